@@ -1,7 +1,7 @@
 #include "platform/text/val.h"
 
 #include <cctype>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -52,6 +52,32 @@ std::optional<double> radixNumber(const std::string& s, size_t start, int radix)
     return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
+// Whether a number out of a Double's range is out of it at the small end: its decimal exponent is negative.
+bool isTiny(const std::string& number)
+{
+    const size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    const long exponent = e == std::string::npos ? 0 : std::strtol(number.c_str() + e + 1, nullptr, 10);
+    long magnitude = 0;
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            if (c != '0')
+                seenNonZero = true;
+            if (!afterPoint && seenNonZero)
+                ++magnitude;
+            else if (afterPoint && !seenNonZero)
+                --magnitude;
+            if (afterPoint && seenNonZero)
+                break;
+        }
+    }
+    return magnitude + exponent <= 0;
+}
+
 }  // namespace
 
 std::optional<double> ValChecked(const QString& text)
@@ -95,11 +121,15 @@ std::optional<double> ValChecked(const QString& text)
         if (j > digitsStart)
             number += exponent;
     }
-    errno = 0;
-    const double value = std::strtod(number.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(value))
-        return std::nullopt;
-    return value;
+    // from_chars, unlike strtod, ignores the process locale (Qt applications set it from the environment).
+    const bool negative = number[0] == '-';
+    const size_t start = (number[0] == '-' || number[0] == '+') ? 1 : 0;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data() + start, number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range)
+        return isTiny(number) ? std::optional<double>(0.0) : std::nullopt;  // underflow is a zero
+    return negative ? -value : value;
 }
 
 double Val(const QString& text)

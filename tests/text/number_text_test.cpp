@@ -87,6 +87,8 @@ const Case kCases[] = {
     {"Val hexadecimal 16-bit", [] { return CStr(Val("&HFFFF")); }, "-1"},
     {"Val octal", [] { return CStr(Val("&O17")); }, "15"},
     {"Val full-width digits", [] { return CStr(Val("１２")); }, "0"},
+    {"Val point without decimals", [] { return CStr(Val("1.")); }, "1"},
+    {"Val underflow", [] { return CStr(Val("1e-999")); }, "0"},
     {"Val overflow", [] { return CStr(Val("1e999")); }, "0"},
     {"ValChecked overflow", [] { return shown(ValChecked("1e999")); }, "overflow"},
     {"ValChecked plain", [] { return shown(ValChecked(" 1.25")); }, "1.25"},
