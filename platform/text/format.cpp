@@ -42,13 +42,13 @@ std::vector<QString> splitSections(const QString& pattern)
     bool quoted = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
         if (!quoted && c == QLatin1Char('\\') && i + 1 < pattern.size()) {
             sections.back() += c;
             sections.back() += pattern[++i];
             continue;
         }
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
         if (!quoted && c == QLatin1Char(';')) {
             sections.emplace_back();
             continue;

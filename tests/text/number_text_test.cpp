@@ -136,6 +136,7 @@ const Case kCases[] = {
     {"negative section", [] { return Format(-5.0, "0;(0)"); }, "(5)"},
     {"quoted literal", [] { return Format(5.0, "0\"#\""); }, "5#"},
     {"escaped literal", [] { return Format(5.0, "\\#0"); }, "#5"},
+    {"escaped quote and semicolon", [] { return Format(-5.0, "\\\"0\\;;x0"); }, "x5"},
 
     // Format: literal text around the number.
     {"suffix (kN)", [] { return Format(12.3f, "###,##0.0 (kN)"); }, "12.3 (kN)"},
