@@ -1,0 +1,25 @@
+#include "prg/calc/numeric_rules.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace quorvel {
+
+float RoundTo(float x, std::int16_t digits)
+{
+    std::int16_t p = 1;
+    for (std::int16_t i = 0; i < digits; ++i)
+        p = static_cast<std::int16_t>(p * 10);
+    const float scaled = x * static_cast<float>(p);
+    return static_cast<float>(std::floor(static_cast<double>(scaled) + 0.5) / p);
+}
+
+std::int16_t ToInteger(double value)
+{
+    const double rounded = std::nearbyint(value);  // default mode: halves to even
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        throw std::out_of_range("value does not fit a 16-bit integer");
+    return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace quorvel

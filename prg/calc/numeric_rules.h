@@ -1,0 +1,16 @@
+// Rounding rules shared by the design checks.
+#pragma once
+
+#include <cstdint>
+
+namespace quorvel {
+
+// Rounds half up at `digits` decimals (0..4): Int(x × 10^digits + 0.5) / 10^digits with Int the floor,
+// so 2.25 gives 2.3 and −2.25 gives −2.2. The product is a Single, the half is added in double.
+float RoundTo(float x, std::int16_t digits);
+
+// Converts a number to Integer the way a field or cell value becomes one: to the nearest, halves to
+// even. Throws std::out_of_range when the value does not fit 16 bits (or is not a number).
+std::int16_t ToInteger(double value);
+
+}  // namespace quorvel
