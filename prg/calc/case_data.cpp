@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/text/number_text.h"
+#include "platform/text/val.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/steel_grades.h"
 
@@ -20,32 +22,24 @@ float SingleField(const CaseFieldSource& record, const QString& name)
     return value.isNull() ? 0.0f : static_cast<float>(value.toDouble());
 }
 
+// Integer of a number, halves to even; a value beyond 16 bits is the platform's overflow.
+std::int16_t ToInteger(double value, const QString& what)
+{
+    const std::optional<std::int16_t> n = platform::text::CInt(value);
+    if (!n)
+        throw std::out_of_range((what + " does not fit a 16-bit integer").toStdString());
+    return *n;
+}
+
 std::int16_t IntegerField(const CaseFieldSource& record, const QString& name)
 {
     const QVariant value = record.Field(name);
-    if (value.isNull())
-        return 0;
-    try {
-        return ToInteger(value.toDouble());
-    } catch (const std::out_of_range&) {
-        throw std::out_of_range(("field " + name + " does not fit a 16-bit integer").toStdString());
-    }
+    return value.isNull() ? std::int16_t{0} : ToInteger(value.toDouble(), "field " + name);
 }
 
 QString TextField(const CaseFieldSource& record, const QString& name)
 {
     return record.Field(name).toString();
-}
-
-// The diameter as the bolt names spell it: shortest decimal form, no blanks, no zero before the point.
-QString DiameterText(float boltDia)
-{
-    QString text = QString::number(static_cast<double>(boltDia), 'g', 7);
-    if (text.startsWith(u"0."))
-        text.remove(0, 1);
-    else if (text.startsWith(u"-0."))
-        text.remove(1, 1);
-    return text;
 }
 
 // Pattern 10: bolts evenly spaced on a circle; dt x becomes the distance from the column centre to the
@@ -144,7 +138,7 @@ void CaseWorkingSet::StartRun()
 
 std::int16_t AnchorBoltRowFor(const std::array<AnchorBoltRecord, 12>& table, float boltDia)
 {
-    const QString wanted = DiameterText(boltDia);
+    const QString wanted = platform::text::plainText(boltDia);  // 24 -> "24"
     for (std::size_t row = 0; row < table.size(); ++row)
         if (table[row].Name.right(2) == wanted)
             return static_cast<std::int16_t>(row + 1);
@@ -244,7 +238,7 @@ void DirectionStep(CaseWorkingSet& ws, std::int16_t dir)
     } else {
         ws.dtl = ws.PlateLength / 2.0f - ws.CurrentDt;
     }
-    ws.TensionBoltCount = ToInteger(ws.nt[d]);
+    ws.TensionBoltCount = ToInteger(ws.nt[d], QStringLiteral("nt"));
     ws.EffectiveTensionBolts = ws.ColumnType == 11 ? 1 : ws.TensionBoltCount;
 }
 

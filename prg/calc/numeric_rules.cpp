@@ -17,12 +17,4 @@ float RoundTo(float x, std::int16_t digits)
     return static_cast<float>(std::floor(static_cast<double>(scaled) + 0.5) / p);
 }
 
-std::int16_t ToInteger(double value)
-{
-    const double rounded = std::nearbyint(value);  // default mode: halves to even
-    if (!(rounded >= -32768.0 && rounded <= 32767.0))
-        throw std::out_of_range("value does not fit a 16-bit integer");
-    return static_cast<std::int16_t>(rounded);
-}
-
 }  // namespace quorvel

@@ -10,8 +10,4 @@ namespace quorvel {
 // Throws std::out_of_range for digits outside 0..4.
 float RoundTo(float x, std::int16_t digits);
 
-// Converts a number to Integer the way a field or cell value becomes one: to the nearest, halves to
-// even. Throws std::out_of_range when the value does not fit 16 bits (or is not a number).
-std::int16_t ToInteger(double value);
-
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/text/val.h"
 #include "prg/calc/numeric_rules.h"
 
 namespace quorvel {
@@ -60,6 +61,27 @@ StiffnessListEntry ComputeStiffnessListEntry(const StiffnessListInput& in)
         out.Kbs = ListStiffness(in.E, in.nX, out.Ab, in.dtx, in.dcx, in.lb);
     }
     return out;
+}
+
+StiffnessListInput StiffnessListInputFromRow(const CaseGridView& grid, int row)
+{
+    // Grid column k holds field k of the case record: 2 ptn, 3 Dx, 13..16 dcx dcy dtx dty, 17 φ,
+    // 18 ntx, 20 lb, 21 Abe.
+    const auto number = [&](int column) {
+        return static_cast<float>(platform::text::Val(grid.TextMatrix(row, column).trimmed()));
+    };
+    StiffnessListInput in;
+    in.Pattern = platform::text::CInt(platform::text::Val(grid.TextMatrix(row, 2).trimmed())).value_or(0);
+    in.Dx = number(3);
+    in.dcx = number(13);
+    in.dcy = number(14);
+    in.dtx = number(15);
+    in.dty = number(16);
+    in.φ = number(17);
+    in.nX = number(18);
+    in.lb = number(20);
+    in.E = number(21);
+    return in;
 }
 
 }  // namespace quorvel

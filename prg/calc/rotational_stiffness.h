@@ -51,4 +51,8 @@ struct StiffnessListEntry {
 
 StiffnessListEntry ComputeStiffnessListEntry(const StiffnessListInput& in);
 
+// Reads row `row` of the case grid by the leading-number rule: an empty or non-numeric cell gives 0,
+// and a pattern that is no 16-bit Integer reads as 0, so no cell stops the list.
+StiffnessListInput StiffnessListInputFromRow(const CaseGridView& grid, int row);
+
 }  // namespace quorvel

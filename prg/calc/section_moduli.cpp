@@ -2,29 +2,15 @@
 
 #include <QString>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/text/format.h"
+#include "platform/text/val.h"
 
 
 namespace quorvel {
 namespace {
 
 constexpr double kPi = 3.1415926535;
-
-// TEMPORARY stand-ins until the shared number-text library is merged.
-QString Format(float x, const QString& pattern)
-{
-    const int decimals = static_cast<int>(pattern.indexOf(u'E')) - 2;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*E", decimals, static_cast<double>(x));
-    QString out = QString::fromLatin1(buf);
-    return out;
-}
-double Val(const QString& text)
-{
-    bool ok = false;
-    double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
 
 PlasticModuli HSection(float D, float B, float t1, float t2, float r)
 {
@@ -95,11 +81,11 @@ float RoundSignificant(float x, std::int16_t n)
     const double scale = std::pow(10.0, n - 1);
     QString pattern = QStringLiteral("0.");
     pattern += QString(n, u'0') + QStringLiteral("E+00");
-    const QString s = Format(x, pattern);
+    const QString s = platform::text::Format(x, pattern);
     // Leading digit, point and n digits; a minus sign takes the place of the last digit.
-    double m = Val(s.left(n + 2));
+    double m = platform::text::Val(s.left(n + 2));
     m = std::floor(m * scale + 0.5) / scale;
-    const double e = Val(s.mid(s.indexOf(u'E') + 1));
+    const double e = platform::text::Val(s.mid(s.indexOf(u'E') + 1));
     return static_cast<float>(static_cast<float>(std::pow(10.0, e)) * m);
 }
 

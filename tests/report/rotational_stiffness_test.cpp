@@ -1,6 +1,9 @@
 // Rotational stiffness: the full report's value from the case working set, and the list's from grid numbers.
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <utility>
+
 #include "prg/calc/rotational_stiffness.h"
 #include "report/case_record_fixture.h"
 
@@ -100,6 +103,40 @@ TEST(RotationalStiffness, BoltWithoutLengthHasNoStiffness)
         EXPECT_EQ(diagonal.Kbsx, 0);
         EXPECT_EQ(diagonal.Kbsy, 0);
     }
+}
+
+// A case grid row given as its cell texts by column.
+class OneRowGrid : public CaseGridView {
+public:
+    explicit OneRowGrid(QMap<int, QString> cells) : cells_(std::move(cells)) {}
+    QString TextMatrix(int row, int column) const override { return row == 1 ? cells_.value(column) : QString(); }
+
+private:
+    QMap<int, QString> cells_;
+};
+
+TEST(RotationalStiffness, ListReadsTheGridRowByTheLeadingNumberRule)
+{
+    const OneRowGrid grid({{1, " C1 "}, {2, " 11"}, {3, "400 "}, {4, "999"}, {13, "150mm"}, {14, "1 20"},
+                           {15, "100"}, {16, "80"}, {17, "20"}, {18, "2"}, {19, "9"}, {20, "400"}, {21, "205"}});
+    const StiffnessListInput in = StiffnessListInputFromRow(grid, 1);
+    EXPECT_EQ(in.Pattern, 11);
+    EXPECT_EQ(in.Dx, 400);
+    EXPECT_EQ(in.dcx, 150);
+    EXPECT_EQ(in.dcy, 120);  // blanks inside a number are skipped
+    EXPECT_EQ(in.dtx, 100);
+    EXPECT_EQ(in.dty, 80);
+    EXPECT_EQ(in.φ, 20);
+    EXPECT_EQ(in.nX, 2);
+    EXPECT_EQ(in.lb, 400);
+    EXPECT_EQ(in.E, 205);
+
+    // Empty and non-numeric cells read as 0; so does a pattern beyond 16 bits.
+    const StiffnessListInput blank = StiffnessListInputFromRow(OneRowGrid({{2, "99999"}, {20, "abc"}}), 1);
+    EXPECT_EQ(blank.Pattern, 0);
+    EXPECT_EQ(blank.lb, 0);
+    EXPECT_EQ(blank.E, 0);
+    EXPECT_TRUE(ComputeStiffnessListEntry(blank).LengthNotPositive);
 }
 
 }  // namespace
