@@ -69,7 +69,7 @@ void ResolveBoltCircle(CaseWorkingSet& ws)
     if (m % 2 != 0)
         s += rb;
     ws.TensionBoltCount = m;
-    // With no tension-side bolt there is no centroid; dt x stays 0 instead of 0 / 0.
+    // With no tension-side bolt there is no centroid: dt x becomes 0 instead of 0 / 0.
     const float centroid = m != 0 ? s / static_cast<float>(m) : 0.0f;
     ws.dt[0] = static_cast<float>(std::floor(static_cast<double>(centroid) + 0.5));
 }

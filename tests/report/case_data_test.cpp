@@ -16,6 +16,7 @@ struct PatternCase {
     std::int16_t ptn;
     const char* grade;
     float F;
+    float ntx;
     float t2;                // H sections keep the record's 13; box sections take t1 = 8
     DirectionPair nt;
     std::int16_t boltCount;
@@ -23,42 +24,56 @@ struct PatternCase {
     DirectionPair dcY_dtY;   // y members of dc and dt: read for pattern 11 only
 };
 
-// Record: Dx 400, Dy 200, t1 8, t2 13, ntx 2, nty 3, ribs 2 × 9 × 100 × 200 / 6, dcy 120, dty 100.
+// Record: Dx 400, Dy 200, t1 8, t2 13, r 16, Bx 600, By 400, nty 3, ribs 2 × 9 × 100 × 200 / 6,
+// dcx = dtx = 150, dcy 120, dty 100, φ 20. Pattern 10 reads Dx as the pipe and ntx as its bolt count.
 const PatternCase kPatterns[] = {
-    {1, "SN400", 235, 13, {2, 3}, 4, true, {0, 0}},
-    {2, "SN490", 325, 13, {2, 3}, 4, false, {0, 0}},
-    {3, "BCR295", 295, 13, {2, 3}, 4, true, {0, 0}},
-    {4, "STKR400", 235, 13, {2, 3}, 4, true, {0, 0}},
-    {5, "STKR490", 325, 8, {1, 1}, 4, false, {0, 0}},
-    {6, "BCP235", 235, 8, {1, 1}, 4, true, {0, 0}},
-    {7, "BCP325", 325, 8, {2, 3}, 4, true, {0, 0}},
-    {8, "SN400", 235, 8, {2, 3}, 4, true, {0, 0}},
-    {9, "SN490", 325, 8, {2, 3}, 8, true, {0, 0}},
-    {11, "BCR295", 295, 8, {2, 3}, 4, false, {120, 100}},
+    {1, "SN400", 235, 2, 13, {2, 3}, 4, true, {0, 0}},
+    {2, "SN490", 325, 2, 13, {2, 3}, 4, false, {0, 0}},
+    {3, "BCR295", 295, 2, 13, {2, 3}, 4, true, {0, 0}},
+    {4, "STKR400", 235, 2, 13, {2, 3}, 4, true, {0, 0}},
+    {5, "STKR490", 325, 2, 8, {1, 1}, 4, false, {0, 0}},
+    {6, "BCP235", 235, 2, 8, {1, 1}, 4, true, {0, 0}},
+    {7, "BCP325", 325, 2, 8, {2, 3}, 4, true, {0, 0}},
+    {8, "SN400", 235, 2, 8, {2, 3}, 4, true, {0, 0}},
+    {9, "SN490", 325, 2, 8, {2, 3}, 8, true, {0, 0}},
+    {10, "STKR400", 235, 8, 0, {0, 0}, 8, false, {0, 0}},
+    {11, "BCR295", 295, 2, 8, {2, 3}, 4, false, {120, 100}},
 };
 
-TEST(CaseStep, ReadsEveryRectangularPatternByItsRules)
+TEST(CaseStep, ReadsEveryPatternByItsRules)
 {
     for (const PatternCase& c : kPatterns) {
         SCOPED_TRACE(c.ptn);
         ProgramState state = StateWithBoltTable();
         CaseWorkingSet ws;
-        CaseStep(ws, MapCaseRecord().Set("ptn", c.ptn).Set("材種名", c.grade), state);
+        CaseStep(ws, MapCaseRecord().Set("ptn", c.ptn).Set("材種名", c.grade).Set("ntx", c.ntx), state);
 
         EXPECT_EQ(state.ColumnType, c.ptn);
         EXPECT_EQ(state.AcceptedColumnType, c.ptn);
         EXPECT_EQ(ws.ColumnType, c.ptn);
         EXPECT_EQ(ws.適用, "C1");
-        EXPECT_EQ(ws.D, (DirectionPair{400, 200}));
-        EXPECT_EQ(ws.B, (DirectionPair{600, 400}));
-        EXPECT_EQ(ws.t1, 8);
+        if (c.ptn == 10) {
+            // 8 bolts on Rb = 400 / 2 + 400: m = 5, dt = (1200·(sin 45° + sin 90°) + 600) / 5 = 529.7.
+            EXPECT_EQ(ws.PipeD, 400);
+            EXPECT_EQ(ws.tc, 200);
+            EXPECT_EQ(ws.TwoR, 600);
+            EXPECT_EQ(ws.a, 400);
+            EXPECT_EQ(ws.TensionBoltCount, 5);
+            EXPECT_EQ(ws.dt[0], 530);
+            EXPECT_EQ(ws.D, (DirectionPair{0, 0}));
+            EXPECT_EQ(ws.B, (DirectionPair{0, 0}));
+        } else {
+            EXPECT_EQ(ws.D, (DirectionPair{400, 200}));
+            EXPECT_EQ(ws.B, (DirectionPair{600, 400}));
+            EXPECT_EQ(ws.dt, (DirectionPair{150, c.dcY_dtY[1]}));
+        }
+        EXPECT_EQ(ws.t1, c.ptn == 10 ? 0 : 8);
         EXPECT_EQ(ws.t2, c.t2);
-        EXPECT_EQ(ws.r, 16);
+        EXPECT_EQ(ws.r, c.ptn == 10 ? 0 : 16);
         EXPECT_EQ(ws.t, 36);
         EXPECT_EQ(ws.nt, c.nt);
         EXPECT_EQ(ws.BoltCount, c.boltCount);
         EXPECT_EQ(ws.dc, (DirectionPair{150, c.dcY_dtY[0]}));
-        EXPECT_EQ(ws.dt, (DirectionPair{150, c.dcY_dtY[1]}));
         EXPECT_EQ(ws.Rib, c.ribsRead ? 2 : 0);
         EXPECT_EQ(ws.Ribt, c.ribsRead ? 9 : 0);
         EXPECT_EQ(ws.Ribb, c.ribsRead ? 100 : 0);
