@@ -1,5 +1,6 @@
 // The preview canvas: page images as PNG of the canvas size, the grey frame, fonts in points.
 #include "platform/surface/page_canvas.h"
+#include "platform/forms/font_substitutions.h"
 #include "writer_fixture.h"
 
 #include <QImageReader>
@@ -15,6 +16,7 @@ const QSize PageAt100(682, 960);
 
 TEST_F(WriterTest, CanvasWritesPageImagesWithTheGreyFrame)
 {
+    platform::forms::InstallFontSubstitutions();
     PageCanvas canvas(PageAt100, 96.0);
     writer.objOutput = &canvas;
     writer.CmbNG = &ng;

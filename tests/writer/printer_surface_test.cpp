@@ -1,5 +1,6 @@
 // The printer's PDF fallback: one page per job, footers, A4, no blank last page, dropped pages.
 #include "platform/surface/printer_surface.h"
+#include "platform/forms/font_substitutions.h"
 #include "writer_fixture.h"
 
 #include <QProcess>
@@ -22,6 +23,7 @@ QString RunTool(const QString& program, const QStringList& args)
 
 TEST_F(WriterTest, PrinterWritesOnePdfPagePerJob)
 {
+    platform::forms::InstallFontSubstitutions();
     const QString pdf = WorkFile("report.pdf");
     auto printer = PrinterSurface::ToPdf(pdf);
     state.Page.PrintMode = -1;

@@ -1,4 +1,5 @@
 // The small numeric routines the checks share, and the report font sizes.
+#include "prg/calc/numeric_rules.h"
 #include "prg/calc/report_writer.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,24 @@
 
 namespace quorvel {
 namespace {
+
+TEST(WriterNumbers, RoundToGoesHalfUp)
+{
+    struct Case {
+        float x;
+        std::int16_t digits;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.05f, 1, 0.1f}, {2.5f, 0, 3.0f}, {-2.5f, 0, -2.0f}, {2.25f, 1, 2.3f}, {-2.25f, 1, -2.2f},
+        {14483.25f, 0, 14483.0f},
+        {1.005f, 2, 1.01f},  // 1.00499999 × 100 is 100.5 once the product is held as a Single
+        {3.14159f, 4, 3.1416f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(RoundTo(c.x, c.digits), c.expected) << c.x << " at " << c.digits;
+    EXPECT_THROW(RoundTo(1.0f, 5), std::out_of_range);
+}
 
 TEST(WriterNumbers, MinSingleReturnsTheSecondWhenEqual)
 {
