@@ -51,8 +51,8 @@ Database& Database::operator=(Database&& other) noexcept {
 
 Database Database::Create(const QString& path, const QString& /*locale*/) {
     const QFileInfo info(path);
-    if (path.isEmpty() || info.exists() || info.isSymLink()) Raise(err::DatabaseExists, kSource, path);
-    if (!info.absoluteDir().exists()) Raise(err::InvalidPath, kSource, path);
+    if (path.isEmpty() || !info.absoluteDir().exists()) Raise(err::InvalidPath, kSource, path);
+    if (info.exists() || info.isSymLink()) Raise(err::DatabaseExists, kSource, path);
     auto conn = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
         // Writing the header makes the file exist at once, as a created database does.

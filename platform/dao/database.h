@@ -33,8 +33,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Creates a new, empty database file. 3204 when the path exists (file or folder), 3044 when its
-    // folder does not. The locale text is accepted and otherwise ignored.
+    // Creates a new, empty database file. 3204 when the path exists (file or folder), 3044 when the
+    // name is empty or its folder does not exist. The locale text is accepted and otherwise ignored.
     static Database Create(const QString& path, const QString& locale = LangJapanese);
     // Opens an existing database file, shared, for reading and writing (or reading only).
     // 3024 when there is no such file, 3343 when it is not a database.

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace platform::dao {
 

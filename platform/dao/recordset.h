@@ -2,7 +2,8 @@
 // AddNew/Edit/Update/Delete, fields by name. Records come in the order they were stored; Sort and
 // Filter take effect in the recordset that OpenRecordset() opens from this one:
 //     rs.SetSort("順"); Recordset sorted = rs.OpenRecordset();
-// A recordset belongs to the Database it was opened from and is unusable (3420) once that is closed.
+// A recordset belongs to the Database it was opened from and is unusable (3420) once that is closed,
+// so the Database object must outlive the recordsets in use.
 #pragma once
 
 #include "platform/dao/table_def.h"
@@ -48,7 +49,8 @@ public:
     bool HasField(const QString& name) const;
 
     // The current record's value (Null = invalid QVariant); during AddNew or Edit the value being
-    // written. 3021 without a current record, 3167 on a deleted one.
+    // written. 3021 without a current record, 3167 on a deleted one. Types: see FromStorage; a Single
+    // comes as float, to be written as a float (QVariant::toString would widen it to 12.300000190734863).
     QVariant Value(const QString& name) const;
     QVariant Value(int index) const;
     // Sets a field of the record being added or edited (3020 otherwise). The value is converted to

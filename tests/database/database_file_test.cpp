@@ -29,6 +29,7 @@ TEST_F(DatabaseFileTest, CreateAndOpenReportTheirErrorNumbers) {
         {"create in a missing folder", [&] { Database::Create(PathOf("nowhere/x.mdb")); }, err::InvalidPath},
         {"open a missing file", [&] { Database::Open(PathOf("missing.mdb")); }, err::FileNotFound},
         {"open a folder", [&] { Database::Open(PathOf("folder")); }, err::FileNotFound},
+        {"create with an empty name", [&] { Database::Create(QString()); }, err::InvalidPath},
         {"open an empty name", [&] { Database::Open(QString()); }, err::FileNotFound},
         {"open a text file", [&] { Database::Open(PathOf("note.txt")); }, err::UnrecognizedFormat},
     };

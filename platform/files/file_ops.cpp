@@ -1,0 +1,142 @@
+#include "platform/files/file_ops.h"
+
+#include "platform/files/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform::files {
+
+namespace {
+
+bool isRegularFile(const QString& resolved)
+{
+    if (FileNameOf(resolved).isEmpty())
+        return false;
+    const QFileInfo info(resolved);
+    return info.isFile();
+}
+
+}  // namespace
+
+bool DiskFileOps::FileExists(const QString& path) const
+{
+    // The name is checked before resolving: "…/dat/" must not become the folder "…/dat".
+    if (FileNameOf(path).isEmpty())
+        return false;
+    return isRegularFile(ResolveNoCase(path));
+}
+
+bool DiskFileOps::FolderExists(const QString& path) const
+{
+    return !path.isEmpty() && QFileInfo(ResolveNoCase(path)).isDir();
+}
+
+bool DiskFileOps::EntryExists(const QString& path) const
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(ResolveNoCase(path));
+    return info.exists() || info.isSymLink();
+}
+
+std::optional<QByteArray> DiskFileOps::ReadAll(const QString& path) const
+{
+    if (!FileExists(path))
+        return std::nullopt;
+    QFile file(ResolveNoCase(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool DiskFileOps::WriteAtomic(const QString& path, const QByteArray& bytes)
+{
+    if (FileNameOf(path).isEmpty())
+        return false;
+    const QString target = ResolveNoCase(path);
+    if (QFileInfo(target).isDir())
+        return false;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool DiskFileOps::Copy(const QString& from, const QString& to)
+{
+    if (!FileExists(from) || FileNameOf(to).isEmpty())
+        return false;
+    const QString source = ResolveNoCase(from);
+    const QString target = ResolveNoCase(to);
+    if (source == target || QFileInfo(target).isDir())
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    // Streamed in blocks: project files may be larger than is worth holding in memory.
+    QByteArray block;
+    while (!(block = in.read(1 << 16)).isEmpty()) {
+        if (out.write(block) != block.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool DiskFileOps::Rename(const QString& from, const QString& to)
+{
+    if (!FileExists(from) || FileNameOf(to).isEmpty())
+        return false;
+    const QString source = ResolveNoCase(from);
+    const QString target = ResolveNoCase(to);
+    const bool caseOnly = source.compare(target, Qt::CaseInsensitive) == 0;
+    if (!caseOnly && EntryExists(target))
+        return false;
+    const QString finalTarget = caseOnly ? QDir(QFileInfo(target).path()).filePath(FileNameOf(to)) : target;
+    return QFile::rename(source, finalTarget);
+}
+
+bool DiskFileOps::Remove(const QString& path)
+{
+    if (!FileExists(path))
+        return false;
+    return QFile::remove(ResolveNoCase(path));
+}
+
+bool DiskFileOps::MakeFolder(const QString& path)
+{
+    if (path.isEmpty() || EntryExists(path))
+        return false;
+    return QDir().mkdir(ResolveNoCase(path));
+}
+
+QStringList DiskFileOps::List(const QString& folder, const QString& wildcard) const
+{
+    if (!FolderExists(folder))
+        return {};
+    QDir dir(ResolveNoCase(folder));
+    dir.setNameFilters({wildcard});
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    dir.setSorting(QDir::Name);
+    return dir.entryList();
+}
+
+}  // namespace platform::files

@@ -1,0 +1,41 @@
+// Message boxes as the program asks for them: VB-style button and icon codes in, VB answer codes out.
+// No Qt Widgets here, so that computation modules can ask questions through this interface too.
+#pragma once
+
+#include <QString>
+
+namespace platform::forms {
+
+// Buttons (add one icon).
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbOKCancel = 1;
+inline constexpr int vbYesNoCancel = 3;
+inline constexpr int vbYesNo = 4;
+// Icons.
+inline constexpr int vbCritical = 16;
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+// Answers.
+inline constexpr int vbOK = 1;
+inline constexpr int vbCancel = 2;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+inline constexpr int kButtonMask = 0x0F;
+inline constexpr int kIconMask = 0x70;
+
+// A box without a title of its own shows the program's title.
+inline const QString kProgramTitle = QStringLiteral("Quorvel");
+inline QString ShownTitle(const QString& title) { return title.isEmpty() ? kProgramTitle : title; }
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows the text (lines broken by CR LF) and waits for an answer. buttons = button code + icon code.
+    virtual int MsgBox(const QString& text, int buttons = vbOKOnly, const QString& title = {}) = 0;
+    // The system's warning sound.
+    virtual void Beep() = 0;
+};
+
+}  // namespace platform::forms

@@ -1,0 +1,79 @@
+#include "platform/forms/qt_message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform::forms {
+
+namespace {
+
+QMessageBox::Icon iconOf(int buttons)
+{
+    switch (buttons & kIconMask) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSpec {
+    int answer;
+    QMessageBox::ButtonRole role;
+    const char* text;
+};
+
+QList<ButtonSpec> buttonsOf(int buttons)
+{
+    const ButtonSpec ok{vbOK, QMessageBox::AcceptRole, "OK"};
+    const ButtonSpec cancel{vbCancel, QMessageBox::RejectRole, "キャンセル"};
+    const ButtonSpec yes{vbYes, QMessageBox::YesRole, "はい(&Y)"};
+    const ButtonSpec no{vbNo, QMessageBox::NoRole, "いいえ(&N)"};
+    switch (buttons & kButtonMask) {
+    case vbOKCancel: return {ok, cancel};
+    case vbYesNoCancel: return {yes, no, cancel};
+    case vbYesNo: return {yes, no};
+    default: return {ok};
+    }
+}
+
+}  // namespace
+
+QtMessageBoxes::QtMessageBoxes(std::function<QWidget*()> parent) : m_parent(std::move(parent)) {}
+
+int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& title)
+{
+    QMessageBox box(m_parent ? m_parent() : nullptr);
+    box.setWindowTitle(ShownTitle(title));
+    // CR LF breaks lines in the program's texts; the box wants plain line feeds.
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(iconOf(buttons));
+
+    const QList<ButtonSpec> specs = buttonsOf(buttons);
+    QList<QPair<QAbstractButton*, int>> answers;
+    for (const ButtonSpec& spec : specs)
+        answers.append({box.addButton(QString::fromUtf8(spec.text), spec.role), spec.answer});
+    box.setDefaultButton(static_cast<QPushButton*>(answers.first().first));
+    // The close box answers as the Cancel button does; a box without Cancel cannot be closed unanswered.
+    for (const auto& [button, answer] : answers) {
+        if (answer == vbCancel || specs.size() == 1)
+            box.setEscapeButton(button);
+    }
+
+    box.exec();
+    for (const auto& [button, answer] : answers) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return specs.size() == 1 ? specs.first().answer : vbCancel;
+}
+
+void QtMessageBoxes::Beep()
+{
+    QApplication::beep();
+}
+
+}  // namespace platform::forms
