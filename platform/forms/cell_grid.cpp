@@ -456,39 +456,27 @@ void CellGrid::ApplyLength(Axis axis, int index)
     }
 }
 
-int CellGrid::ColWidth(int col) const
+int CellGrid::Length(Axis axis, int index) const
 {
-    CheckIndex(Axis::Column, col);
-    const int pixels = LengthPixels(Axis::Column, col);
-    const int kept = KeptTwips(Axis::Column, col);
-    return Pixels(Axis::Column, kept) == pixels ? kept : Twips(Axis::Column, pixels);
+    CheckIndex(axis, index);
+    const int pixels = LengthPixels(axis, index);
+    const int kept = KeptTwips(axis, index);
+    return Pixels(axis, kept) == pixels ? kept : Twips(axis, pixels);
 }
 
-void CellGrid::SetColWidth(int col, int twips)
+void CellGrid::SetLength(Axis axis, int index, int twips)
 {
-    CheckIndex(Axis::Column, col);
+    CheckIndex(axis, index);
     if (twips < -1)
-        throw std::invalid_argument("a column width is 0 or more, or -1 for the default");
-    m_colTwips[static_cast<std::size_t>(col)] = twips;
-    ApplyLength(Axis::Column, col);
+        throw std::invalid_argument("a column width or row height is 0 or more, or -1 for the default");
+    (axis == Axis::Row ? m_rowTwips : m_colTwips)[static_cast<std::size_t>(index)] = twips;
+    ApplyLength(axis, index);
 }
 
-int CellGrid::RowHeight(int row) const
-{
-    CheckIndex(Axis::Row, row);
-    const int pixels = LengthPixels(Axis::Row, row);
-    const int kept = KeptTwips(Axis::Row, row);
-    return Pixels(Axis::Row, kept) == pixels ? kept : Twips(Axis::Row, pixels);
-}
-
-void CellGrid::SetRowHeight(int row, int twips)
-{
-    CheckIndex(Axis::Row, row);
-    if (twips < -1)
-        throw std::invalid_argument("a row height is 0 or more, or -1 for the default");
-    m_rowTwips[static_cast<std::size_t>(row)] = twips;
-    ApplyLength(Axis::Row, row);
-}
+int CellGrid::ColWidth(int col) const { return Length(Axis::Column, col); }
+void CellGrid::SetColWidth(int col, int twips) { SetLength(Axis::Column, col, twips); }
+int CellGrid::RowHeight(int row) const { return Length(Axis::Row, row); }
+void CellGrid::SetRowHeight(int row, int twips) { SetLength(Axis::Row, row, twips); }
 
 int CellGrid::FitPixels(const QString& text) const
 {

@@ -144,6 +144,8 @@ private:
     int Pixels(Axis axis, int twips) const;
     int Twips(Axis axis, int pixels) const;
     int KeptTwips(Axis axis, int index) const;
+    int Length(Axis axis, int index) const;
+    void SetLength(Axis axis, int index, int twips);
     void ApplyLength(Axis axis, int index);
     int LengthPixels(Axis axis, int index) const;
     int FitPixels(const QString& text) const;

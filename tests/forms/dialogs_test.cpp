@@ -1,6 +1,4 @@
 // File and printer dialogs: how the requests reach the toolkit's dialogs, and the test fakes' contract.
-#include "platform/forms/fake_file_dialogs.h"
-#include "platform/forms/fake_printer_dialogs.h"
 #include "platform/forms/file_filter.h"
 #include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_printer_dialogs.h"
@@ -11,9 +9,15 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "support/fake_file_dialogs.h"
+#include "support/fake_printer_dialogs.h"
+
 using namespace platform::forms;
+using testsupport::FakeFileDialogs;
+using testsupport::FakePrinterDialogs;
 
 namespace {
 
@@ -109,30 +113,25 @@ TEST(QtFileDialogs, ChosenFileOrCancel)
     EXPECT_FALSE(dialogs.ShowOpen(OpenRequest(folder.path())).has_value());
 }
 
-TEST(FakeFileDialogs, AnswersAsPlannedAndReportsTheUnplanned)
+TEST(FakeFileDialogs, AnswersAsPlannedAndFailsOnTheUnplanned)
 {
     FakeFileDialogs dialogs;
-    QStringList reported;
-    dialogs.Unplanned.OnUnplanned = [&](const QString& what) { reported << what; };
-    dialogs.PlanOpen(QStringLiteral("/data/現場B.mdb"));
-    dialogs.PlanSave(std::nullopt);
+    dialogs.PlanOpen(QStringLiteral("/data/現場B.mdb")).PlanSave(std::nullopt);
 
-    // A save-as dialog while an open dialog is planned: unplanned, cancelled, the plan kept.
-    EXPECT_FALSE(dialogs.ShowSave(Request(QStringLiteral("名前を付けて保存"))).has_value());
-    EXPECT_EQ(reported, QStringList{QStringLiteral("unplanned save-as dialog \"名前を付けて保存\"")});
-
+    // A save-as dialog while an open dialog is planned fails the test and is cancelled; the plan stays.
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialogs.ShowSave(Request(QStringLiteral("名前を付けて保存"))).has_value()),
+                            "unplanned save-as dialog \"名前を付けて保存\"");
     const std::optional<ChosenFile> chosen = dialogs.ShowOpen(OpenRequest(QStringLiteral("/data")));
     EXPECT_EQ(chosen, ChosenFile::FromPath(QStringLiteral("/data/現場B.mdb")));
     EXPECT_EQ(chosen->FileTitle, QStringLiteral("現場B.mdb"));
     EXPECT_FALSE(dialogs.ShowSave({}).has_value());  // the planned cancel
-    EXPECT_TRUE(dialogs.AllPlansUsed());
-    EXPECT_FALSE(dialogs.ShowOpen({}).has_value());
-    EXPECT_EQ(dialogs.Unplanned.List().size(), 2);
+    EXPECT_EQ(dialogs.Unused(), 0);
+    EXPECT_NONFATAL_FAILURE(dialogs.ShowOpen({}), "unplanned open dialog");
 
-    ASSERT_EQ(dialogs.Calls().size(), 4u);
-    EXPECT_EQ(dialogs.Calls()[1].kind, FakeFileDialogs::Kind::Open);
-    EXPECT_EQ(dialogs.Calls()[1].request.Filter, kDataFilter);
-    EXPECT_EQ(dialogs.Calls()[1].request.Flags, cdlOFNFileMustExist);
+    ASSERT_EQ(dialogs.Shown.size(), 4);
+    EXPECT_EQ(dialogs.Shown[1].kind, FakeFileDialogs::Kind::Open);
+    EXPECT_EQ(dialogs.Shown[1].request.Filter, kDataFilter);
+    EXPECT_EQ(dialogs.Shown[1].request.Flags, cdlOFNFileMustExist);
 }
 
 TEST(PrinterDialogs, FlagsOfThePrintCommand)
@@ -148,8 +147,7 @@ TEST(PrinterDialogs, WithoutAPrinterTheUserPicksAPdfFile)
 {
     FakeFileDialogs files;
     QtPrinterDialogs printers(files, {}, [] { return false; });
-    files.PlanSave(QStringLiteral("/out/報告書.pdf"));
-    files.PlanSave(std::nullopt);
+    files.PlanSave(QStringLiteral("/out/報告書.pdf")).PlanSave(std::nullopt);
 
     PrinterDialogRequest request = PrintRequest(0x140004);
     request.PdfInitDir = QStringLiteral("/out");
@@ -161,8 +159,8 @@ TEST(PrinterDialogs, WithoutAPrinterTheUserPicksAPdfFile)
     EXPECT_EQ(choice->TakePrinter(), nullptr);
     EXPECT_FALSE(printers.ShowPrinter(request).has_value());  // cancelled
 
-    ASSERT_EQ(files.Calls().size(), 2u);
-    const FileDialogRequest& asked = files.Calls()[0].request;
+    ASSERT_EQ(files.Shown.size(), 2);
+    const FileDialogRequest& asked = files.Shown[0].request;
     EXPECT_EQ(asked.Filter, QStringLiteral("PDFファイル(*.pdf)|*.pdf|"));
     EXPECT_EQ(asked.InitDir, QStringLiteral("/out"));
     EXPECT_EQ(asked.FileName, QStringLiteral("報告書.pdf"));
@@ -174,11 +172,8 @@ TEST(FakePrinterDialogs, HandsOverThePlannedPrinterOnce)
 {
     FakePrinterDialogs dialogs;
     auto printer = std::make_unique<QPrinter>();
-    printer->setPrinterName(QStringLiteral("試験用"));
     QPrinter* planned = printer.get();
-    dialogs.PlanPrinter(std::move(printer));
-    dialogs.PlanCancel();
-    dialogs.PlanPdfFile(QStringLiteral("/out/a.pdf"));
+    dialogs.PlanPrinter(std::move(printer)).PlanCancel().PlanPdfFile(QStringLiteral("/out/a.pdf"));
 
     std::optional<PrinterChoice> first = dialogs.ShowPrinter(PrintRequest(0x140004));
     ASSERT_TRUE(first.has_value());
@@ -188,8 +183,7 @@ TEST(FakePrinterDialogs, HandsOverThePlannedPrinterOnce)
     EXPECT_EQ(first->TakePrinter(), nullptr);
     EXPECT_FALSE(dialogs.ShowPrinter({}).has_value());
     EXPECT_EQ(dialogs.ShowPrinter({})->PdfPath(), QStringLiteral("/out/a.pdf"));
-    EXPECT_TRUE(dialogs.Unplanned.List().isEmpty());
-    EXPECT_FALSE(dialogs.ShowPrinter({}).has_value());
-    EXPECT_EQ(dialogs.Unplanned.List(), QStringList{QStringLiteral("unplanned printer dialog")});
-    EXPECT_EQ(dialogs.Calls().front().Flags, 0x140004);
+    EXPECT_EQ(dialogs.Unused(), 0);
+    EXPECT_NONFATAL_FAILURE(dialogs.ShowPrinter({}), "unplanned printer dialog");
+    EXPECT_EQ(dialogs.Shown.front().Flags, 0x140004);
 }
