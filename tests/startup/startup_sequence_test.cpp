@@ -104,10 +104,16 @@ TEST_F(StartupTest, StartsOnEveryShapeOfTree)
          [](InstallationTree& t) { QFile::remove(t.Path("Quorvel/prg/bpldbtf.bin")); }, StartResult::Finished,
          {{warning, kSchemaMissingText, vbExclamation}}, {"Quorvel/prg/cntr.dat"}, {"Quorvel/dat", "Quorvel/tmp"},
          {"mas/bpldbtf.dat"}, {}},
-        {"no master folder: the shipped schema stays for the next start",
+        {"no master folder: refused before anything is made or moved",
          [](InstallationTree& t) { QDir(t.Master).removeRecursively(); }, StartResult::InstallationBroken,
-         {{title, kMasterMissingText, vbExclamation}}, {"Quorvel/prg/bpldbtf.bin"}, {"Quorvel/dat", "Quorvel/tmp"},
-         {"mas", "Quorvel/prg/cntr.dat"}, {{"Quorvel/prg/bpldbtf.bin", schema}}},
+         {{title, kMasterMissingText, vbExclamation}}, {"Quorvel/prg/bpldbtf.bin"}, {},
+         {"mas", "Quorvel/prg/cntr.dat", "Quorvel/dat", "Quorvel/tmp"}, {{"Quorvel/prg/bpldbtf.bin", schema}}},
+        {"no master folder and no schema: only the master folder is reported",
+         [](InstallationTree& t) {
+             QDir(t.Master).removeRecursively();
+             QFile::remove(t.Path("Quorvel/prg/bpldbtf.bin"));
+         },
+         StartResult::InstallationBroken, {{title, kMasterMissingText, vbExclamation}}, {}, {}, {"Quorvel/dat"}, {}},
         {"master folder spelt in capitals",
          [](InstallationTree& t) { QDir().rename(t.Master, t.Maker + "/MAS"); }, StartResult::Finished, {},
          {"MAS/bpldbtf.dat", "MAS/ABRmas.bin"}, {}, {"mas", "Quorvel/prg/bpldbtf.bin"}, {}},
