@@ -1,13 +1,63 @@
 #include "prg/main/flex_grid_control.h"
 
 #include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/forms/cell_grid.h"
 #include "platform/text/val.h"
-#include "prg/calc/case_table_rows.h"
+#include "prg/calc/case_table_grid.h"
+#include "prg/main/case_grid_columns.h"
 
 namespace quorvel {
 
+namespace {
+
 namespace forms = platform::forms;
+
+// 適用 and 材種名 hold text as typed; every other column a number.
+bool IsTextColumn(int column)
+{
+    return column == 1 || column == 9;
+}
+
+// Replaces every record of the table with grid rows 1..caseCount: No and 順 = the row, text columns as they
+// stand, numeric columns by their leading number (0 when there is none). One transaction: a failure
+// (a value the field refuses, a missing table) leaves the table as it was.
+void WriteCaseTable(platform::dao::Database& db, const QString& table, const forms::CellGrid& grid, int caseCount)
+{
+    const QStringList& fields = CaseGridFields();
+    db.BeginTrans();
+    try {
+        platform::dao::Recordset rs = db.OpenRecordset(table);
+        if (!(rs.Bof() && rs.Eof())) {
+            rs.MoveFirst();
+            while (!rs.Eof()) {
+                rs.Delete();
+                rs.MoveNext();
+            }
+        }
+        for (int row = 1; row <= caseCount; ++row) {
+            rs.AddNew();
+            rs.SetValue(QStringLiteral("No"), row);
+            for (int col = 1; col <= kCaseGridLastColumn; ++col) {
+                const QString text = grid.TextMatrix(row, col);
+                const QString& field = fields[col - 1];
+                if (IsTextColumn(col))
+                    rs.SetValue(field, text);
+                else
+                    rs.SetValue(field, platform::text::Val(text));
+            }
+            rs.SetValue(QStringLiteral("順"), row);
+            rs.Update();
+        }
+        rs.Close();
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+}  // namespace
 
 void FlexGridControlModule::SetFGSyoricyuuMode(forms::CellGrid& grid)
 {
@@ -39,29 +89,28 @@ void FlexGridControlModule::SaveGridToTable(forms::CellGrid& grid, const QString
 {
     platform::dao::Database db = platform::dao::Database::Open(databasePath);
     GridBulkUpdate suspended(*this, grid);
-    WriteCaseTableRows(db, caseCount, [&grid](int row, int col) { return grid.TextMatrix(row, col); }, table);
+    WriteCaseTable(db, table, grid, caseCount);
 }
 
 int FlexGridControlModule::LoadTableToGrid(forms::CellGrid& grid, const QString& databasePath, const QString& table,
                                            int oldCaseCount, const LoadHooks& hooks)
 {
     // The table is read first: a table that cannot be read leaves the grid as it was.
-    std::vector<CaseCells> rows;
+    CaseTableGrid cases;
     {
         platform::dao::Database db = platform::dao::Database::Open(databasePath);
-        rows = ReadCaseTableRows(db, table);
+        cases = CaseTableGrid::Load(db, table);
     }
-    const int count = static_cast<int>(rows.size());
+    const int count = cases.RowCount();
     if (count > grid.Rows() - 1 && hooks.GrowRows)
         hooks.GrowRows(count);
 
     GridBulkUpdate suspended(*this, grid);
     ClearGridRows(grid, 1, std::min(oldCaseCount, grid.Rows() - 1));
     for (int row = 1; row <= count; ++row) {
-        const CaseCells& cells = rows[static_cast<std::size_t>(row - 1)];
-        for (int col = 1; col <= kCaseLastColumn && col < grid.Cols(); ++col)
-            grid.SetTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
-        const QString& grade = cells[8];
+        for (int col = 1; col <= kCaseGridLastColumn && col < grid.Cols(); ++col)
+            grid.SetTextMatrix(row, col, cases.TextMatrix(row, col));
+        const QString grade = cases.TextMatrix(row, kColumnGradeNo);
         if (!grade.isEmpty() && hooks.SelectSteelGrade)
             hooks.SelectSteelGrade(platform::text::CInt(platform::text::Val(grade)).value_or(-1));
     }

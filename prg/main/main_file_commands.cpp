@@ -41,7 +41,7 @@ bool MainWindow::FlushPendingEdits()
 void MainWindow::SaveCaseTable()
 {
     // Every case is written, none included: deleted cases must not come back from the table.
-    mターゲットテーブル名 = kCaseTableName;
+    mターゲットテーブル名 = CaseTableName;
     m_flexGrid.SaveGridToTable(*MSFlexGrid1, WorkingCopyPath(), mターゲットテーブル名, m_state.CaseCount);
 }
 
@@ -151,7 +151,7 @@ void MainWindow::OpenCommand()
 
     if (m_projectFiles.OpenDataFile(s.AppPath, s.DataName, s.DataNameNoExt, s.ProjectName, s.DataChanged, mode)) {
         s.DataFileName = kWorkingCopyPrefix + s.DataName;
-        mターゲットテーブル名 = kCaseTableName;
+        mターゲットテーブル名 = CaseTableName;
         try {
             LoadCaseTable();
         } catch (...) {

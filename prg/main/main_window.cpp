@@ -129,7 +129,7 @@ void MainWindow::Form_Activate()
 
         m_state.GridControl = m_gridView.get();
         m_state.DataFileName = QStringLiteral("TR_") + m_state.DataName;
-        mターゲットテーブル名 = kCaseTableName;
+        mターゲットテーブル名 = CaseTableName;
         SetupCaseGrid();
         SetupPending = 0;
         Panel->RefreshHeader();

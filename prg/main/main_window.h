@@ -7,6 +7,7 @@
 // every message box.
 #pragma once
 
+#include "prg/calc/case_table_grid.h"
 #include "prg/main/case_grid_columns.h"
 #include "prg/main/case_grid_view.h"
 #include "prg/main/flex_grid_control.h"

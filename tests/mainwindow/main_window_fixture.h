@@ -7,7 +7,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/instance_lock.h"
-#include "prg/calc/case_table_rows.h"
+#include "prg/calc/case_table_grid.h"
 #include "prg/main/input_panel.h"
 #include "prg/main/main_window.h"
 #include "prg/main/window_launcher.h"
@@ -117,7 +117,7 @@ protected:
         auto& grid = *window->MSFlexGrid1;
         for (int i = 0; i < remarks.size(); ++i) {
             const int row = i + 1;
-            for (int col = 1; col <= quorvel::kCaseLastColumn; ++col)
+            for (int col = 1; col <= quorvel::kCaseGridLastColumn; ++col)
                 grid.SetTextMatrix(row, col, CellFor(row, col));
             grid.SetTextMatrix(row, 1, remarks[i]);
         }
@@ -147,7 +147,7 @@ protected:
     static QStringList StoredCases(const QString& databasePath)
     {
         auto db = platform::dao::Database::Open(databasePath);
-        auto rs = db.OpenRecordset(quorvel::kCaseTableName);
+        auto rs = db.OpenRecordset(quorvel::CaseTableName);
         QStringList cases;
         while (!rs.Eof()) {
             cases.append(QStringLiteral("%1:%2:%3")
