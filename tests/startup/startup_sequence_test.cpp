@@ -208,7 +208,8 @@ TEST_F(StartupTest, ASecondCopyBeepsTellsAndEndsWithoutTouchingAnyFile)
 
     EXPECT_EQ(Start(tree.Program), StartResult::SecondInstance);
 
-    ExpectBoxes({{"Quorvel", kSecondInstanceText, vbCritical}});
+    // This box alone has an empty title, not the program's.
+    ExpectBoxes({{"", kSecondInstanceText, vbCritical}});
     EXPECT_EQ(boxes.Beeps, 1);
     EXPECT_EQ(windowShown, 0);
     EXPECT_EQ(tree.Snapshot(), before);
