@@ -15,7 +15,7 @@ public:
 
     void Clear() override;
     void AddItem(const QString& item) override;
-    void SetVisible(bool visible);
+    void SetVisible(bool visible) override;
 
     QStringList Items() const;
     // Puts back items taken with Items() (the preview's list after a print run).

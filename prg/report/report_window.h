@@ -64,7 +64,6 @@ public:
     void HScroll1_Change(int value);
     void Form_Resize();
     void menu印刷_Click();
-    void SetZoom(float pct);
     void FitHeight();       // menu高さを合せる
     void FitWidth();        // menu幅を合せる
     void ActualSize();      // menu実サイズ表示
@@ -122,6 +121,7 @@ private:
     void LoadShearOptions();
     void ApplyReportFont();
     void SaveReportFont();
+    void SetZoom(float pct);
     void ClearZoomChecks();
     void ZoomMenu(QAction* menu, float pct);
     void RunReport();

@@ -121,7 +121,12 @@ protected:
         report.PagesPerCase = std::move(pagesPerCase);
         report.NgPages = std::move(ngPages);
         state.CaseCount = static_cast<std::int16_t>(report.PagesPerCase.size());
-        window = std::make_unique<Form表示>(state, writer, options, report, Services(), mainWindow);
+        return OpenWith(report, mainWindow);
+    }
+
+    Form表示& OpenWith(ReportProcedures& procedures, QSize mainWindow = QSize(12000, 11000))
+    {
+        window = std::make_unique<Form表示>(state, writer, options, procedures, Services(), mainWindow);
         window->show();
         QCoreApplication::processEvents();
         return *window;
