@@ -2,6 +2,8 @@
 // net-tension NG, pattern 11's texts and the section numbering of the stiffness chapter.
 #include "report/report_run_fixture.h"
 
+#include "prg/calc/case_head.h"
+#include "prg/calc/input_block.h"
 #include "prg/calc/pass_loads.h"
 
 namespace quorvel::test {
@@ -211,6 +213,40 @@ TEST_F(ReportRunTest, RunWithoutCasesDrawsNoCase)
     EXPECT_TRUE(surface->Texts.empty());
     EXPECT_TRUE(surface->SavedPictures.empty());
     EXPECT_EQ(ng.Items, QStringList{"-NG-"});
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST(CaseHead, RoundColumnPrintsItsPipeAndBoltCircle)
+{
+    // Pipe 318.5 × 10.3 on a 600 plate, 8 bolts at 50 from the pipe: Rb = 209.25, five tension bolts,
+    // dt = (2 × 209.25 × (sin 45° + sin 90°) + 209.25) / 5 = 184.7 → 185; dtl = (600 − 318.5) / 2 − 50.
+    MapCaseRecord record;
+    record.Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("ntx", 8).Set("r", 0);
+    ProgramState state = StateWithBoltTable();
+    CaseWorkingSet ws;
+    CaseStep(ws, record, state);
+    DirectionStep(ws, 0);
+
+    EXPECT_EQ(ColumnLineText(ws, 0), QStringLiteral("柱 ○-318.5×10.3"));
+    QStringList texts;
+    for (const BlockLine& line : ComposeInputBlock(ws))
+        texts << line.text;
+    EXPECT_EQ(texts, (QStringList{
+                         "ベースプレート(mm)",
+                         "2R = 600 (mm)  板厚 = 36 (mm)  a = 50 (mm)  dtl = 90.75 (mm)",
+                         "dt = 185 (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)",
+                         "F = 235 (N/mm²)   Lft = 156 (N/mm²)   Sft = 235 (N/mm²)",
+                         "アンカーボルト(mm)",
+                         "8-M20　Lb = 400 (mm)",
+                         "E = 205 (kN/mm²)   F = 235 (N/mm²)   Lft = 157 (N/mm²)   Sft = 235 (N/mm²)",
+                         "コンクリート",
+                         "Fc = 21 (N/mm²)   Lfc = 7 (N/mm²)   Sfc = 14 (N/mm²)   n = 14(ﾔﾝｸﾞ係数比)",
+                     }));
 }
 
 }  // namespace
