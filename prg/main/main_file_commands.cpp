@@ -98,6 +98,9 @@ void MainWindow::menu新規データの作成_Click()
     DeletePageImages();
     const bool keepTypedCases = !hadProject && m_state.CaseCount > 0;
     ProgramState& s = m_state;
+    const std::int16_t changedBefore = s.DataChanged;
+    if (!hadProject)
+        s.DataChanged = 0;  // no project: nothing for the save-or-discard prompt to keep
     if (m_projectFiles.CreateNewData(s.AppPath, s.DataNameNoExt, s.DataName, s.ProjectName, s.DesignerName, s.CreatedDate,
                                      s.UpdatedDate, s.MemoText, s.DataChanged, s.CollapseOutput)) {
         if (!keepTypedCases && s.CaseCount > 0)
@@ -113,6 +116,8 @@ void MainWindow::menu新規データの作成_Click()
             ClearCases();
             s.DataFileName = kWorkingCopyPrefix;
             Panel->RefreshHeader();
+        } else if (!hadProject) {
+            s.DataChanged = changedBefore;
         }
         boxes.MsgBox(msg::NewDataFailed(), forms::vbOKOnly | forms::vbExclamation, msg::kConfirmTitle);
     }

@@ -9,6 +9,7 @@
 #include "prg/main/main_messages.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>

@@ -111,6 +111,11 @@ enum class ExitPath { Menu, StatusBar, CloseBox };
 struct ExitCase {
     ExitPath path;
     int answer;
+    friend std::ostream& operator<<(std::ostream& out, const ExitCase& c)
+    {
+        const char* paths[] = {"menu", "status bar", "close box"};
+        return out << paths[static_cast<int>(c.path)] << " answered " << c.answer;
+    }
 };
 
 class ExitTest : public MainWindowTest, public ::testing::WithParamInterface<ExitCase> {
@@ -134,6 +139,8 @@ TEST_P(ExitTest, SavesDiscardsOrStays)
     const auto [path, answer] = GetParam();
     Start();
     CreateProject();
+    boxes.Plan(vbOK);
+    window->menu上書き保存->trigger();  // the project file, without cases
     CommitCases({QStringLiteral("kept")});
     tree.Write(QStringLiteral("Quorvel/tmp/1.pct"), "page");
     const QString projectFile = ProjectFile();

@@ -66,8 +66,9 @@ TEST_P(OutputTest, WritesTheGridHidesTheWindowAndOpensTheReport)
         EXPECT_EQ(shown.FirstRemarkSeen, QStringLiteral("first")) << "the report reads the grid through GridControl";
     }
     EXPECT_EQ(opened, c.opened);
-    if (opened.contains(QStringLiteral("Form表示")))
+    if (opened.contains(QStringLiteral("Form表示"))) {
         EXPECT_EQ(windows.Shown.last().OutputKind, c.kind);
+    }
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(state.ColumnType, chosenPattern);
     EXPECT_EQ(state.GridControl, nullptr);
