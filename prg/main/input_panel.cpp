@@ -138,7 +138,10 @@ QWidget* InputPanel::BuildPage0()
     patternRow->addWidget(Lbl_ImageComboIndex);
     patternRow->addStretch(1);
     form->addRow(QStringLiteral("柱脚タイプ"), patternRow);
-    form->addRow(QStringLiteral("材種"), Cmb材種指定);
+    auto* gradeRow = new QHBoxLayout;
+    gradeRow->addWidget(Cmb材種指定);
+    gradeRow->addStretch(1);
+    form->addRow(QStringLiteral("材種"), gradeRow);
     form->addRow(QStringLiteral("ベースプレート Bx"), TextBx);
     auto* halfRow = new QHBoxLayout;
     halfRow->addWidget(Textdcx);
