@@ -1,0 +1,93 @@
+// A temporary installation tree (<root>/Vemlo/Quorvel/{prg,dat,tmp}, <root>/Vemlo/mas with the shipped
+// schema file) and the project-file module working in it with fake boxes and a fixed today.
+#pragma once
+
+#include "fake_message_boxes.h"
+#include "failing_file_ops.h"
+#include "platform/text/cp932.h"
+#include "prg/startup/project_files.h"
+#include "text/qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lifecycle_test {
+
+inline const QDate kToday(2024, 5, 17);
+
+class InstallTree {
+public:
+    InstallTree()
+    {
+        QDir root(m_dir.path());
+        root.mkpath(QStringLiteral("Vemlo/Quorvel/prg"));
+        root.mkpath(QStringLiteral("Vemlo/Quorvel/dat"));
+        root.mkpath(QStringLiteral("Vemlo/Quorvel/tmp"));
+        root.mkpath(QStringLiteral("Vemlo/mas"));
+        QFile::copy(QStringLiteral(QV_SOURCE_DIR "/install/Quorvel/prg/bpldbtf.bin"), Schema());
+    }
+
+    QString AppPath() const { return m_dir.path() + QStringLiteral("/Vemlo/Quorvel/prg"); }
+    QString Dat() const { return m_dir.path() + QStringLiteral("/Vemlo/Quorvel/dat"); }
+    QString Tmp() const { return m_dir.path() + QStringLiteral("/Vemlo/Quorvel/tmp"); }
+    QString Schema() const { return m_dir.path() + QStringLiteral("/Vemlo/mas/bpldbtf.dat"); }
+    QString Root() const { return m_dir.path(); }
+
+    // The names of the regular files in a folder, sorted.
+    static QStringList Listing(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static void WriteText(const QString& path, const QString& text)
+    {
+        WriteFile(path, platform::text::encodeCp932(text).value());
+    }
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The tree with a program state and the module, as the main window holds them.
+class LifecycleTest : public ::testing::Test {
+protected:
+    LifecycleTest()
+    {
+        state.AppPath = tree.AppPath();
+        state.DatFolder = tree.Dat();
+        state.LastDataRecordPath = tree.Dat() + QStringLiteral("/lad.dat");
+        module = std::make_unique<quorvel::実行データ管理>(
+            state, quorvel::ProjectFileServices{boxes, files, nullptr, [] { return kToday; }});
+    }
+    ~LifecycleTest() override { EXPECT_EQ(boxes.Unused(), 0) << "planned answers left over"; }
+
+    // The last-project file's text, "" when there is none.
+    QString LadText() const
+    {
+        const QByteArray bytes = InstallTree::ReadFile(tree.Dat() + QStringLiteral("/Lad.dat"));
+        return platform::text::decodeCp932(bytes).value_or(QStringLiteral("<not code page 932>"));
+    }
+
+    InstallTree tree;
+    quorvel::ProgramState state;
+    testsupport::FakeMessageBoxes boxes;
+    testsupport::FailingFileOps files;
+    std::unique_ptr<quorvel::実行データ管理> module;
+};
+
+}  // namespace lifecycle_test
