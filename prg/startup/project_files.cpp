@@ -3,6 +3,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
+#include "platform/forms/file_dialogs_service.h"
 #include "platform/forms/message_boxes_service.h"
 #include "prg/startup/folders.h"
 #include "prg/startup/last_data_file.h"
@@ -22,6 +23,12 @@ QString InFolder(const QString& folder, const QString& name) { return folder + Q
 
 // The data name of a project file name: the name less its last four characters (".mdb").
 QString DataNameOf(const QString& fileName) { return fileName.left(fileName.size() - 4); }
+
+// The folder of a file chosen in a dialog: its path less the name and the separator before it.
+QString FolderOf(const platform::forms::ChosenFile& chosen)
+{
+    return chosen.FileName.left(chosen.FileName.size() - chosen.FileTitle.size() - 1);
+}
 
 }  // namespace
 
@@ -201,26 +208,26 @@ bool 実行データ管理::OpenDataFile(const QString& appPath, QString& dataNa
             Warn(msg::LoadFailed());
             FallBackToNoProject(dataNameNoExt, dataName, projectName, modified);
         }
-    } else if (const std::optional<ChosenFile> chosen = AskFileToOpen()) {
+    } else if (const std::optional<platform::forms::ChosenFile> chosen = AskFileToOpen()) {
         // Working copies are named after the file alone, found without regard to case: a file of the
         // open project's name, from any folder, would overwrite the open project's working copy.
-        if (chosen->Title.compare(names.CurFileName, Qt::CaseInsensitive) == 0 ||
-            chosen->Title.left(3).compare(kWorkingCopyPrefix, Qt::CaseInsensitive) == 0) {
+        if (chosen->FileTitle.compare(names.CurFileName, Qt::CaseInsensitive) == 0 ||
+            chosen->FileTitle.startsWith(kWorkingCopyPrefix)) {
             Warn(msg::OpenRefused());
         } else if (const std::optional<ProjectHeader> header =
-                       StageWorkingCopy(workFolder, chosen->Path, chosen->Title, DataNameOf(chosen->Title))) {
+                       StageWorkingCopy(workFolder, chosen->FileName, chosen->FileTitle, DataNameOf(chosen->FileTitle))) {
             // The new working copy stands before the prompt may discard the old one.
             const int answer = ConfirmSaveData(appPath, Modified, QString());
             if (answer == forms::vbYes || answer == forms::vbNo) {
-                names.CurFileName = chosen->Title;
-                m_state.DataMdbName = chosen->Title;
+                names.CurFileName = chosen->FileTitle;
+                m_state.DataMdbName = chosen->FileTitle;
                 DataNameFromFile();
-                names.CurFolder = chosen->Folder();
-                m_state.DataFolder = chosen->Folder();
+                names.CurFolder = FolderOf(*chosen);
+                m_state.DataFolder = FolderOf(*chosen);
                 CommitLoaded(appPath, *header, dataName, dataNameNoExt, projectName, modified);
                 result = true;
             } else {
-                m_services.Files.Remove(WorkingCopyPath(workFolder, chosen->Title));
+                m_services.Files.Remove(WorkingCopyPath(workFolder, chosen->FileTitle));
             }
         } else {
             Warn(msg::LoadFailed());
@@ -304,11 +311,11 @@ bool 実行データ管理::SaveDataAs(const QString& appPath, QString& folder, 
     }
 
     bool result = false;
-    if (const std::optional<ChosenFile> chosen = AskFileToSaveAs(folder, dataName)) {
-        const QString newName = chosen->Title;
-        const QString newFolder = chosen->Folder();
+    if (const std::optional<platform::forms::ChosenFile> chosen = AskFileToSaveAs(folder, dataName)) {
+        const QString newName = chosen->FileTitle;
+        const QString newFolder = FolderOf(*chosen);
         RestoreCurrentDir(appPath);
-        if (newName.left(3).compare(kWorkingCopyPrefix, Qt::CaseInsensitive) == 0) {
+        if (newName.startsWith(kWorkingCopyPrefix)) {
             Warn(msg::SaveAsRefused());
         } else if (!files.Copy(oldCopy, InFolder(newFolder, newName))) {
             Warn(msg::SaveFailed());

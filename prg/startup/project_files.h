@@ -26,14 +26,14 @@
 #include <optional>
 
 namespace platform::files { class FileOps; }
-namespace platform::forms { class MessageBoxes; class FileDialogs; }
+namespace platform::forms { class MessageBoxes; class FileDialogs; struct ChosenFile; }
 
 namespace quorvel {
 
 struct ProjectFileServices {
     platform::forms::MessageBoxes& Boxes;
     platform::files::FileOps& Files;
-    platform::forms::FileDialogs* Dialogs = nullptr;
+    platform::forms::FileDialogs& Dialogs;
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
     QString ShortDateForm = kShortDateForm;
 };
@@ -76,14 +76,9 @@ public:
     platform::dao::Recordset rsWork;
 
 private:
-    // A file chosen in the open or save-as dialog: the full path and the name alone.
-    struct ChosenFile {
-        QString Path;
-        QString Title;
-        QString Folder() const { return Path.left(Path.size() - Title.size() - 1); }
-    };
-    std::optional<ChosenFile> AskFileToOpen();
-    std::optional<ChosenFile> AskFileToSaveAs(const QString& folder, const QString& fileName);
+    // The chosen file, or nothing when the dialog was cancelled.
+    std::optional<platform::forms::ChosenFile> AskFileToOpen();
+    std::optional<platform::forms::ChosenFile> AskFileToSaveAs(const QString& folder, const QString& fileName);
 
     std::optional<ProjectHeader> StageWorkingCopy(const QString& workFolder, const QString& sourcePath,
                                                   const QString& fileName, const QString& dataName);

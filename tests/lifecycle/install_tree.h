@@ -4,6 +4,7 @@
 
 #include "fake_message_boxes.h"
 #include "failing_file_ops.h"
+#include "platform/forms/fake_file_dialogs.h"
 #include "platform/text/cp932.h"
 #include "prg/startup/project_files.h"
 #include "text/qstring_printer.h"
@@ -65,16 +66,24 @@ private:
 
 // The tree with a program state and the module, as the main window holds them.
 class LifecycleTest : public ::testing::Test {
-protected:
+public:
     LifecycleTest()
     {
         state.AppPath = tree.AppPath();
         state.DatFolder = tree.Dat();
         state.LastDataRecordPath = tree.Dat() + QStringLiteral("/lad.dat");
+        // Start-up has made the program folder current; the routines must leave it so.
+        QDir::setCurrent(tree.AppPath());
+        dialogs.Unplanned.OnUnplanned = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
         module = std::make_unique<quorvel::実行データ管理>(
-            state, quorvel::ProjectFileServices{boxes, files, nullptr, [] { return kToday; }});
+            state, quorvel::ProjectFileServices{boxes, files, dialogs, [] { return kToday; }});
     }
-    ~LifecycleTest() override { EXPECT_EQ(boxes.Unused(), 0) << "planned answers left over"; }
+    ~LifecycleTest() override
+    {
+        EXPECT_EQ(boxes.Unused(), 0) << "planned answers left over";
+        EXPECT_TRUE(dialogs.AllPlansUsed()) << "planned dialogs left over";
+        QDir::setCurrent(m_startFolder);
+    }
 
     // The last-project file's text, "" when there is none.
     QString LadText() const
@@ -83,10 +92,12 @@ protected:
         return platform::text::decodeCp932(bytes).value_or(QStringLiteral("<not code page 932>"));
     }
 
+    const QString m_startFolder = QDir::currentPath();
     InstallTree tree;
     quorvel::ProgramState state;
     testsupport::FakeMessageBoxes boxes;
     testsupport::FailingFileOps files;
+    platform::forms::FakeFileDialogs dialogs;
     std::unique_ptr<quorvel::実行データ管理> module;
 };
 
