@@ -6,7 +6,6 @@
 #include "platform/text/print_line.h"
 #include "platform/text/val.h"
 
-#include <cmath>
 #include <limits>
 
 namespace quorvel {
@@ -28,7 +27,7 @@ Calibration ParseCalibration(const QByteArray& bytes)
         return result;
     if (const auto scale = reader->readNumber()) {
         const double max = std::numeric_limits<float>::max();
-        if (std::isfinite(*scale) && *scale > 0 && *scale <= max) {
+        if (*scale > 0 && *scale <= max) {
             const auto single = static_cast<float>(*scale);
             if (single > 0)  // a tiny positive value may still round to zero in single precision
                 result.ScreenScale = single;

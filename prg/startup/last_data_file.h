@@ -23,9 +23,10 @@ struct LastDataEntry {
 };
 std::optional<LastDataEntry> ParseLastDataFile(const QByteArray& bytes);
 
-// Reads the file at LastDataRecordPath: DataMdbName = the name trimmed + ".mdb", DataFolder = the folder
-// trimmed. True when that project file exists; when it does not, the last-project file is deleted. A
-// missing or unreadable file gives empty names and false.
+// Reads the file at LastDataRecordPath: DataMdbName = the name without its outer blanks + ".mdb",
+// DataFolder = the folder likewise. True when that project file exists; when it does not (or the name is
+// empty), the last-project file is deleted and both values stay as read. A missing or unreadable file, or
+// one without its folder item (the start-up upgrade repairs that), gives empty values and false.
 bool RestoreLastData(ProgramState& state, platform::files::FileOps& files);
 
 // Given an empty text, deletes the file at LastDataRecordPath (other texts are not used by the program).

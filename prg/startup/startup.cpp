@@ -68,8 +68,10 @@ StartResult Main(ProgramState& state, const QString& programFolder, StartupServi
     // The instance check comes first, so that a second copy ends without touching any file.
     if (!CheckStartConditions(programFolder, services))
         return StartResult::SecondInstance;
-    // The folder cuts below are only meaningful in an installation of the expected shape.
-    if (!HasInstallationShape(programFolder))
+    // The installation is checked before anything is read or written: the folder cuts are only meaningful
+    // in a tree of the expected shape, and without its master folder the schema warning would mislead.
+    if (!HasInstallationShape(programFolder)
+        || !services.Files.EntryExists(MakerFolderOf(programFolder) + QStringLiteral("/MAS")))
         return InstallationBroken(services);
 
     ReadAnchorBoltMaster(programFolder, services.Files, state.AnchorBoltTable);
@@ -78,9 +80,6 @@ StartResult Main(ProgramState& state, const QString& programFolder, StartupServi
     const QString product = ProductFolderOf(programFolder);
     MakeMissingFolder(product, QStringLiteral("dat"), services.Files);
     MakeMissingFolder(product, QStringLiteral("tmp"), services.Files);
-
-    if (!services.Files.EntryExists(MakerFolderOf(programFolder) + QStringLiteral("/MAS")))
-        return InstallationBroken(services);
 
     state.AppPath = programFolder;
     state.DatFolder = DatFolderOf(state.AppPath);

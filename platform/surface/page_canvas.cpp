@@ -1,0 +1,77 @@
+#include "platform/surface/page_canvas.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+#include <cmath>
+
+namespace platform::surface {
+
+PageCanvas::PageCanvas(QSize pixelSize, double logicalDpi, QSizeF pageMm)
+    : logicalDpi_(logicalDpi), pageMm_(pageMm), image_(BlankImage(pixelSize))
+{
+}
+
+QImage PageCanvas::BlankImage(QSize pixelSize) const
+{
+    QImage image(pixelSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The image's resolution is what QPainter realises point sizes at.
+    const int dotsPerMeter = static_cast<int>(std::lround(logicalDpi_ / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+void PageCanvas::SetPixelSize(QSize pixelSize)
+{
+    image_ = BlankImage(pixelSize);
+    ResetCursor();
+}
+
+void PageCanvas::Paint(std::function<void(QPainter&)> op)
+{
+    QPainter painter(&image_);
+    op(painter);
+}
+
+void PageCanvas::Cls()
+{
+    image_.fill(Qt::white);
+    ResetCursor();
+}
+
+void PageCanvas::EndDoc()
+{
+    throw SurfaceError(errNotSupported, "a canvas has no print job to end");
+}
+
+void PageCanvas::SavePicture(const QString& path)
+{
+    // Written beside and renamed into place, so a failed save leaves the old page image whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "PNG") || !file.commit())
+        throw SurfaceError(errPathFileAccess, "cannot write the page image " + path.toStdString());
+}
+
+void PageCanvas::LoadPicture(const QString& path)
+{
+    image_.fill(Qt::white);
+    ResetCursor();
+    if (!QFileInfo(path).isFile())
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw SurfaceError(errInvalidPicture, "invalid picture " + path.toStdString() + ": " + reader.errorString().toStdString());
+    QPainter painter(&image_);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void PageCanvas::AbortPage()
+{
+    Cls();
+}
+
+}  // namespace platform::surface

@@ -1,0 +1,85 @@
+#include "platform/surface/painted_surface.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+namespace platform::surface {
+namespace {
+
+QColor ToQColor(VbColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+Qt::PenStyle ToPenStyle(std::int16_t style, std::int16_t width)
+{
+    // Broken styles only exist for one-pixel lines; wider lines are drawn solid.
+    if (width > 1 && style >= vbDash && style <= vbDashDotDot)
+        return Qt::SolidLine;
+    switch (style) {
+    case vbDash: return Qt::DashLine;
+    case vbDot: return Qt::DotLine;
+    case vbDashDot: return Qt::DashDotLine;
+    case vbDashDotDot: return Qt::DashDotDotLine;
+    case vbInvisible: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+}  // namespace
+
+QFont PaintedSurface::CurrentFont() const
+{
+    QFont font(FontName());
+    if (FontSize() > 0.0f)
+        font.setPointSizeF(FontSize());
+    return font;
+}
+
+float PaintedSurface::TextWidth(const QString& text) const
+{
+    const QFontMetricsF metrics(CurrentFont(), &MetricsDevice());
+    return static_cast<float>(metrics.horizontalAdvance(text) / PixelsPerMmX());
+}
+
+float PaintedSurface::TextHeight(const QString&) const
+{
+    const QFontMetricsF metrics(CurrentFont(), &MetricsDevice());
+    return static_cast<float>(metrics.height() / PixelsPerMmY());
+}
+
+void PaintedSurface::DrawText(float x, float y, const QString& text)
+{
+    const QFont font = CurrentFont();
+    const QFontMetricsF metrics(font, &MetricsDevice());
+    const QPointF baseline(x * PixelsPerMmX(), y * PixelsPerMmY() + metrics.ascent());
+    const QColor colour = ToQColor(ForeColor());
+    Paint([=](QPainter& painter) {
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(baseline, text);
+    });
+}
+
+void PaintedSurface::DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box)
+{
+    QPen pen(ToQColor(colour));
+    pen.setWidth(DrawWidth());
+    pen.setStyle(ToPenStyle(DrawStyle(), DrawWidth()));
+    const QPointF p1(x1 * PixelsPerMmX(), y1 * PixelsPerMmY());
+    const QPointF p2(x2 * PixelsPerMmX(), y2 * PixelsPerMmY());
+    Paint([=](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        if (box)
+            painter.drawRect(QRectF(p1, p2).normalized());
+        else
+            painter.drawLine(p1, p2);
+    });
+}
+
+}  // namespace platform::surface

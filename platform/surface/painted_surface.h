@@ -1,0 +1,37 @@
+// Measuring and drawing through QPainter, shared by the page canvas and the printer.
+// Report coordinates are millimetres; fonts are realised in points at the device's own resolution,
+// never stretched by the millimetre scale, as the old devices did.
+#pragma once
+
+#include "platform/surface/surface_base.h"
+
+#include <QFont>
+#include <functional>
+
+class QPainter;
+class QPaintDevice;
+
+namespace platform::surface {
+
+class PaintedSurface : public SurfaceBase {
+public:
+    float TextWidth(const QString& text) const override;
+    float TextHeight(const QString& text) const override;
+
+protected:
+    // The device the fonts are measured on.
+    virtual const QPaintDevice& MetricsDevice() const = 0;
+    // Device pixels per millimetre of the page, across and down.
+    virtual double PixelsPerMmX() const = 0;
+    virtual double PixelsPerMmY() const = 0;
+    // Runs one drawing operation on the device (or keeps it for later).
+    virtual void Paint(std::function<void(QPainter&)> op) = 0;
+
+    void DrawText(float x, float y, const QString& text) override;
+    void DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box) override;
+
+private:
+    QFont CurrentFont() const;
+};
+
+}  // namespace platform::surface

@@ -1,0 +1,131 @@
+#include "platform/surface/printer_surface.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <filesystem>
+
+namespace platform::surface {
+namespace {
+
+QString PartialName(const QString& pdfPath)
+{
+    return pdfPath + ".part";
+}
+
+}  // namespace
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : PrinterSurface(std::move(printer), QString()) {}
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, const QString& pdfPath)
+    : printer_(std::move(printer)), pdfPath_(pdfPath)
+{
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    if (IsPdf()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(PartialName(pdfPath_));
+        printer_->setFullPage(true);
+        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    printer_->setCreator(QStringLiteral("Quorvel"));
+    printer_->setDocName(QStringLiteral("Quorvel"));
+}
+
+std::unique_ptr<PrinterSurface> PrinterSurface::ToPdf(const QString& pdfPath)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return std::unique_ptr<PrinterSurface>(new PrinterSurface(std::move(printer), pdfPath));
+}
+
+bool PrinterSurface::PrinterIsSetUp()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+PrinterSurface::~PrinterSurface()
+{
+    try {
+        Finish();
+    } catch (...) {
+        // Nothing can be reported from here; Finish is called first on the ordinary path.
+    }
+}
+
+void PrinterSurface::Finish()
+{
+    page_.clear();
+    if (!painter_.isActive())
+        return;
+    painter_.end();
+    if (IsPdf()) {
+        std::error_code error;
+        std::filesystem::rename(PartialName(pdfPath_).toStdString(), pdfPath_.toStdString(), error);
+        if (error)
+            throw SurfaceError(errPathFileAccess, "cannot write " + pdfPath_.toStdString());
+    }
+}
+
+const QPaintDevice& PrinterSurface::MetricsDevice() const
+{
+    return *printer_;
+}
+
+double PrinterSurface::PixelsPerMmX() const
+{
+    return printer_->resolution() / 25.4;
+}
+
+double PrinterSurface::PixelsPerMmY() const
+{
+    return printer_->resolution() / 25.4;
+}
+
+void PrinterSurface::Paint(std::function<void(QPainter&)> op)
+{
+    page_.push_back(std::move(op));
+}
+
+void PrinterSurface::Cls()
+{
+    throw SurfaceError(errNotSupported, "the printer cannot clear its page");
+}
+
+void PrinterSurface::EndDoc()
+{
+    ResetCursor();
+    if (page_.empty())
+        return;
+    // A PDF is one document whose pages are the jobs; a printer gets one document per page.
+    if (IsPdf() && painter_.isActive()) {
+        if (!printer_->newPage())
+            throw SurfaceError(errPrinter, "the PDF refused a new page");
+    } else if (!painter_.begin(printer_.get())) {
+        page_.clear();
+        throw SurfaceError(errPrinter, "the printer cannot start a print job");
+    }
+    for (const auto& op : page_)
+        op(painter_);
+    page_.clear();
+    ++pagesSent_;
+    if (!IsPdf())
+        painter_.end();
+}
+
+void PrinterSurface::SavePicture(const QString&)
+{
+    throw SurfaceError(errNotSupported, "the printer keeps no picture");
+}
+
+void PrinterSurface::LoadPicture(const QString&)
+{
+    throw SurfaceError(errNotSupported, "the printer cannot show a picture");
+}
+
+void PrinterSurface::AbortPage()
+{
+    page_.clear();
+}
+
+}  // namespace platform::surface

@@ -1,0 +1,104 @@
+// The report writer: one block of drawing state and the print primitives that every report page goes
+// through, on one output surface (the preview's page canvas or the printer). The state lives as long as
+// the calculation module, because a run relies on what earlier runs left (the page tables only grow).
+#pragma once
+
+#include "platform/surface/report_surface.h"
+#include "prg/calc/ng_list.h"
+#include "prg/calc/report_options.h"
+#include "prg/state/program_state.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace quorvel {
+
+// The texts appended to a comparison line.
+inline const QString VerdictOk = QStringLiteral("　ＯＫ");
+inline const QString VerdictNg = QStringLiteral("  ＮＧ ←←←←←←←←←←");
+
+// Colours of the report pages.
+constexpr platform::surface::VbColor PageFrameColour = 0xEAEAEA;
+constexpr platform::surface::VbColor ReportTextColour = 16;
+
+// n is even (negative numbers by the same rule).
+bool IsEven(std::int16_t n);
+// The smaller of a and b; b when they are equal.
+float MinSingle(float a, float b);
+// A report font size: basis × zoom × preview scale in single precision, to the nearest whole point,
+// halves to the even neighbour.
+std::int16_t ReportFontSizeFor(std::int16_t basis, float zoom, float previewScale);
+
+class ReportWriter {
+public:
+    ReportWriter(ProgramState& state, ReportOptions& options);
+
+    // The output surface and the NG list; set by the report window.
+    platform::surface::ReportSurface* objOutput = nullptr;
+    NgList* CmbNG = nullptr;
+
+    // Drawing state, millimetres unless noted.
+    float CurX = 0.0f;
+    float CurY = 0.0f;          // top of the current text line
+    float LineHeight = 0.0f;    // height of " " at the body size × PreviewScale
+    float LineSpacing = 1.5f;   // line pitch factor
+    float LeftMargin = 0.0f;
+    float TextTop = 0.0f;       // y of a page's first text line
+    float CenterTextWidth = 0.0f;
+    QString LineText;           // the report line being built
+    std::int16_t ReportFontSize = 0;     // large, 12-point basis
+    std::int16_t ReportFontSizeMid = 0;  // body, 10-point basis
+    std::int16_t ReportFontSizeSup = 0;  // footer, 8-point basis
+    float PreviewScale = 1.0f;           // 1 when printing, 251/281 when previewing
+    std::int16_t ReportTab1 = 0, ReportTab2 = 0, ReportTab3 = 0, ReportTab4 = 0;
+    std::int16_t ReportTab5 = 0, ReportTab6 = 0, ReportTab7 = 0, ReportTab8 = 0;
+
+    // Page tables, indexed from 1 (index 0 unused); grown as pages and cases arrive, never shrunk.
+    std::int16_t PageCount = 0;
+    std::vector<std::int16_t> PageCaseIndex = {0};  // case shown on page p
+    std::vector<std::int16_t> CasePageIndex = {0};  // first page of case c
+    std::int16_t CaseNo = 0;
+    std::int16_t NGCount = 0;
+
+    static constexpr float PreviewFontScale = 251.0f / 281.0f;
+
+    // Report set-up helpers.
+    void SetReportTabStops();
+    void ComputeFontSizes();         // from ReportZoom and PreviewScale
+    void StartNgList();              // the heading "-NG-" alone, NGCount = 0
+    void RecordCaseStart();          // CasePageIndex(CaseNo) = PageCount + 1
+    void DrawPageFrame();            // the grey frame of a page
+    void MeasureLineHeight();        // LineHeight = height of " " × PreviewScale
+
+    // Print primitives.
+    void PrintAt(QString& text, const QString& suffix);  // text receives the suffix
+    void PrintAt(const QString& text);
+    void PrintRun(const QString& text, const QString& sup, std::int16_t newLine);
+    void PrintSuperscriptAfter(const QString& base, const QString& sup);
+    void NewLineSpaced();
+    void DrawDottedSeparator();
+    void PrintPowerOfTen(const QString& lead, float value, const QString& format, std::int16_t newLine);
+
+    // Pages.
+    void EnsureSpaceOnPage(std::int16_t lines, std::int16_t spacedLines);
+    void EndPage(std::int16_t last);
+    void SavePageImage();
+    void PrintCoverPage();
+    QString PageImagePath(std::int32_t page) const;  // "<work folder>/<page>.pct"
+    void DeletePageImages();                         // every "*.pct" of the work folder, errors ignored
+
+    // Verdicts: a failed check lists the page being drawn in the NG list.
+    void MarkNG();
+    void AppendVerdict(const QString& relation, bool passed);  // LineText += relation & verdict
+    void PrintVerdictLine(float x, const QString& relation, bool passed);
+
+private:
+    platform::surface::ReportSurface& Out() const;
+    QString WorkFolder() const;
+
+    ProgramState& state_;
+    ReportOptions& options_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,107 @@
+// The single-instance lock and the Qt message boxes' mapping of VB codes.
+#include "platform/forms/font_substitutions.h"
+#include "platform/forms/instance_lock.h"
+#include "platform/forms/qt_message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using namespace platform::forms;
+
+TEST(InstanceLock, OnlyOneHolderAtATimeAndReleasedWhenItEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/quorvel.lock";
+    auto first = std::make_unique<InstanceLock>(path);
+    ASSERT_TRUE(first->TryAcquire());
+    EXPECT_TRUE(first->TryAcquire());  // asking again keeps it
+    {
+        InstanceLock second(path);
+        EXPECT_FALSE(second.TryAcquire());
+        EXPECT_FALSE(second.Held());
+    }
+    first.reset();
+    InstanceLock third(path);
+    EXPECT_TRUE(third.TryAcquire());
+}
+
+TEST(InstanceLock, LivesInTheRuntimeFolderOrTheTemporaryFolder)
+{
+    QTemporaryDir runtime;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    EXPECT_EQ(InstanceLock::DefaultLockPath(), runtime.path() + "/quorvel.lock");
+    qputenv("XDG_RUNTIME_DIR", "");
+    EXPECT_TRUE(InstanceLock::DefaultLockPath().startsWith(QDir::tempPath() + "/quorvel-"));
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// Shows a box and presses the button with the given text as soon as it is up.
+int Answer(int buttons, const QString& press, QString* title = nullptr, QStringList* texts = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (title)
+            *title = box->windowTitle();
+        for (QAbstractButton* button : box->buttons()) {
+            if (texts)
+                texts->append(button->text());
+            if (button->text() == press)
+                button->click();
+        }
+    });
+    return QtMessageBoxes().MsgBox(QStringLiteral("行1\r\n行2"), buttons);
+}
+
+TEST(QtMessageBoxes, ButtonsGiveTheirAnswerCodes)
+{
+    struct Case {
+        int buttons;
+        const char* press;
+        int answer;
+    };
+    const Case cases[] = {
+        {vbOKOnly | vbExclamation, "OK", vbOK},
+        {vbOKCancel | vbInformation, "キャンセル", vbCancel},
+        {vbYesNoCancel | vbInformation, "いいえ(&N)", vbNo},
+        {vbYesNo | vbQuestion, "はい(&Y)", vbYes},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Answer(c.buttons, QString::fromUtf8(c.press)), c.answer) << c.press;
+}
+
+TEST(QtMessageBoxes, AnUntitledBoxShowsTheProgramsTitle)
+{
+    QString title;
+    QStringList texts;
+    Answer(vbYesNoCancel | vbQuestion, "キャンセル", &title, &texts);
+    EXPECT_EQ(title, "Quorvel");
+    EXPECT_EQ(texts.size(), 3);
+}
+
+TEST(FontSubstitutions, TheReportFontsMapToTheIpaFaces)
+{
+    InstallFontSubstitutions();
+    const char* pairs[][2] = {
+        {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ 明朝", "IPAMincho"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    };
+    for (const auto& [name, face] : pairs) {
+        // The face actually chosen for text in that font name, so the fonts must be installed too.
+        EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(name))).family(), QString::fromLatin1(face)) << name;
+    }
+}
+
+}  // namespace
