@@ -1,9 +1,10 @@
-// A temporary installation tree (<root>/Vemlo/Quorvel/{prg,dat,tmp}, <root>/Vemlo/mas with the shipped
-// schema file) and the project-file module working in it with fake boxes and a fixed today.
+// A temporary installation tree as start-up leaves it, and the project-file module working in it with
+// fake boxes and dialogs and a fixed today.
 #pragma once
 
-#include "fake_message_boxes.h"
-#include "failing_file_ops.h"
+#include "support/fake_message_boxes.h"
+#include "support/failing_file_ops.h"
+#include "support/installation_tree.h"
 #include "platform/forms/fake_file_dialogs.h"
 #include "platform/text/cp932.h"
 #include "prg/startup/project_files.h"
@@ -20,23 +21,20 @@ namespace lifecycle_test {
 
 inline const QDate kToday(2024, 5, 17);
 
-class InstallTree {
+// The installation after start-up: data and work folders made, the schema file in the master folder.
+class InstallTree : public testsupport::InstallationTree {
 public:
     InstallTree()
     {
-        QDir root(m_dir.path());
-        root.mkpath(QStringLiteral("Vemlo/Quorvel/prg"));
-        root.mkpath(QStringLiteral("Vemlo/Quorvel/dat"));
-        root.mkpath(QStringLiteral("Vemlo/Quorvel/tmp"));
-        root.mkpath(QStringLiteral("Vemlo/mas"));
-        QFile::copy(QStringLiteral(QV_SOURCE_DIR "/install/Quorvel/prg/bpldbtf.bin"), Schema());
+        QDir().mkpath(Data);
+        QDir().mkpath(Work);
+        QFile::rename(Path(QStringLiteral("Quorvel/prg/bpldbtf.bin")), Schema());
     }
 
-    QString AppPath() const { return m_dir.path() + QStringLiteral("/Vemlo/Quorvel/prg"); }
-    QString Dat() const { return m_dir.path() + QStringLiteral("/Vemlo/Quorvel/dat"); }
-    QString Tmp() const { return m_dir.path() + QStringLiteral("/Vemlo/Quorvel/tmp"); }
-    QString Schema() const { return m_dir.path() + QStringLiteral("/Vemlo/mas/bpldbtf.dat"); }
-    QString Root() const { return m_dir.path(); }
+    QString AppPath() const { return Program; }
+    QString Dat() const { return Data; }
+    QString Tmp() const { return Work; }
+    QString Schema() const { return Master + QStringLiteral("/bpldbtf.dat"); }
 
     // The names of the regular files in a folder, sorted.
     static QStringList Listing(const QString& folder)
@@ -59,9 +57,6 @@ public:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 // The tree with a program state and the module, as the main window holds them.

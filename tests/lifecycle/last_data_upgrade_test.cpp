@@ -2,7 +2,9 @@
 #include "install_tree.h"
 
 #include "platform/dao/database.h"
+#include "platform/forms/instance_lock.h"
 #include "prg/startup/last_data_upgrade.h"
+#include "prg/startup/startup.h"
 
 namespace lifecycle_test {
 namespace {
@@ -61,6 +63,16 @@ TEST_F(LastDataUpgrade, AddsTheFieldOnceAndLeavesItAfterwards)
     UpgradeLastDataFile(state, files, tree.AppPath());
     EXPECT_EQ(CollapseOf(path).toInt(), 0);
     EXPECT_EQ(InstallTree::ReadFile(path), before);
+}
+
+TEST_F(LastDataUpgrade, StartUpUpgradesTheLastProject)
+{
+    const QString path = MakeOldProject(tree.Dat(), QStringLiteral("旧データ"));
+    InstallTree::WriteText(Lad(), QStringLiteral("\"旧データ\",\"%1\"\r\n").arg(tree.Dat()));
+    platform::forms::InstanceLock lock(tree.Root + QStringLiteral("/quorvel.lock"));
+    StartupServices services{boxes, files, lock, nullptr};
+    ASSERT_EQ(Main(state, tree.AppPath(), services), StartResult::Finished);
+    EXPECT_EQ(CollapseOf(path).toInt(), 1);
 }
 
 TEST_F(LastDataUpgrade, EmptyHeaderTableGetsOnlyTheField)

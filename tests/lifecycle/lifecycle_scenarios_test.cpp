@@ -42,8 +42,8 @@ public:
         MakeProject(Other(), QStringLiteral("P"), QStringLiteral("px"));
         InstallTree::WriteText(tree.Dat() + QStringLiteral("/Lad.dat"), QStringLiteral("\"P\",\"%1\"\r\n").arg(tree.Dat()));
     }
-    QString Other() const { return tree.Root() + QStringLiteral("/other"); }
-    QString Third() const { return tree.Root() + QStringLiteral("/third"); }
+    QString Other() const { return tree.Root + QStringLiteral("/other"); }
+    QString Third() const { return tree.Root + QStringLiteral("/third"); }
     QString Dat(const QString& name) const { return tree.Dat() + QLatin1Char('/') + name; }
     QString Tmp(const QString& name) const { return tree.Tmp() + QLatin1Char('/') + name; }
     QString Other(const QString& name) const { return Other() + QLatin1Char('/') + name; }
@@ -241,6 +241,7 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(request.Filter, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)|*.mdb|"));
          EXPECT_EQ(request.InitDir, t.tree.Dat());
          EXPECT_EQ(request.FileName, QStringLiteral("P.mdb"));
+         EXPECT_EQ(request.Flags, forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly);
          EXPECT_EQ(t.state.DataName, QStringLiteral("R.mdb"));
          EXPECT_EQ(t.state.DataFolder, t.Other());
          EXPECT_EQ(t.state.DataFileName, QStringLiteral("TR_R.mdb"));
@@ -380,7 +381,7 @@ TEST_P(LifeCycle, Scenario)
         shown << box.Text;
     QStringList expectedBoxes;
     for (const QString& text : s.boxes)
-        expectedBoxes << QString(text).replace(QStringLiteral("%ROOT%"), tree.Root());
+        expectedBoxes << QString(text).replace(QStringLiteral("%ROOT%"), tree.Root);
     EXPECT_EQ(shown, expectedBoxes);
 
     QStringList dat = InstallTree::Listing(tree.Dat());

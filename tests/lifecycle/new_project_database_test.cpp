@@ -47,7 +47,7 @@ TEST_F(NewProjectDatabase, TakesTheFirstFreeNameInTheProjectFolder)
 
 TEST_F(NewProjectDatabase, ProjectFolderIsTheLastProjectsFolder)
 {
-    const QString elsewhere = tree.Root() + QStringLiteral("/projects");
+    const QString elsewhere = tree.Root + QStringLiteral("/projects");
     QDir().mkpath(elsewhere);
     InstallTree::WriteFile(elsewhere + QStringLiteral("/新しいデータ.mdb"), "x");
     InstallTree::WriteText(tree.Dat() + QStringLiteral("/Lad.dat"), QStringLiteral("\"P\",\"%1\"\r\n").arg(elsewhere));
@@ -84,9 +84,9 @@ const FailureCase kFailures[] = {
     {"ProjectFolderGone",
      [](InstallTree& t, auto&) {
          InstallTree::WriteText(t.Dat() + QStringLiteral("/Lad.dat"),
-                                QStringLiteral("\"P\",\"%1/gone\"\r\n").arg(t.Root()));
+                                QStringLiteral("\"P\",\"%1/gone\"\r\n").arg(t.Root));
      },
-     [](const InstallTree& t) { return QStringList{t.Root() + QStringLiteral("/goneが見つからない。")}; }},
+     [](const InstallTree& t) { return QStringList{t.Root + QStringLiteral("/goneが見つからない。")}; }},
 };
 
 class NewProjectDatabaseFailure : public LifecycleTest, public testing::WithParamInterface<FailureCase> {};
