@@ -3,8 +3,9 @@
 # The program must sit in <maker>/Quorvel/prg with the maker folder named Vemlo: a root of another name
 # (a fresh temporary folder, say) gets the tree in its own Vemlo folder.
 set -euo pipefail
+# A relative root means the caller's folder, so it is made absolute before leaving it.
+root="$(realpath -m -- "${QUORVEL_ROOT:-$HOME/Vemlo}")"
 cd "$(dirname "$0")"
-root="${QUORVEL_ROOT:-$HOME/Vemlo}"
 if [ "$(basename "$root" | tr '[:upper:]' '[:lower:]')" != "vemlo" ]; then
   root="$root/Vemlo"
 fi

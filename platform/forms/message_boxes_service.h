@@ -25,14 +25,17 @@ inline constexpr int vbNo = 7;
 inline constexpr int kButtonMask = 0x0F;
 inline constexpr int kIconMask = 0x70;
 
-// A box without a title of its own shows the program's title.
+// A box without a title of its own (a null QString, the default) shows the program's title; a title
+// given as an empty text stays empty, as a few notices ask for.
 inline const QString kProgramTitle = QStringLiteral("Quorvel");
-inline QString ShownTitle(const QString& title) { return title.isEmpty() ? kProgramTitle : title; }
+inline const QString kEmptyTitle = QStringLiteral("");
+inline QString ShownTitle(const QString& title) { return title.isNull() ? kProgramTitle : title; }
 
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // Shows the text (lines broken by CR LF) and waits for an answer. buttons = button code + icon code.
+    // Shows the text (lines broken by CR LF) and waits for an answer. buttons = button code + icon code;
+    // no title gives the program's title, kEmptyTitle an empty one.
     virtual int MsgBox(const QString& text, int buttons = vbOKOnly, const QString& title = {}) = 0;
     // The system's warning sound.
     virtual void Beep() = 0;

@@ -46,7 +46,9 @@ QtMessageBoxes::QtMessageBoxes(std::function<QWidget*()> parent) : m_parent(std:
 int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& title)
 {
     QMessageBox box(m_parent ? m_parent() : nullptr);
-    box.setWindowTitle(ShownTitle(title));
+    // Qt puts the application's name into a title bar left empty, so an empty title is shown as a blank.
+    const QString shown = ShownTitle(title);
+    box.setWindowTitle(shown.isEmpty() ? QStringLiteral(" ") : shown);
     // CR LF breaks lines in the program's texts; the box wants plain line feeds.
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);

@@ -11,14 +11,18 @@ public:
     virtual ~NgList() = default;
     virtual void Clear() = 0;
     virtual void AddItem(const QString& item) = 0;
+    // Shown once a full report has marked a failed check; the window decides what hiding means.
+    virtual void SetVisible(bool) {}
 };
 
 class NgItems : public NgList {
 public:
     void Clear() override { Items.clear(); }
     void AddItem(const QString& item) override { Items << item; }
+    void SetVisible(bool visible) override { Visible = visible; }
 
     QStringList Items;
+    bool Visible = false;
 };
 
 }  // namespace quorvel

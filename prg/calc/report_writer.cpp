@@ -1,5 +1,7 @@
 #include "prg/calc/report_writer.h"
 
+#include "prg/calc/ignoring_errors.h"
+
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
 #include "platform/text/val.h"
@@ -10,17 +12,6 @@
 
 namespace quorvel {
 namespace {
-
-// Runs one surface call whose failure the report deliberately lets pass (no clear on a printer,
-// a refused end of job).
-template <typename F>
-void IgnoringErrors(F&& call)
-{
-    try {
-        call();
-    } catch (const std::exception&) {
-    }
-}
 
 QString NumberText(std::int32_t n)
 {

@@ -85,6 +85,7 @@ public:
     void EndPage(std::int16_t last);
     void SavePageImage();
     void PrintCoverPage();
+    QString WorkFolder() const;                      // "..\tmp" beside the program folder
     QString PageImagePath(std::int32_t page) const;  // "<work folder>/<page>.pct"
     void DeletePageImages();                         // every "*.pct" of the work folder, errors ignored
 
@@ -95,7 +96,6 @@ public:
 
 private:
     platform::surface::ReportSurface& Out() const;
-    QString WorkFolder() const;
 
     ProgramState& state_;
     ReportOptions& options_;

@@ -56,7 +56,8 @@ bool CheckStartConditions(const QString& programFolder, StartupServices& service
 {
     if (!services.Lock.TryAcquire()) {
         services.Boxes.Beep();
-        services.Boxes.MsgBox(startup_messages::SecondInstance(), forms::vbOKOnly | forms::vbCritical);
+        services.Boxes.MsgBox(startup_messages::SecondInstance(), forms::vbOKOnly | forms::vbCritical,
+                              forms::kEmptyTitle);
         return false;
     }
     RestoreCurrentDir(programFolder);

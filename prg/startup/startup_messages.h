@@ -5,7 +5,7 @@
 
 namespace quorvel::startup_messages {
 
-// A second copy of the program was started (critical icon, no title of its own).
+// A second copy of the program was started (critical icon, an empty title).
 inline QString SecondInstance()
 {
     return QString::fromUtf16(u"「Quorvel」は既に起動しています。" "\r\n\r\n" u"<OK>ボタンをクリックしてください。");

@@ -61,6 +61,8 @@ TEST(PlateCoefficients, SelectsThePanelByPattern)
         // Pattern 9 keeps the reading with the larger β; the second wins a tie.
         {9, 300, 300, 600, 600, "22", 150, 150, 1.0f, 0.290f},
         {9, 300, 300, 500, 500, "31L", 300, 100, 3.0f, 0.395f},
+        // Both readings give 0.434 (100 × 190: λ 1.9; 370 × 100: λ 3.7): the second is kept.
+        {9, 300, 370, 500, 750, "31L", 370, 100, 3.7f, 0.434f},
     };
     const PlateCoefficientTables t = BuildPlateCoefficientTables();
     for (const Panel& p : panels) {

@@ -48,7 +48,8 @@ TEST(InstanceLock, LivesInTheRuntimeFolderOrTheTemporaryFolder)
 }
 
 // Shows a box and presses the button with the given text as soon as it is up.
-int Answer(int buttons, const QString& press, QString* title = nullptr, QStringList* texts = nullptr)
+int Answer(int buttons, const QString& press, QString* title = nullptr, QStringList* texts = nullptr,
+           const QString& givenTitle = {})
 {
     QTimer::singleShot(0, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -62,7 +63,7 @@ int Answer(int buttons, const QString& press, QString* title = nullptr, QStringL
                 button->click();
         }
     });
-    return QtMessageBoxes().MsgBox(QStringLiteral("行1\r\n行2"), buttons);
+    return QtMessageBoxes().MsgBox(QStringLiteral("行1\r\n行2"), buttons, givenTitle);
 }
 
 TEST(QtMessageBoxes, ButtonsGiveTheirAnswerCodes)
@@ -82,13 +83,16 @@ TEST(QtMessageBoxes, ButtonsGiveTheirAnswerCodes)
         EXPECT_EQ(Answer(c.buttons, QString::fromUtf8(c.press)), c.answer) << c.press;
 }
 
-TEST(QtMessageBoxes, AnUntitledBoxShowsTheProgramsTitle)
+TEST(QtMessageBoxes, AnUntitledBoxShowsTheProgramsTitleAndAnEmptyTitleStaysEmpty)
 {
     QString title;
     QStringList texts;
     Answer(vbYesNoCancel | vbQuestion, "キャンセル", &title, &texts);
     EXPECT_EQ(title, "Quorvel");
     EXPECT_EQ(texts.size(), 3);
+
+    Answer(vbOKOnly | vbCritical, "OK", &title, nullptr, platform::forms::kEmptyTitle);
+    EXPECT_EQ(title, " ");  // a bare blank: an empty title bar would get the application's name
 }
 
 TEST(FontSubstitutions, TheReportFontsMapToTheIpaFaces)

@@ -173,10 +173,11 @@ TEST_F(StartupTest, FreshStartSetsFoldersCalibrationAndPageModel)
     EXPECT_EQ(state.CalibAux, 200);
 
     const PageModel& page = state.Page;
-    EXPECT_NEAR(page.ScreenTwipsPerMm, 48.4785f, 1e-4f);
+    // Single-precision values of 0.855 × 56.7, then × 211 and × 297, worked out apart from the program.
+    EXPECT_EQ(page.ScreenTwipsPerMm, 48.4785004f);
     EXPECT_EQ(page.TwipsPerMm, 56.7f);
-    EXPECT_EQ(page.PageWidthTwips, 211.0f * page.ScreenTwipsPerMm);
-    EXPECT_EQ(page.PageHeightTwips, 297.0f * page.ScreenTwipsPerMm);
+    EXPECT_EQ(page.PageWidthTwips, 10228.9639f);
+    EXPECT_EQ(page.PageHeightTwips, 14398.1143f);
     EXPECT_EQ(page.PageWidthMm, 211.0f);
     EXPECT_EQ(page.FrameLeft, 10.0f);
     EXPECT_EQ(page.FrameRight, 196.0f);
@@ -208,7 +209,8 @@ TEST_F(StartupTest, ASecondCopyBeepsTellsAndEndsWithoutTouchingAnyFile)
 
     EXPECT_EQ(Start(tree.Program), StartResult::SecondInstance);
 
-    ExpectBoxes({{"Quorvel", kSecondInstanceText, vbCritical}});
+    // This box alone has an empty title, not the program's.
+    ExpectBoxes({{"", kSecondInstanceText, vbCritical}});
     EXPECT_EQ(boxes.Beeps, 1);
     EXPECT_EQ(windowShown, 0);
     EXPECT_EQ(tree.Snapshot(), before);

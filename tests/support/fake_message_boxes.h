@@ -12,7 +12,7 @@
 namespace testsupport {
 
 struct ShownBox {
-    QString Title;  // as the user sees it: the program's title when none was given
+    QString Title;  // as the user sees it: the program's title when none was given, "" when given empty
     QString Text;   // CR LF kept
     int Buttons = 0;
     int ButtonSet() const { return Buttons & platform::forms::kButtonMask; }

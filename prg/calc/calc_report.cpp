@@ -1,0 +1,162 @@
+#include "prg/calc/calc_report.h"
+
+#include <QDir>
+
+#include "prg/calc/case_head.h"
+#include "prg/calc/ignoring_errors.h"
+#include "prg/calc/input_block.h"
+#include "prg/calc/report_run_setup.h"
+#include "prg/calc/rotational_stiffness.h"
+#include "prg/calc/section_moduli.h"
+#include "prg/calc/stiffness_chapter.h"
+
+namespace quorvel {
+namespace {
+
+// The current record of the run's recordset, read by field name.
+class RecordsetCaseFields : public CaseFieldSource {
+public:
+    explicit RecordsetCaseFields(const platform::dao::Recordset& rs) : rs_(rs) {}
+    QVariant Field(const QString& name) const override { return rs_.Value(name); }
+
+private:
+    const platform::dao::Recordset& rs_;
+};
+
+}  // namespace
+
+CalcReport::CalcReport(ProgramState& state, ReportOptions& options, ReportWriter& writer,
+                       platform::forms::MessageBoxes& boxes)
+    : state_(state), options_(options), w_(writer), boxes_(boxes)
+{
+}
+
+void CalcReport::OpenCalcDatabase()
+{
+    dbCalcData = platform::dao::Database::Open(QDir(w_.WorkFolder()).filePath(state_.DataFileName));
+    rsCalcData = dbCalcData.OpenRecordset(CalcTableName);
+}
+
+void CalcReport::CloseCalcDatabase()
+{
+    rsCalcData = platform::dao::Recordset();
+    dbCalcData.Close();
+}
+
+bool CalcReport::MakeCalcReport()
+{
+    const bool printing = state_.Page.PrintMode != 0;
+    w_.LineSpacing = 1.5f;
+    BeginReportRun(w_, printing);
+    PlateTables = BuildPlateCoefficientTables();
+    Case.StartRun();
+    w_.StartNgList();
+    w_.PrintCoverPage();
+    IgnoringErrors([&] { w_.objOutput->SetForeColor(ReportTextColour); });
+    IgnoringErrors([&] { w_.objOutput->Cls(); });
+
+    bool completed = true;
+    OpenCalcDatabase();
+    try {
+        const std::int16_t caseCount = state_.CaseCount;
+        if (caseCount > 0)
+            rsCalcData.MoveFirst();
+        for (std::int16_t c = 1; c <= caseCount; ++c) {
+            w_.CaseNo = c;
+            if (!ReportCase()) {
+                // The page being drawn is dropped: not saved as an image, not sent to the printer.
+                w_.objOutput->AbortPage();
+                completed = false;
+                break;
+            }
+            if (printing && c == caseCount) {
+                w_.EndPage(1);
+                break;
+            }
+            w_.EndPage(0);  // every case starts on a new page
+            rsCalcData.MoveNext();
+        }
+    } catch (...) {
+        CloseCalcDatabase();
+        throw;
+    }
+    EndRun();
+    return completed;
+}
+
+bool CalcReport::ReportCase()
+{
+    const bool printing = state_.Page.PrintMode != 0;
+    w_.RecordCaseStart();
+    w_.LeftMargin = w_.CurX = w_.ReportTab1;
+    w_.TextTop = w_.CurY = state_.Page.FrameTop;
+    if (!printing)
+        IgnoringErrors([&] { w_.DrawPageFrame(); });
+    Headings = HeadingCounters{};
+
+    CaseStep(Case, RecordsetCaseFields(rsCalcData), state_);
+    for (DirIndex = 0; DirIndex <= Case.LastDirIndex; ++DirIndex)
+        if (!DirectionPass())
+            return false;
+    return true;
+}
+
+bool CalcReport::DirectionPass()
+{
+    DirSuffix = DirectionSuffix(Case.ColumnType, DirIndex);
+    PrintCaseCaption(w_, options_.ReportFontName, Case.適用);
+    ComputeColumnPlasticMoment();
+    DirectionStep(Case, DirIndex);
+
+    PrintColumnLine(w_, ColumnLineText(Case, DirIndex), SteelGradeText(Case));
+    if (Case.ColumnType != 10)
+        PrintDesignPolicy(w_, DesignPolicySentence(Case));
+    PrintInputBlock(w_, ComposeInputBlock(Case));
+
+    Loads = ComputePassLoads(Case, DirIndex);
+    if (!ConfirmZeroLoads(boxes_, Loads))
+        return false;
+    PrintStressBlock(w_, Loads);
+
+    PrintCheckChapters();
+    return true;
+}
+
+void CalcReport::ComputeColumnPlasticMoment()
+{
+    const int d = DirIndex;
+    const int o = 1 - DirIndex;
+    PlasticModuli moduli;
+    if (Case.ColumnType >= 1 && Case.ColumnType <= 9)
+        moduli = CalcColumnPlasticModuli(Case.ColumnType, Case.D[d], Case.D[o], Case.t1, Case.t2, Case.r);
+    else if (Case.ColumnType == 10)
+        moduli = CalcColumnPlasticModuli(Case.ColumnType, Case.PipeD, Case.tc, 0, 0, 0);
+    // A diagonal column (pattern 11) has no collapse check, so it needs no modulus.
+    Zp = moduli.Zpx;
+    Mp = static_cast<float>(static_cast<double>(Zp) * Case.F / 1000.0 * 100.0);
+}
+
+void CalcReport::PrintCheckChapters()
+{
+    PrintRotationalStiffnessChapter();
+    // The later chapters follow in this order: anchor bolts with the anchorage heading, concrete
+    // bearing and shear; then the round-column base (pattern 10) or the base plate and the rib plates;
+    // last the collapse mechanism.
+}
+
+void CalcReport::PrintRotationalStiffnessChapter()
+{
+    PrintAllowableStressChapterOpening(w_, Headings);
+    PrintRotationalStiffnessBlock(w_, ComposeStiffnessBlock(ComputeRotationalStiffness(Case)));
+}
+
+void CalcReport::EndRun()
+{
+    if (state_.Page.PrintMode == 0)
+        w_.objOutput->LoadPicture(w_.PageImagePath(1));  // a missing first page shows a blank page
+    CloseCalcDatabase();
+    if (w_.NGCount > 0 && w_.CmbNG)
+        w_.CmbNG->SetVisible(true);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,74 @@
+#include "prg/calc/case_table_grid.h"
+
+#include "platform/text/number_text.h"
+
+namespace quorvel {
+
+const QStringList& CaseGridFields()
+{
+    static const QStringList fields = {
+        QStringLiteral("適用"),  QStringLiteral("ptn"),   QStringLiteral("Dx"),    QStringLiteral("Dy"),
+        QStringLiteral("t1"),    QStringLiteral("t2"),    QStringLiteral("r"),     QStringLiteral("材種No"),
+        QStringLiteral("材種名"), QStringLiteral("Bx"),    QStringLiteral("By"),    QStringLiteral("t"),
+        QStringLiteral("dcx"),   QStringLiteral("dcy"),   QStringLiteral("dtx"),   QStringLiteral("dty"),
+        QStringLiteral("φ"),     QStringLiteral("ntx"),   QStringLiteral("nty"),   QStringLiteral("lb"),
+        QStringLiteral("Abe"),   QStringLiteral("NL"),    QStringLiteral("NEx"),   QStringLiteral("NEy"),
+        QStringLiteral("Mpx"),   QStringLiteral("Mpy"),   QStringLiteral("Qdx"),   QStringLiteral("Qdy"),
+        QStringLiteral("Rib"),   QStringLiteral("Ribt"),  QStringLiteral("Ribb"),  QStringLiteral("Ribh"),
+        QStringLiteral("RibS"),  QStringLiteral("ABFt"),  QStringLiteral("ABLFt"), QStringLiteral("ABSFt"),
+        QStringLiteral("BPFt"),  QStringLiteral("BPLFt"), QStringLiteral("BPSFt"), QStringLiteral("BPLFs"),
+        QStringLiteral("BPSFs"), QStringLiteral("cFc"),   QStringLiteral("LcFc"),  QStringLiteral("ScFc"),
+        QStringLiteral("方針"),
+    };
+    return fields;
+}
+
+QString CaseCellText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    namespace text = platform::text;
+    switch (value.typeId()) {
+    case QMetaType::Float:
+        return text::CStr(value.toFloat());
+    case QMetaType::Double:
+        return text::CStr(value.toDouble());
+    case QMetaType::Short:
+    case QMetaType::Int:
+        return text::CStr(static_cast<std::int32_t>(value.toInt()));
+    case QMetaType::LongLong:
+        return text::CStr(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+CaseTableGrid CaseTableGrid::Load(platform::dao::Database& db, const QString& table)
+{
+    CaseTableGrid grid;
+    platform::dao::Recordset all = db.OpenRecordset(table);
+    if (all.RecordCount() == 0)
+        return grid;
+    all.SetSort(QStringLiteral("順 ASC"));
+    platform::dao::Recordset sorted = all.OpenRecordset();
+    const QStringList& fields = CaseGridFields();
+    for (; !sorted.Eof(); sorted.MoveNext()) {
+        QStringList cells;
+        cells.reserve(fields.size());
+        for (const QString& field : fields)
+            cells << CaseCellText(sorted.Value(field));
+        grid.rows_.push_back(cells);
+    }
+    return grid;
+}
+
+QString CaseTableGrid::TextMatrix(int row, int column) const
+{
+    if (row < 1 || row > RowCount() || column < 0 || column > CaseGridFields().size())
+        return QString();
+    if (column == 0)
+        return platform::text::CStr(std::int32_t{row});
+    return rows_[static_cast<std::size_t>(row - 1)][column - 1];
+}
+
+}  // namespace quorvel

@@ -1,0 +1,39 @@
+// The case table read into grid cells the way the main window loads its case grid: one row per record
+// in the order of 順, column k holding field k of the case record as text. The stiffness list reads it
+// through CaseGridView where no main window is open (tools, tests).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "prg/state/program_state.h"
+
+namespace quorvel {
+
+// The table the cases are kept in.
+inline const QString CaseTableName = QStringLiteral("回転剛性");
+
+// The fields of grid columns 1..45, 適用 … 方針, in column order.
+const QStringList& CaseGridFields();
+
+// A stored value as its grid cell shows it: a number in the plain number-to-text form (240 as "240",
+// 0.5 as "0.5", never with a leading blank), text unchanged, Null as an empty cell.
+QString CaseCellText(const QVariant& value);
+
+class CaseTableGrid : public CaseGridView {
+public:
+    // Every record of the case table of an open database, sorted by 順.
+    static CaseTableGrid Load(platform::dao::Database& db, const QString& table = CaseTableName);
+
+    // Rows 1..RowCount(), columns 0..45 (column 0 shows the row number); any other cell is empty.
+    QString TextMatrix(int row, int column) const override;
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+
+private:
+    std::vector<QStringList> rows_;  // cells of columns 1..45
+};
+
+}  // namespace quorvel

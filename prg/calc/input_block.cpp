@@ -1,0 +1,75 @@
+#include "prg/calc/input_block.h"
+
+#include "platform/text/format.h"
+#include "platform/text/number_text.h"
+#include "prg/calc/report_lines.h"
+
+namespace quorvel {
+namespace {
+
+using Step = BlockLine::Step;
+using Column = BlockLine::Column;
+
+const QString kMm = QStringLiteral(" (mm)");
+const QString kNmm2 = QStringLiteral(" (N/mm²)");
+
+QString PlateLine(const CaseWorkingSet& ws)
+{
+    if (ws.ColumnType == 10)
+        return QStringLiteral("2R = ") + AsEntered(ws.TwoR) + QStringLiteral(" (mm)  板厚 = ") + AsEntered(ws.t) + kMm +
+               QStringLiteral("  a = ") + AsEntered(ws.a) + kMm + QStringLiteral("  dtl = ") + AsEntered(ws.dtl) + kMm;
+    const QString times = QStringLiteral(" × ");
+    const QString compression = ws.ColumnType == 11 ? QStringLiteral("  dc' = ") + AsEntered(ws.CurrentDcPrime)
+                                                    : QStringLiteral("  dc = ") + AsEntered(ws.CurrentDc);
+    return AsEntered(ws.PlateLength) + times + AsEntered(ws.PlateWidth) + times + AsEntered(ws.t) + compression + kMm +
+           QStringLiteral("  dt = ") + AsEntered(ws.CurrentDt) + kMm;
+}
+
+}  // namespace
+
+std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
+{
+    std::vector<BlockLine> lines;
+    lines.push_back({Step::TallSpaced, Column::Heading, QStringLiteral("ベースプレート(mm)")});
+    lines.push_back({Step::SameLine, Column::Data, PlateLine(ws)});
+    if (ws.ColumnType == 10)
+        lines.push_back({Step::Spaced, Column::Data,
+                         QStringLiteral("dt = ") + AsEntered(ws.CurrentDt) +
+                             QStringLiteral(" (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)")});
+    lines.push_back({Step::Spaced, Column::Data,
+                     QStringLiteral("F = ") + AsEntered(ws.BPFt) + kNmm2 + QStringLiteral("   Lft = ") + AsEntered(ws.BPLFt) +
+                         kNmm2 + QStringLiteral("   Sft = ") + AsEntered(ws.BPSFt) + kNmm2});
+
+    lines.push_back({Step::Spaced, Column::Heading, QStringLiteral("アンカーボルト(mm)")});
+    lines.push_back({Step::SameLine, Column::Data,
+                     platform::text::CStr(ws.BoltCount) + QStringLiteral("-M") + AsEntered(ws.BoltDia) +
+                         QStringLiteral("　Lb = ") + AsEntered(ws.lb) + kMm});
+    lines.push_back({Step::Spaced, Column::Data,
+                     QStringLiteral("E = ") + AsEntered(ws.E) + QStringLiteral(" (kN/mm²)   F = ") + AsEntered(ws.ABFt) +
+                         kNmm2 + QStringLiteral("   Lft = ") + AsEntered(ws.ABLFt) + kNmm2 + QStringLiteral("   Sft = ") +
+                         AsEntered(ws.ABSFt) + kNmm2});
+
+    // The modulus ratio of steel to concrete is fixed at 14.
+    const QString allowable = QStringLiteral("###,##0");
+    lines.push_back({Step::Spaced, Column::Heading, QStringLiteral("コンクリート")});
+    lines.push_back({Step::SameLine, Column::Data,
+                     QStringLiteral("Fc = ") + AsEntered(ws.cFc) + kNmm2 + QStringLiteral("   Lfc = ") +
+                         platform::text::Format(ws.LcFc, allowable) + kNmm2 + QStringLiteral("   Sfc = ") +
+                         platform::text::Format(ws.ScFc, allowable) + kNmm2 + QStringLiteral("   n = ") +
+                         platform::text::Format(std::int32_t{14}, QStringLiteral("##0")) + QStringLiteral("(ﾔﾝｸﾞ係数比)")});
+    return lines;
+}
+
+void PrintInputBlock(ReportWriter& w, const std::vector<BlockLine>& lines)
+{
+    for (const BlockLine& line : lines) {
+        if (line.step == Step::Spaced)
+            w.NewLineSpaced();
+        else if (line.step == Step::TallSpaced)
+            w.CurY = static_cast<float>(w.CurY + w.LineSpacing * w.LineHeight * 1.3);
+        w.CurX = w.LeftMargin + w.ReportTab1 + (line.column == Column::Data ? w.ReportTab7 : 0);
+        PrintWithSquares(w, line.text);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,24 @@
+// Small printing steps the report chapters share, on top of the writer's primitives.
+#pragma once
+
+#include <QString>
+
+#include "prg/calc/report_writer.h"
+
+namespace quorvel {
+
+// The unit marker of composed report texts: "N/mm²" is printed as "N/mm" with a raised small "2".
+inline constexpr QChar SquareMark = QChar(0x00B2);
+
+// A number as the report writes a value "as entered": shortest decimal form, no blank, no zero before
+// the point (0.5 is ".5").
+QString AsEntered(float value);
+
+// Prints text at (CurX, CurY) as PrintAt does; each "²" in it becomes the superscript "2" after the part
+// before it, and the next part continues behind the superscript. CurY does not move.
+void PrintWithSquares(ReportWriter& w, const QString& text);
+
+// The spaced step (CurY += LineSpacing × LineHeight), then the text at x.
+void PrintSpacedLine(ReportWriter& w, float x, const QString& text);
+
+}  // namespace quorvel

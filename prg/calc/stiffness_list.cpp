@@ -1,0 +1,153 @@
+#include "prg/calc/stiffness_list.h"
+
+#include <stdexcept>
+
+#include "platform/text/format.h"
+#include "platform/text/number_text.h"
+#include "prg/calc/ignoring_errors.h"
+#include "prg/calc/report_lines.h"
+#include "prg/calc/report_run_setup.h"
+#include "prg/calc/rotational_stiffness.h"
+
+namespace quorvel {
+namespace {
+
+QString Stiffness(float kbs)
+{
+    return platform::text::Format(kbs, QStringLiteral("###,###,###,##0"));
+}
+
+float SlotX(const ReportWriter& w, ListSlot slot)
+{
+    const float values = static_cast<float>(w.ReportTab5 + w.ReportTab8);
+    switch (slot) {
+    case ListSlot::Number:
+        return w.ReportTab3;
+    case ListSlot::Label:
+        return w.ReportTab5;
+    case ListSlot::Distances:
+        return static_cast<float>(w.ReportTab5 + w.ReportTab4);
+    case ListSlot::Value1:
+        return values;
+    case ListSlot::Value2:
+        return values + w.ReportTab6;
+    case ListSlot::Value3:
+        return values + 2.0f * w.ReportTab6;
+    case ListSlot::Value4:
+        return values + 3.0f * w.ReportTab6;
+    }
+    return values;
+}
+
+void PrintListBlock(ReportWriter& w, const ListBlock& block)
+{
+    for (std::size_t line = 0; line < block.size(); ++line) {
+        if (line > 0)
+            w.CurY += w.LineHeight;
+        for (const ListText& t : block[line]) {
+            w.CurX = SlotX(w, t.slot);
+            w.PrintAt(t.text);
+        }
+    }
+}
+
+}  // namespace
+
+ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
+{
+    const auto cell = [&](int column) { return grid.TextMatrix(row, column).trimmed(); };
+    const StiffnessListInput in = StiffnessListInputFromRow(grid, row);
+    const StiffnessListEntry k = ComputeStiffnessListEntry(in);
+    const bool diagonal = k.Diagonal;
+
+    ListBlock block;
+    block.push_back({{ListSlot::Number, platform::text::CStr(std::int32_t{row}) + QStringLiteral(".")},
+                     {ListSlot::Label, QStringLiteral("適用")},
+                     {ListSlot::Value1, grid.TextMatrix(row, 1)}});
+
+    if (diagonal) {
+        // The diagonal column is square: its one size is Dx.
+        const QString dx = AsEntered(k.DxPrime);
+        block.push_back({{ListSlot::Label, QStringLiteral("柱サイズ(mm)")},
+                         {ListSlot::Value1, QStringLiteral("Dx×Dy = ") + cell(3) + QStringLiteral("×") + cell(3)},
+                         {ListSlot::Value2, QStringLiteral("(Dx'×Dy'=") + dx + QStringLiteral("×") + dx + QStringLiteral(" )")}});
+    } else {
+        block.push_back({{ListSlot::Label, QStringLiteral("柱サイズ(mm)")},
+                         {ListSlot::Value1, QStringLiteral("Dx = ") + cell(3)},
+                         {ListSlot::Value2, QStringLiteral("Dy = ") + cell(4)}});
+    }
+
+    block.push_back({{ListSlot::Label, QStringLiteral("ベースプレート(mm)")},
+                     {ListSlot::Value1, QStringLiteral("Bx = ") + cell(10)},
+                     {ListSlot::Value2, QStringLiteral("By = ") + cell(11)},
+                     {ListSlot::Value3, QStringLiteral("t = ") + cell(12)}});
+
+    if (diagonal)
+        block.push_back({{ListSlot::Distances, QStringLiteral("dcx = ") + cell(13) + QStringLiteral("  dtx = ") + cell(15) +
+                                                   QStringLiteral("  /  dcy = ") + cell(14) + QStringLiteral("  dty = ") +
+                                                   cell(16)}});
+    else
+        block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(13) + QStringLiteral("  dt = ") + cell(15)}});
+
+    block.push_back({{ListSlot::Label, QStringLiteral("アンカーボルト")},
+                     {ListSlot::Value1, QStringLiteral("nX = ") + cell(18) + QStringLiteral("本")},
+                     {ListSlot::Value2, QStringLiteral("nY = ") + cell(19) + QStringLiteral("本")},
+                     {ListSlot::Value3, QStringLiteral("φ = ") + cell(17) + QStringLiteral("mm")},
+                     {ListSlot::Value4, QStringLiteral("Lb = ") + cell(20) + QStringLiteral("mm")}});
+
+    const QString stiffness = diagonal ? QStringLiteral("Kbsx = ") + Stiffness(k.Kbsx) + QStringLiteral("    Kbsy = ") +
+                                             Stiffness(k.Kbsy)
+                                       : QStringLiteral("Kbs = ") + Stiffness(k.Kbs);
+    block.push_back({{ListSlot::Label, QStringLiteral("回転剛性(kN･m/rad)")}, {ListSlot::Value1, stiffness}});
+    return block;
+}
+
+void ReportRotationalStiffnessList(ReportWriter& w, const ProgramState& state, const ReportOptions& options)
+{
+    if (state.CaseCount < 1)
+        return;
+    if (!state.GridControl)
+        throw std::logic_error("the stiffness list needs the case grid");
+    const bool printing = state.Page.PrintMode != 0;
+    BeginReportRun(w, printing);
+    w.StartNgList();  // the list has no checks: the heading stays alone
+
+    auto& out = *w.objOutput;
+    IgnoringErrors([&] { out.Cls(); });
+    out.SetFontName(options.ReportFontName);
+    out.SetFontSize(w.ReportFontSize);
+    w.MeasureLineHeight();
+
+    w.CurX = w.ReportTab3;
+    w.LeftMargin = w.CurX;
+    w.CurY = 15.0f * w.PreviewScale;
+    // Continuation pages start inside the frame.
+    w.TextTop = state.Page.FrameTop;
+    w.DrawPageFrame();
+
+    w.PrintAt(QStringLiteral("柱脚部回転剛性の算定結果"));
+    w.CurY += w.LineHeight;
+    out.SetFontSize(w.ReportFontSizeMid);
+    w.MeasureLineHeight();
+    w.NewLineSpaced();
+    w.CurX = w.LeftMargin;
+    w.DrawDottedSeparator();
+
+    for (std::int16_t c = 1; c <= state.CaseCount; ++c) {
+        w.CaseNo = c;
+        w.EnsureSpaceOnPage(0, 8);
+        PrintListBlock(w, ComposeStiffnessListBlock(*state.GridControl, c));
+        w.CurY += 2.0f * w.LineHeight;
+        w.CurX = w.ReportTab3;
+        w.DrawDottedSeparator();
+    }
+
+    if (printing) {
+        w.EndPage(1);
+    } else {
+        w.EndPage(0);
+        out.LoadPicture(w.PageImagePath(1));
+    }
+}
+
+}  // namespace quorvel

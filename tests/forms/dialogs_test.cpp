@@ -1,0 +1,189 @@
+// File and printer dialogs: how the requests reach the toolkit's dialogs, and the test fakes' contract.
+#include "platform/forms/file_filter.h"
+#include "platform/forms/qt_file_dialogs.h"
+#include "platform/forms/qt_printer_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "support/fake_file_dialogs.h"
+#include "support/fake_printer_dialogs.h"
+
+using namespace platform::forms;
+using testsupport::FakeFileDialogs;
+using testsupport::FakePrinterDialogs;
+
+namespace {
+
+const QString kDataFilter = QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)|*.mdb|");
+
+FileDialogRequest Request(const QString& title, const QString& folder = {}, int flags = 0)
+{
+    FileDialogRequest request;
+    request.DialogTitle = title;
+    request.Filter = kDataFilter;
+    request.InitDir = folder;
+    request.Flags = flags;
+    return request;
+}
+
+FileDialogRequest OpenRequest(const QString& folder)
+{
+    return Request(QStringLiteral("データファイルを開く"), folder, cdlOFNFileMustExist);
+}
+
+PrinterDialogRequest PrintRequest(int flags)
+{
+    PrinterDialogRequest request;
+    request.Flags = flags;
+    return request;
+}
+
+// Answers the next modal file dialog as a user would: picks the name, or cancels when it is empty.
+void AnswerNextFileDialog(const QString& name)
+{
+    QTimer::singleShot(0, [name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+}  // namespace
+
+TEST(FileFilter, DescriptionAndPatternPairsBecomeNameFilters)
+{
+    EXPECT_EQ(NameFiltersFromFilter(kDataFilter), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb) (*.mdb)")});
+    EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("画像|*.png;*.bmp|すべて|*.*")),
+              (QStringList{QStringLiteral("画像 (*.png *.bmp)"), QStringLiteral("すべて (*.*)")}));
+    EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("名前だけ")), QStringList{QStringLiteral("名前だけ (*)")});
+    EXPECT_TRUE(NameFiltersFromFilter({}).isEmpty());
+}
+
+TEST(QtFileDialogs, RequestsSetUpTheDialog)
+{
+    QFileDialog open;
+    ConfigureFileDialog(open, OpenRequest(QDir::tempPath()), false);
+    EXPECT_EQ(open.windowTitle(), QStringLiteral("データファイルを開く"));
+    EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(open.nameFilters(), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb) (*.mdb)")});
+    EXPECT_EQ(open.directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
+
+    QFileDialog save;
+    // The save-as flags of the program carry "must exist" too; a new name must still be possible.
+    ConfigureFileDialog(save, Request(QStringLiteral("名前を付けて保存"), QDir::tempPath(), 0x1006), true);
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save.fileMode(), QFileDialog::AnyFile);
+    EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite));
+    QFileDialog quietSave;
+    ConfigureFileDialog(quietSave, {}, true);
+    EXPECT_TRUE(quietSave.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(quietSave.windowTitle(), QStringLiteral("名前を付けて保存"));
+}
+
+TEST(QtFileDialogs, ChosenFileOrCancel)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("現場A.mdb"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QtFileDialogs dialogs;
+    AnswerNextFileDialog(path);
+    const std::optional<ChosenFile> chosen = dialogs.ShowOpen(OpenRequest(folder.path()));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->FileName, path);
+    EXPECT_EQ(chosen->FileTitle, QStringLiteral("現場A.mdb"));
+
+    AnswerNextFileDialog({});
+    EXPECT_FALSE(dialogs.ShowOpen(OpenRequest(folder.path())).has_value());
+}
+
+TEST(FakeFileDialogs, AnswersAsPlannedAndFailsOnTheUnplanned)
+{
+    FakeFileDialogs dialogs;
+    dialogs.PlanOpen(QStringLiteral("/data/現場B.mdb")).PlanSave(std::nullopt);
+
+    // A save-as dialog while an open dialog is planned fails the test and is cancelled; the plan stays.
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialogs.ShowSave(Request(QStringLiteral("名前を付けて保存"))).has_value()),
+                            "unplanned save-as dialog \"名前を付けて保存\"");
+    const std::optional<ChosenFile> chosen = dialogs.ShowOpen(OpenRequest(QStringLiteral("/data")));
+    EXPECT_EQ(chosen, ChosenFile::FromPath(QStringLiteral("/data/現場B.mdb")));
+    EXPECT_EQ(chosen->FileTitle, QStringLiteral("現場B.mdb"));
+    EXPECT_FALSE(dialogs.ShowSave({}).has_value());  // the planned cancel
+    EXPECT_EQ(dialogs.Unused(), 0);
+    EXPECT_NONFATAL_FAILURE(dialogs.ShowOpen({}), "unplanned open dialog");
+
+    ASSERT_EQ(dialogs.Shown.size(), 4);
+    EXPECT_EQ(dialogs.Shown[1].kind, FakeFileDialogs::Kind::Open);
+    EXPECT_EQ(dialogs.Shown[1].request.Filter, kDataFilter);
+    EXPECT_EQ(dialogs.Shown[1].request.Flags, cdlOFNFileMustExist);
+}
+
+TEST(PrinterDialogs, FlagsOfThePrintCommand)
+{
+    const auto options = PrintDialogOptionsFromFlags(0x140004);
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintToFile));
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+    EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_TRUE(PrintDialogOptionsFromFlags(0).testFlag(QAbstractPrintDialog::PrintToFile));
+}
+
+TEST(PrinterDialogs, WithoutAPrinterTheUserPicksAPdfFile)
+{
+    FakeFileDialogs files;
+    QtPrinterDialogs printers(files, {}, [] { return false; });
+    files.PlanSave(QStringLiteral("/out/報告書.pdf")).PlanSave(std::nullopt);
+
+    PrinterDialogRequest request = PrintRequest(0x140004);
+    request.PdfInitDir = QStringLiteral("/out");
+    request.PdfFileName = QStringLiteral("報告書.pdf");
+    std::optional<PrinterChoice> choice = printers.ShowPrinter(request);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_TRUE(choice->IsPdfFile());
+    EXPECT_EQ(choice->PdfPath(), QStringLiteral("/out/報告書.pdf"));
+    EXPECT_EQ(choice->TakePrinter(), nullptr);
+    EXPECT_FALSE(printers.ShowPrinter(request).has_value());  // cancelled
+
+    ASSERT_EQ(files.Shown.size(), 2);
+    const FileDialogRequest& asked = files.Shown[0].request;
+    EXPECT_EQ(asked.Filter, QStringLiteral("PDFファイル(*.pdf)|*.pdf|"));
+    EXPECT_EQ(asked.InitDir, QStringLiteral("/out"));
+    EXPECT_EQ(asked.FileName, QStringLiteral("報告書.pdf"));
+    EXPECT_EQ(asked.DefaultExt, QStringLiteral("pdf"));
+    EXPECT_TRUE(asked.Flags & cdlOFNOverwritePrompt);
+}
+
+TEST(FakePrinterDialogs, HandsOverThePlannedPrinterOnce)
+{
+    FakePrinterDialogs dialogs;
+    auto printer = std::make_unique<QPrinter>();
+    QPrinter* planned = printer.get();
+    dialogs.PlanPrinter(std::move(printer)).PlanCancel().PlanPdfFile(QStringLiteral("/out/a.pdf"));
+
+    std::optional<PrinterChoice> first = dialogs.ShowPrinter(PrintRequest(0x140004));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(first->IsPdfFile());
+    std::unique_ptr<QPrinter> taken = first->TakePrinter();
+    EXPECT_EQ(taken.get(), planned);
+    EXPECT_EQ(first->TakePrinter(), nullptr);
+    EXPECT_FALSE(dialogs.ShowPrinter({}).has_value());
+    EXPECT_EQ(dialogs.ShowPrinter({})->PdfPath(), QStringLiteral("/out/a.pdf"));
+    EXPECT_EQ(dialogs.Unused(), 0);
+    EXPECT_NONFATAL_FAILURE(dialogs.ShowPrinter({}), "unplanned printer dialog");
+    EXPECT_EQ(dialogs.Shown.front().Flags, 0x140004);
+}

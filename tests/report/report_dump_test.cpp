@@ -1,0 +1,142 @@
+// report_dump: its command line, and its output for the three-case project against the golden text.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/forms/font_substitutions.h"
+#include "report/three_case_project.h"
+#include "tools/report_dump/dump_options.h"
+#include "tools/report_dump/report_dump.h"
+
+namespace quorvel::tools {
+namespace {
+
+QStringList Lines(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray Hash(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST(ReportDumpArguments, CommandLines)
+{
+    struct Row {
+        QStringList args;
+        bool valid;
+        int kind;
+        bool print, fixed;
+    };
+    const Row rows[] = {
+        {{"--out", "o", "p.mdb"}, true, 2, false, false},
+        {{"--kind", "1", "--print", "--fixed-metrics", "--out", "o", "p.mdb"}, true, 1, true, true},
+        {{"p.mdb", "--out", "o", "--kind", "2"}, true, 2, false, false},
+        {{"p.mdb"}, false, 0, false, false},                       // no --out
+        {{"--out", "o"}, false, 0, false, false},                  // no project
+        {{"--out", "o", "a.mdb", "b.mdb"}, false, 0, false, false},
+        {{"--kind", "3", "--out", "o", "p.mdb"}, false, 0, false, false},
+        {{"--pdf", "--out", "o", "p.mdb"}, false, 0, false, false},
+        {{"p.mdb", "--out"}, false, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        QString error;
+        const auto options = ParseDumpArguments(row.args, error);
+        ASSERT_EQ(options.has_value(), row.valid) << error.toStdString();
+        if (!options) {
+            EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(options->Kind, row.kind);
+        EXPECT_EQ(options->Print, row.print);
+        EXPECT_EQ(options->FixedMetrics, row.fixed);
+        EXPECT_EQ(options->OutDir, QStringLiteral("o"));
+        EXPECT_EQ(options->Project, QStringLiteral("p.mdb"));
+    }
+}
+
+TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
+{
+    platform::forms::InstallFontSubstitutions();
+    QTemporaryDir out;
+    const QByteArray before = Hash(test::ThreeCaseProjectFile);
+    DumpOptions options;
+    options.FixedMetrics = true;
+    options.Print = true;
+    options.OutDir = out.path();
+    options.Project = test::ThreeCaseProjectFile;
+    const DumpResult result = RunReportDump(options);
+
+    const QStringList golden = Lines(QStringLiteral(QV_SOURCE_DIR "/tests/report/fixtures/three-cases.report.txt"));
+    const QStringList dumped = Lines(out.filePath("report.txt"));
+    for (qsizetype i = 0; i < std::min(golden.size(), dumped.size()); ++i)
+        EXPECT_EQ(dumped[i], golden[i]) << "line " << i + 1;
+    EXPECT_EQ(dumped.size(), golden.size());
+
+    // Case 2 is pulled; case 3's zero shear was asked about once per run, preview and print.
+    EXPECT_EQ(Lines(out.filePath("ng.txt")), QStringList{"2"});
+    EXPECT_EQ(result.Questions.size(), 2);
+    EXPECT_EQ(Hash(test::ThreeCaseProjectFile), before);
+
+    ASSERT_EQ(result.Pages, 3);
+    for (int p = 1; p <= 3; ++p) {
+        const QImage page(out.filePath(QStringLiteral("page-%1.png").arg(p)));
+        EXPECT_FALSE(page.isNull()) << p;
+        EXPECT_GT(page.height(), page.width());
+    }
+    EXPECT_EQ(result.PrintedPages, 3);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), out.filePath("report.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("= 14,483 (kN･m/rad)"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("= 30,887 (kN･m/rad)"))) << pages[1].toStdString();
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("= 16,414 (kN･m/rad)"))) << pages[2].toStdString();
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("- 3 -")));
+}
+
+TEST(ReportDump, StiffnessListFromTheGridLoadedFromTheTable)
+{
+    QTemporaryDir out;
+    DumpOptions options;
+    options.Kind = 1;
+    options.FixedMetrics = true;
+    options.OutDir = out.path();
+    options.Project = test::ThreeCaseProjectFile;
+    const DumpResult result = RunReportDump(options);
+
+    EXPECT_EQ(result.Pages, 1);
+    EXPECT_TRUE(result.Questions.isEmpty());
+    EXPECT_TRUE(Lines(out.filePath("ng.txt")).isEmpty());
+    const QStringList dumped = Lines(out.filePath("report.txt"));
+    // Blocks of 7.5 line heights (2.836 mm) from 22.54 mm; Kbs is a block's sixth line.
+    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t36.72\t9\tKbs = 14,483"))) << dumped.join('\n').toStdString();
+    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t57.99\t9\tKbs = 30,886")));
+    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t79.26\t9\tKbsx = 15,934    Kbsy = 15,934")));
+}
+
+TEST(ReportDump, MissingProjectIsAnError)
+{
+    QTemporaryDir out;
+    DumpOptions options;
+    options.OutDir = out.path();
+    options.Project = out.filePath("none.mdb");
+    EXPECT_THROW(RunReportDump(options), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace quorvel::tools

@@ -1,0 +1,253 @@
+// The full report run: case pages, the zero-load question and its Cancel, the stress block with the
+// net-tension NG, pattern 11's texts and the section numbering of the stiffness chapter.
+#include "report/report_run_fixture.h"
+
+#include "prg/calc/case_head.h"
+#include "prg/calc/input_block.h"
+#include "prg/calc/pass_loads.h"
+
+namespace quorvel::test {
+namespace {
+
+using platform::forms::vbCancel;
+using platform::forms::vbOK;
+using platform::forms::vbOKCancel;
+using platform::forms::vbQuestion;
+using Device = RecordingSurface::Device;
+
+QVariantMap Case(int index, const QVariantMap& changes = {})
+{
+    QVariantMap c = ThreeCases().at(index);
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        c.insert(it.key(), it.value());
+    return c;
+}
+
+TEST_F(ReportRunTest, PreviewDrawsOnePageImagePerCaseAndListsTheNetTensionPage)
+{
+    UseCases(ThreeCases());
+    boxes.Plan(vbOK);  // case 3 has no shear
+    EXPECT_TRUE(Run());
+
+    ASSERT_EQ(surface->SavedPictures.size(), 3u);
+    EXPECT_EQ(surface->SavedPictures[0].Path, writer.PageImagePath(1));
+    EXPECT_EQ(surface->LoadedPictures, QStringList{writer.PageImagePath(1)});
+    EXPECT_EQ(writer.PageCount, 3);
+    EXPECT_EQ(writer.CasePageIndex[3], 3);
+    EXPECT_EQ(writer.PageCaseIndex[2], 2);
+    EXPECT_EQ(state.ColumnType, 11);  // the last case's pattern
+    EXPECT_FALSE(report.dbCalcData.IsOpen());
+
+    // Case 2 is pulled: the line under Nd carries the NG verdict and page 2 enters the NG list.
+    EXPECT_EQ(ng.Items, (QStringList{"-NG-", "2"}));
+    EXPECT_TRUE(ng.Visible);
+    EXPECT_EQ(writer.NGCount, 1);
+    const auto pulled = surface->TextsContaining(NetTensionText);
+    ASSERT_EQ(pulled.size(), 1u);
+    EXPECT_EQ(pulled[0].Page, 2);
+    EXPECT_EQ(pulled[0].Text, NetTensionText + VerdictNg);
+    EXPECT_EQ(pulled[0].X, 35.0f);
+}
+
+TEST_F(ReportRunTest, ZeroLoadQuestionListsEveryZeroLoadAndOkGoesOn)
+{
+    UseCases({Case(0, {{"NL", 0}, {"NEx", 0}}), Case(2)});
+    boxes.Plan(vbOK).Plan(vbOK);
+    EXPECT_TRUE(Run());
+
+    ASSERT_EQ(boxes.Shown.size(), 2);
+    // NL = NE = 0 makes Nd 0 as well.
+    EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつずけてもいいですか？\r\n"
+                                                  "長期軸力 NL\r\n短期軸力 NE\r\n設計用短期軸力 Nd=NL±NE"));
+    EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("Quorvel"));  // no title of its own
+    EXPECT_EQ(boxes.Shown[0].ButtonSet(), vbOKCancel);
+    EXPECT_EQ(boxes.Shown[0].Icon(), vbQuestion);
+    // A diagonal column names its symbols with the direction.
+    EXPECT_EQ(boxes.Shown[1].Text, QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつずけてもいいですか？\r\n"
+                                                  "短期せん断力 Qdx"));
+    EXPECT_EQ(writer.PageCount, 2);
+}
+
+TEST(ZeroLoadItems, OneLinePerZeroInTheQuestionsOrder)
+{
+    struct Row {
+        float NL, NE, Md, Qd;
+        QString suffix;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {0, 50, 30, 10, "", {"長期軸力 NL"}},
+        {100, 0, 30, 10, "", {"短期軸力 NE"}},
+        {100, 50, 0, 0, "x", {"短期モーメント Mpx", "短期せん断力 Qdx"}},
+        {100, 100, 30, 10, "", {"設計用短期軸力 Nd=NL±NE"}},  // |NL − NE| = 0
+        {100, 50, 30, 10, "", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected.join(", ").toStdString());
+        PassLoads loads;
+        loads.NL = row.NL;
+        loads.NE = row.NE;
+        loads.Md = row.Md;
+        loads.Qd = row.Qd;
+        loads.Nd = MinSingle(std::fabs(row.NL + row.NE), std::fabs(row.NL - row.NE));
+        loads.DirSuffix = row.suffix;
+        EXPECT_EQ(ZeroLoadItems(loads), row.expected);
+    }
+}
+
+TEST(PassLoads, NetTensionOnlyWhenTheSeismicForceExceedsTheLongTermOne)
+{
+    struct Row {
+        float NL, NE, Nd;
+        bool pulled;
+    };
+    const Row rows[] = {{100, 150, 50, true}, {100, -150, 50, true}, {100, 100, 0, false}, {300, 100, 200, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.NE);
+        CaseWorkingSet ws;
+        ws.ColumnType = 1;
+        ws.NL = row.NL;
+        ws.NE = {row.NE, 0};
+        const PassLoads loads = ComputePassLoads(ws, 0);
+        EXPECT_EQ(loads.Nd, row.Nd);  // Nd stays the smaller magnitude, never a tension
+        EXPECT_EQ(loads.NetTension, row.pulled);
+    }
+}
+
+TEST_F(ReportRunTest, CancelKeepsTheEarlierPagesAndDropsThePageBeingDrawn)
+{
+    UseCases({Case(0), Case(1), Case(2)});
+    boxes.Plan(vbCancel);
+    EXPECT_FALSE(Run());
+
+    EXPECT_EQ(boxes.Shown.size(), 1);
+    ASSERT_EQ(surface->SavedPictures.size(), 2u);
+    EXPECT_EQ(writer.PageCount, 2);
+    EXPECT_TRUE(surface->TextsOn(3).isEmpty());  // neither case 3's head nor a footer
+    EXPECT_EQ(surface->LoadedPictures, QStringList{writer.PageImagePath(1)});
+    EXPECT_FALSE(report.dbCalcData.IsOpen());
+}
+
+TEST_F(ReportRunTest, CancelWhilePrintingSendsOnlyTheFinishedPages)
+{
+    UseCases({Case(0), Case(2)});
+    boxes.Plan(vbCancel);
+    EXPECT_FALSE(Run(Device::Printer));
+
+    EXPECT_EQ(surface->EndDocCount, 1);
+    EXPECT_FALSE(surface->TextsOn(1).isEmpty());
+    EXPECT_TRUE(surface->TextsOn(2).isEmpty());
+    EXPECT_TRUE(surface->LoadedPictures.isEmpty());
+    EXPECT_EQ(writer.PageCount, 1);
+}
+
+TEST_F(ReportRunTest, PrintingEndsEveryCaseAsItsOwnJobAndFramesOnlyTheFollowingPages)
+{
+    UseCases({Case(0), Case(1)});
+    EXPECT_TRUE(Run(Device::Printer));
+
+    EXPECT_EQ(surface->EndDocCount, 2);
+    EXPECT_TRUE(surface->SavedPictures.empty());
+    QList<int> framedPages;
+    for (const auto& line : surface->Lines)
+        if (line.IsBox && line.Colour == PageFrameColour)
+            framedPages << line.Page;
+    EXPECT_EQ(framedPages, QList<int>{2});
+    EXPECT_EQ(surface->TextsOn(2).last(), QStringLiteral("- 2 -"));
+}
+
+TEST_F(ReportRunTest, DiagonalColumnTexts)
+{
+    UseCases({Case(2)});
+    boxes.Plan(vbOK);
+    Run();
+    const QStringList texts = surface->TextsOn(1);
+
+    // □ with the diagonal note, no corner radius, the x suffixes and the diagonal moment and shear.
+    EXPECT_TRUE(texts.contains(QStringLiteral("柱 □-250×250×9")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" (STKR400)（但し、◇方向に配置）")));
+    for (const char* symbol : {"NEx =", "Ndx =", "Mdx =", "Qdx =", "Mdx' =", "Qdx' ="})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(symbol))) << symbol;
+    EXPECT_TRUE(texts.contains(QStringLiteral("28.3 (kN･m)")));  // 40 / √2 = 28.28
+    EXPECT_TRUE(texts.contains(QStringLiteral("500 × 500 × 32  dc' = 212.1 (mm)  dt = 150 (mm)")));
+
+    // Kbs with one bolt, dt' = 150√2 = 212.1 and √2: 77,900 × 362.1² / 880 / 1000 × √2 = 16,414.5.
+    EXPECT_TRUE(texts.contains(QStringLiteral("= √2･E･nt･Ab( dt' + dc )")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= √2×205×1×380×(212.1＋150)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 16,414 (kN･m/rad)")));
+}
+
+TEST_F(ReportRunTest, ColumnLineShowsTheCornerRadiusOnlyWhenThereIsOne)
+{
+    UseCases({Case(0), Case(0, {{"r", 0}})});
+    Run();
+    EXPECT_TRUE(surface->TextsOn(1).contains(QStringLiteral("柱 Ｈ-400×200×8×13 r = 16")));
+    EXPECT_TRUE(surface->TextsOn(2).contains(QStringLiteral("柱 Ｈ-400×200×8×13")));
+}
+
+TEST_F(ReportRunTest, SectionsOfTheChapterRunWithoutAGap)
+{
+    UseCases({Case(0)});
+    Run();
+    const QStringList texts = surface->TextsOn(1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("1. 柱脚の許容応力度の検討")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1) 応力解析のための回転剛性を求める")));
+    // The anchor-bolt section raises the number before its heading: it will read 2).
+    EXPECT_EQ(report.Headings.ChapterNo, 1);
+    EXPECT_EQ(report.Headings.SectionNo, 1);
+}
+
+TEST_F(ReportRunTest, BoltWithoutLengthPrintsZeroStiffness)
+{
+    UseCases({Case(0, {{"lb", 0}})});
+    Run();
+    const QStringList texts = surface->TextsOn(1);
+    EXPECT_TRUE(texts.contains(QStringLiteral(" / ( 2 × 0 ) / 1000")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 0 (kN･m/rad)")));
+}
+
+TEST_F(ReportRunTest, RunWithoutCasesDrawsNoCase)
+{
+    UseCases({});
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(surface->Texts.empty());
+    EXPECT_TRUE(surface->SavedPictures.empty());
+    EXPECT_EQ(ng.Items, QStringList{"-NG-"});
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST(CaseHead, RoundColumnPrintsItsPipeAndBoltCircle)
+{
+    // Pipe 318.5 × 10.3 on a 600 plate, 8 bolts at 50 from the pipe: Rb = 209.25, five tension bolts,
+    // dt = (2 × 209.25 × (sin 45° + sin 90°) + 209.25) / 5 = 184.7 → 185; dtl = (600 − 318.5) / 2 − 50.
+    MapCaseRecord record;
+    record.Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("ntx", 8).Set("r", 0);
+    ProgramState state = StateWithBoltTable();
+    CaseWorkingSet ws;
+    CaseStep(ws, record, state);
+    DirectionStep(ws, 0);
+
+    EXPECT_EQ(ColumnLineText(ws, 0), QStringLiteral("柱 ○-318.5×10.3"));
+    QStringList texts;
+    for (const BlockLine& line : ComposeInputBlock(ws))
+        texts << line.text;
+    EXPECT_EQ(texts, (QStringList{
+                         "ベースプレート(mm)",
+                         "2R = 600 (mm)  板厚 = 36 (mm)  a = 50 (mm)  dtl = 90.75 (mm)",
+                         "dt = 185 (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)",
+                         "F = 235 (N/mm²)   Lft = 156 (N/mm²)   Sft = 235 (N/mm²)",
+                         "アンカーボルト(mm)",
+                         "8-M20　Lb = 400 (mm)",
+                         "E = 205 (kN/mm²)   F = 235 (N/mm²)   Lft = 157 (N/mm²)   Sft = 235 (N/mm²)",
+                         "コンクリート",
+                         "Fc = 21 (N/mm²)   Lfc = 7 (N/mm²)   Sfc = 14 (N/mm²)   n = 14(ﾔﾝｸﾞ係数比)",
+                     }));
+}
+
+}  // namespace
+}  // namespace quorvel::test

@@ -1,0 +1,203 @@
+// The rotational-stiffness list: blocks per pattern, page breaks with footers, nothing for no cases,
+// and its rounding against the full report's.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QTemporaryDir>
+
+#include "platform/surface/recording_surface.h"
+#include "prg/calc/stiffness_chapter.h"
+#include "prg/calc/stiffness_list.h"
+#include "report/case_record_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+using platform::surface::RecordingSurface;
+
+// Grid rows given as cell texts by column; every row the same unless changed.
+class ListGrid : public CaseGridView {
+public:
+    ListGrid(int rows, QMap<int, QString> cells) : rows_(rows), cells_(std::move(cells)) {}
+    QString TextMatrix(int row, int column) const override
+    {
+        if (row < 1 || row > rows_)
+            return QString();
+        if (column == 1)
+            return QStringLiteral(" C%1 ").arg(row);
+        return cells_.value(column);
+    }
+
+private:
+    int rows_;
+    QMap<int, QString> cells_;
+};
+
+// An H column: E 205, two bolts φ 20 (Ab 314), dt = dc = 150, lb 400.
+QMap<int, QString> PlainRow()
+{
+    return {{2, "1"},    {3, "400"},  {4, "200"},  {10, "600"}, {11, "400"}, {12, "36"},  {13, "150"},
+            {14, "100"}, {15, "150"}, {16, "100"}, {17, "20"},  {18, "2"},   {19, "3"},   {20, "400"}, {21, "205"}};
+}
+
+QStringList Texts(const ListBlock& block)
+{
+    QStringList out;
+    for (const auto& line : block)
+        for (const ListText& t : line)
+            out << t.text;
+    return out;
+}
+
+class StiffnessListTest : public ::testing::Test {
+protected:
+    StiffnessListTest()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("prg"));
+        QDir(root.path()).mkpath(QStringLiteral("tmp"));
+        state.AppPath = root.filePath(QStringLiteral("prg"));
+        writer.CmbNG = &ng;
+    }
+
+    void Run(const CaseGridView& grid, int caseCount, RecordingSurface::Device device = RecordingSurface::Device::Canvas)
+    {
+        surface = std::make_unique<RecordingSurface>(device);
+        state.Page.PrintMode = device == RecordingSurface::Device::Printer ? -1 : 0;
+        state.CaseCount = static_cast<std::int16_t>(caseCount);
+        state.GridControl = &grid;
+        writer.objOutput = surface.get();
+        ReportRotationalStiffnessList(writer, state, options);
+    }
+
+    QStringList Footers() const
+    {
+        QStringList out;
+        for (const auto& t : surface->Texts)
+            if (t.Text.startsWith(QStringLiteral("- ")))
+                out << t.Text;
+        return out;
+    }
+
+    QTemporaryDir root;
+    ProgramState state;
+    ReportOptions options;
+    NgItems ng;
+    ReportWriter writer{state, options};
+    std::unique_ptr<RecordingSurface> surface;
+};
+
+TEST(StiffnessListBlock, TextsByPattern)
+{
+    struct Row {
+        const char* name;
+        QMap<int, QString> changes;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {"H column",
+         {},
+         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 400", "Dy = 200", "ベースプレート(mm)", "Bx = 600", "By = 400", "t = 36",
+          "dc = 150  dt = 150", "アンカーボルト", "nX = 2本", "nY = 3本", "φ = 20mm", "Lb = 400mm", "回転剛性(kN･m/rad)",
+          "Kbs = 14,483"}},
+        // Both grid directions with nX and no √2; the square column's diagonal 400√2 = 566.
+        {"diagonal column",
+         {{2, " 11 "}, {13, "150"}, {14, "120"}, {15, "100"}, {16, "80"}},
+         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx×Dy = 400×400", "(Dx'×Dy'=566×566 )", "ベースプレート(mm)", "Bx = 600",
+          "By = 400", "t = 36", "dcx = 150  dtx = 100  /  dcy = 120  dty = 80", "アンカーボルト", "nX = 2本", "nY = 3本",
+          "φ = 20mm", "Lb = 400mm", "回転剛性(kN･m/rad)", "Kbsx = 10,057    Kbsy = 6,437"}},
+        // The round column takes the row's bolt count and dt as typed: 205 × 8 × 314 × 354² / 800,000.
+        {"round column",
+         {{2, "10"}, {3, "300"}, {4, "12"}, {13, "177"}, {15, "177"}, {18, "8"}},
+         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 300", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 400", "t = 36",
+          "dc = 177  dt = 177", "アンカーボルト", "nX = 8本", "nY = 3本", "φ = 20mm", "Lb = 400mm", "回転剛性(kN･m/rad)",
+          "Kbs = 80,665"}},
+        {"bolt without length", {{20, "0"}}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QMap<int, QString> cells = PlainRow();
+        for (auto it = row.changes.begin(); it != row.changes.end(); ++it)
+            cells[it.key()] = it.value();
+        const QStringList texts = Texts(ComposeStiffnessListBlock(ListGrid(1, cells), 1));
+        if (row.expected.isEmpty()) {
+            EXPECT_EQ(texts.last(), QStringLiteral("Kbs = 0"));
+        } else {
+            EXPECT_EQ(texts, row.expected);
+        }
+    }
+}
+
+TEST(StiffnessRounding, ReportRoundsHalfUpTheListDown)
+{
+    // lb = 399.99 gives 14,483.6.
+    MapCaseRecord record;
+    record.Set("lb", 399.99);
+    ProgramState state = StateWithBoltTable();
+    CaseWorkingSet ws;
+    CaseStep(ws, record, state);
+    DirectionStep(ws, 0);
+    const StiffnessBlockLines report = ComposeStiffnessBlock(ComputeRotationalStiffness(ws));
+    EXPECT_EQ(report.Result, QStringLiteral("= 14,484 (kN･m/rad)"));
+    EXPECT_EQ(report.NumbersHead, QStringLiteral("= 205×2×314×(150＋150)"));
+    EXPECT_EQ(report.NumbersTail, QStringLiteral(" / ( 2 × 399.99 ) / 1000"));
+
+    QMap<int, QString> cells = PlainRow();
+    cells[20] = QStringLiteral("399.99");
+    EXPECT_EQ(Texts(ComposeStiffnessListBlock(ListGrid(1, cells), 1)).last(), QStringLiteral("Kbs = 14,483"));
+}
+
+TEST_F(StiffnessListTest, NoCasesDrawNothing)
+{
+    const ListGrid grid(0, PlainRow());
+    Run(grid, 0);
+    EXPECT_TRUE(surface->Texts.empty());
+    EXPECT_TRUE(surface->Lines.empty());
+    EXPECT_EQ(surface->ClsCount, 0);
+    EXPECT_TRUE(surface->SavedPictures.empty());
+    EXPECT_EQ(writer.PageCount, 0);
+}
+
+TEST_F(StiffnessListTest, TwentyCasesBreakPagesWithAFooterOnEach)
+{
+    const ListGrid grid(20, PlainRow());
+    ng.AddItem(QStringLiteral("left from an earlier run"));
+    Run(grid, 20);
+
+    // A block takes 7.5 line heights of 2.836 mm and needs 8 spaced lines (34.03 mm) below 275 mm: from
+    // 22.54 mm page 1 holds cases 1 to 11, page 2 starts inside the frame at 10 mm with case 12.
+    EXPECT_EQ(writer.PageCount, 2);
+    EXPECT_EQ(Footers(), (QStringList{"- 1 -", "- 2 -"}));
+    ASSERT_EQ(surface->SavedPictures.size(), 2u);
+    EXPECT_EQ(surface->SavedPictures[1].Path, writer.PageImagePath(2));
+    EXPECT_EQ(surface->LoadedPictures, QStringList{writer.PageImagePath(1)});
+
+    const auto twelfth = surface->TextsContaining(QStringLiteral("12."));
+    ASSERT_EQ(twelfth.size(), 1u);
+    EXPECT_EQ(twelfth[0].Page, 2);
+    EXPECT_FLOAT_EQ(twelfth[0].Y, state.Page.FrameTop);
+    EXPECT_TRUE(surface->TextsOn(1).contains(QStringLiteral("11.")));
+    for (const auto& t : surface->Texts) {
+        if (!t.Text.startsWith(QStringLiteral("- "))) {
+            EXPECT_LT(t.Y, state.Page.FrameBottom - 2.0f) << t.Text.toStdString();
+        }
+    }
+
+    EXPECT_EQ(ng.Items, QStringList{"-NG-"});
+}
+
+TEST_F(StiffnessListTest, PrintingEndsWithTheLastJobAndShowsNoPicture)
+{
+    const ListGrid grid(20, PlainRow());
+    Run(grid, 20, RecordingSurface::Device::Printer);
+    // Paper's larger lines hold 8 cases on page 1 and 9 on page 2.
+    EXPECT_EQ(surface->EndDocCount, 3);
+    EXPECT_EQ(Footers(), (QStringList{"- 1 -", "- 2 -", "- 3 -"}));
+    EXPECT_EQ(surface->TextsContaining(QStringLiteral("9.")).front().Page, 2);
+    EXPECT_TRUE(surface->LoadedPictures.isEmpty());
+    // The title stands at 15 mm on paper.
+    EXPECT_EQ(surface->Texts.front().Text, QStringLiteral("柱脚部回転剛性の算定結果"));
+    EXPECT_FLOAT_EQ(surface->Texts.front().Y, 15.0f);
+}
+
+}  // namespace
+}  // namespace quorvel::test

@@ -1,0 +1,98 @@
+#include "report/three_case_project.h"
+
+#include <QDate>
+#include <stdexcept>
+
+#include "platform/dao/database.h"
+#include "prg/startup/schema_reader.h"
+
+namespace quorvel::test {
+namespace {
+
+// Fields the three cases share: bolt steel of 235 N/mm² (long-term 235 / 1.5), no rib plates.
+QVariantMap Common()
+{
+    return {
+        {"Rib", 0},       {"Ribt", 0},      {"Ribb", 0},      {"Ribh", 0},     {"RibS", 0},
+        {"Abe", 205},     {"ABFt", 235},    {"ABLFt", 156.6}, {"ABSFt", 235},
+    };
+}
+
+QVariantMap With(QVariantMap base, const QVariantMap& fields)
+{
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        base.insert(it.key(), it.value());
+    return base;
+}
+
+}  // namespace
+
+QList<QVariantMap> ThreeCases()
+{
+    // An H column with the worked example's bolts: Kbs = 14,483.
+    const QVariantMap hColumn = With(Common(), {
+        {"適用", "X1-Y1 通り 柱脚 C1"}, {"ptn", 1},
+        {"Dx", 400}, {"Dy", 200}, {"t1", 8}, {"t2", 13}, {"r", 16}, {"材種No", 1}, {"材種名", "SN490"},
+        {"Bx", 600}, {"By", 400}, {"t", 36}, {"dcx", 150}, {"dcy", 100}, {"dtx", 150}, {"dty", 100},
+        {"φ", 20}, {"ntx", 2}, {"nty", 2}, {"lb", 400},
+        {"NL", 300}, {"NEx", 100}, {"NEy", 50}, {"Mpx", 80}, {"Mpy", 20}, {"Qdx", 60}, {"Qdy", 15},
+        {"BPFt", 325}, {"BPLFt", 216.6}, {"BPSFt", 325}, {"BPLFs", 125}, {"BPSFs", 187.6},
+        {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 1},
+    });
+    // A box column whose seismic axial force exceeds the long-term one: the base is pulled (NG).
+    const QVariantMap boxColumn = With(Common(), {
+        {"適用", "X2-Y1 通り 柱脚 C2"}, {"ptn", 7},
+        {"Dx", 300}, {"Dy", 300}, {"t1", 12}, {"t2", 0}, {"r", 30}, {"材種No", 2}, {"材種名", "BCR295"},
+        {"Bx", 550}, {"By", 550}, {"t", 40}, {"dcx", 200}, {"dcy", 200}, {"dtx", 200}, {"dty", 200},
+        {"φ", 24}, {"ntx", 2}, {"nty", 2}, {"lb", 480},
+        {"NL", 100}, {"NEx", 150}, {"NEy", 150}, {"Mpx", 120.5}, {"Mpy", 120.5}, {"Qdx", 45}, {"Qdy", 45},
+        {"BPFt", 325}, {"BPLFt", 216.6}, {"BPSFt", 325}, {"BPLFs", 125}, {"BPSFs", 187.6},
+        {"cFc", 24}, {"LcFc", 8}, {"ScFc", 16}, {"方針", 2},
+    });
+    // A box column set diagonally, without a corner radius and without shear (the zero-load question).
+    const QVariantMap diagonalColumn = With(Common(), {
+        {"適用", "X3-Y2 通り 柱脚 C3"}, {"ptn", 11},
+        {"Dx", 250}, {"Dy", 250}, {"t1", 9}, {"t2", 0}, {"r", 0}, {"材種No", 5}, {"材種名", "STKR400"},
+        {"Bx", 500}, {"By", 500}, {"t", 32}, {"dcx", 150}, {"dcy", 150}, {"dtx", 150}, {"dty", 150},
+        {"φ", 22}, {"ntx", 2}, {"nty", 2}, {"lb", 440},
+        {"NL", 200}, {"NEx", 50}, {"NEy", 50}, {"Mpx", 40}, {"Mpy", 40}, {"Qdx", 0}, {"Qdy", 0},
+        {"BPFt", 235}, {"BPLFt", 156.6}, {"BPSFt", 235}, {"BPLFs", 90.4}, {"BPSFs", 135.6},
+        {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 3},
+    });
+    return {hColumn, boxColumn, diagonalColumn};
+}
+
+void WriteCaseProject(const QString& path, const QByteArray& schemaBytes, const QList<QVariantMap>& cases)
+{
+    const SchemaReadResult schema = ReadSchemaBytes(schemaBytes);
+    if (!schema.ok() || schema.tables.isEmpty())
+        throw std::runtime_error("the schema file cannot be read");
+    platform::dao::Database db = platform::dao::Database::Create(path);
+    for (const platform::dao::TableDef& table : schema.tables)
+        db.AppendTableDef(table);
+
+    platform::dao::Recordset header = db.OpenRecordset(QStringLiteral("基本データ"));
+    header.AddNew();
+    header.SetValue(QStringLiteral("工事名"), QStringLiteral("柱脚検討 テスト工事"));
+    header.SetValue(QStringLiteral("設計者"), QStringLiteral("設計 太郎"));
+    header.SetValue(QStringLiteral("作成日"), QDate(2008, 3, 17));
+    header.SetValue(QStringLiteral("更新日"), QDate(2008, 3, 17));
+    header.SetValue(QStringLiteral("メモ"), QString());
+    header.SetValue(QStringLiteral("崩壊時印刷"), 1);
+    header.Update();
+
+    platform::dao::Recordset table = db.OpenRecordset(QStringLiteral("回転剛性"));
+    int row = 0;
+    for (const QVariantMap& c : cases) {
+        ++row;
+        table.AddNew();
+        table.SetValue(QStringLiteral("No"), row);
+        table.SetValue(QStringLiteral("順"), row);
+        for (auto it = c.begin(); it != c.end(); ++it)
+            table.SetValue(it.key(), it.value());
+        table.Update();
+    }
+    db.Close();
+}
+
+}  // namespace quorvel::test

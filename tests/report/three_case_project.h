@@ -1,0 +1,26 @@
+// The small project of the report tests: three cases (an H column, a box column and a box column set
+// diagonally, patterns 1, 7 and 11), written through the database layer with the shipped schema.
+// fixtures/three-cases.mdb is this project, made by fixtures/make_three_cases.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+namespace quorvel::test {
+
+// The cases as the case grid would write them, field by field (No and 順 are the row number).
+QList<QVariantMap> ThreeCases();
+
+// Creates a project database at path (which must not exist) from the schema file's bytes, with a header
+// record and the given cases in this order. Throws the database's errors.
+void WriteCaseProject(const QString& path, const QByteArray& schemaBytes, const QList<QVariantMap>& cases);
+inline void WriteThreeCaseProject(const QString& path, const QByteArray& schemaBytes)
+{
+    WriteCaseProject(path, schemaBytes, ThreeCases());
+}
+
+// The committed fixture.
+inline const QString ThreeCaseProjectFile = QStringLiteral(QV_SOURCE_DIR "/tests/report/fixtures/three-cases.mdb");
+
+}  // namespace quorvel::test
