@@ -29,8 +29,7 @@ std::optional<forms::ChosenFile> 実行データ管理::AskFileToSaveAs(const QS
     request.Filter = kDataFileFilter;
     request.InitDir = folder;
     request.FileName = fileName;
-    // The must-exist flag has no effect on a save dialog (a new name must be possible), so it is left out.
-    request.Flags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly;
+    request.Flags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNFileMustExist;
     return m_services.Dialogs.ShowSave(request);
 }
 

@@ -4,8 +4,8 @@
 
 #include "support/fake_message_boxes.h"
 #include "support/failing_file_ops.h"
+#include "support/fake_file_dialogs.h"
 #include "support/installation_tree.h"
-#include "platform/forms/fake_file_dialogs.h"
 #include "platform/text/cp932.h"
 #include "prg/startup/project_files.h"
 #include "text/qstring_printer.h"
@@ -69,14 +69,13 @@ public:
         state.LastDataRecordPath = tree.Dat() + QStringLiteral("/lad.dat");
         // Start-up has made the program folder current; the routines must leave it so.
         QDir::setCurrent(tree.AppPath());
-        dialogs.Unplanned.OnUnplanned = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
         module = std::make_unique<quorvel::実行データ管理>(
             state, quorvel::ProjectFileServices{boxes, files, dialogs, [] { return kToday; }});
     }
     ~LifecycleTest() override
     {
         EXPECT_EQ(boxes.Unused(), 0) << "planned answers left over";
-        EXPECT_TRUE(dialogs.AllPlansUsed()) << "planned dialogs left over";
+        EXPECT_EQ(dialogs.Unused(), 0) << "planned dialogs left over";
         QDir::setCurrent(m_startFolder);
     }
 
@@ -92,7 +91,7 @@ public:
     quorvel::ProgramState state;
     testsupport::FakeMessageBoxes boxes;
     testsupport::FailingFileOps files;
-    platform::forms::FakeFileDialogs dialogs;
+    testsupport::FakeFileDialogs dialogs;
     std::unique_ptr<quorvel::実行データ管理> module;
 };
 

@@ -165,7 +165,7 @@ const Scenario kScenarios[] = {
          t.dialogs.PlanOpen(t.Other("Q.mdb"));
          t.boxes.Plan(forms::vbNo);
          ASSERT_TRUE(t.Open());
-         const auto& request = t.dialogs.Calls().back().request;
+         const auto& request = t.dialogs.Shown.back().request;
          EXPECT_EQ(request.DialogTitle, QStringLiteral("データファイルを開く"));
          EXPECT_EQ(request.Filter, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)|*.mdb|"));
          EXPECT_EQ(request.InitDir, t.tree.Dat());
@@ -236,12 +236,12 @@ const Scenario kScenarios[] = {
          t.Edit("p1");
          t.dialogs.PlanSave(t.Other("R.mdb"));
          ASSERT_TRUE(t.SaveAs());
-         const auto& request = t.dialogs.Calls().back().request;
+         const auto& request = t.dialogs.Shown.back().request;
          EXPECT_EQ(request.DialogTitle, QStringLiteral("名前を付けて保存"));
          EXPECT_EQ(request.Filter, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)|*.mdb|"));
          EXPECT_EQ(request.InitDir, t.tree.Dat());
          EXPECT_EQ(request.FileName, QStringLiteral("P.mdb"));
-         EXPECT_EQ(request.Flags, forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly);
+         EXPECT_EQ(request.Flags, 0x1006);
          EXPECT_EQ(t.state.DataName, QStringLiteral("R.mdb"));
          EXPECT_EQ(t.state.DataFolder, t.Other());
          EXPECT_EQ(t.state.DataFileName, QStringLiteral("TR_R.mdb"));
