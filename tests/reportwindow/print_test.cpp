@@ -2,12 +2,9 @@
 // the report on the printer (a PDF file here), and the preview's navigation afterwards.
 #include "report_window_fixture.h"
 
-#include "platform/dao/database.h"
 #include "prg/calc/calc_report.h"
-#include "prg/calc/case_table_grid.h"
 #include "prg/report/calc_report_procedures.h"
 #include "prg/report/print_condition_dialog.h"
-#include "prg/startup/anchor_bolt_master.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -60,26 +57,9 @@ void ConfirmPrint(QDialog& d, const std::function<void(Form印刷条件指定&)>
     choose(*dialog);
 }
 
-// The three-case project (patterns 1, 7 and 11) as the main window leaves it for the report window.
 class ThreeCaseReportTest : public ReportWindowTest {
 protected:
-    ThreeCaseReportTest()
-    {
-        state.DataName = QStringLiteral("three-cases.mdb");
-        state.DataNameNoExt = QStringLiteral("three-cases");
-        state.DataFileName = QStringLiteral("TR_three-cases.mdb");
-        EXPECT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/tests/report/fixtures/three-cases.mdb"),
-                                Work(state.DataFileName)));
-        QFile::setPermissions(Work(state.DataFileName), QFile::ReadOwner | QFile::WriteOwner);
-        QFile master(QStringLiteral(QV_SOURCE_DIR "/install/mas/ABRmas.bin"));
-        EXPECT_TRUE(master.open(QIODevice::ReadOnly));
-        ParseAnchorBoltMaster(master.readAll(), state.AnchorBoltTable);
-        auto db = platform::dao::Database::Open(Work(state.DataFileName), true);
-        grid = CaseTableGrid::Load(db);
-        state.CaseCount = static_cast<std::int16_t>(grid.RowCount());
-        state.GridControl = &grid;
-        state.CollapseOutput = 0;
-    }
+    ThreeCaseReportTest() { LoadThreeCaseProject(grid); }
 
     CaseTableGrid grid;
     CalcReport calc{state, options, writer, boxes};

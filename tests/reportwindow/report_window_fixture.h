@@ -2,11 +2,14 @@
 // and page canvas, with scripted message boxes, printer dialog and modal dialogs.
 #pragma once
 
+#include "platform/dao/database.h"
 #include "platform/files/file_ops.h"
+#include "prg/calc/case_table_grid.h"
 #include "prg/calc/report_writer.h"
 #include "prg/report/preview_widgets.h"
 #include "prg/report/report_procedures.h"
 #include "prg/report/report_window.h"
+#include "prg/startup/anchor_bolt_master.h"
 #include "prg/startup/page_model.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_printer_dialogs.h"
@@ -146,6 +149,26 @@ protected:
         dialog.show();
         modalScript(dialog);
         dialog.hide();
+    }
+
+    // The three-case project (patterns 1, 7 and 11) as the main window leaves it for the report window:
+    // its working copy, the case count, the grid for the list, the anchor-bolt names; collapse output off.
+    void LoadThreeCaseProject(CaseTableGrid& grid)
+    {
+        state.DataName = QStringLiteral("three-cases.mdb");
+        state.DataNameNoExt = QStringLiteral("three-cases");
+        state.DataFileName = QStringLiteral("TR_three-cases.mdb");
+        EXPECT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/tests/report/fixtures/three-cases.mdb"),
+                                Work(state.DataFileName)));
+        QFile::setPermissions(Work(state.DataFileName), QFile::ReadOwner | QFile::WriteOwner);
+        QFile master(QStringLiteral(QV_SOURCE_DIR "/install/mas/ABRmas.bin"));
+        EXPECT_TRUE(master.open(QIODevice::ReadOnly));
+        ParseAnchorBoltMaster(master.readAll(), state.AnchorBoltTable);
+        auto db = platform::dao::Database::Open(Work(state.DataFileName), true);
+        grid = CaseTableGrid::Load(db);
+        state.CaseCount = static_cast<std::int16_t>(grid.RowCount());
+        state.GridControl = &grid;
+        state.CollapseOutput = 0;
     }
 
     QString Work(const QString& name) const { return state.AppPath + QStringLiteral("/../tmp/") + name; }
