@@ -107,7 +107,7 @@ QWidget* InputPanel::BuildPage0()
     TextNo = Box(QStringLiteral("TextNo"), 60);
     Text適用 = Box(QStringLiteral("Text適用"), 260);
     ImageCombo1 = Named(new QComboBox, QStringLiteral("ImageCombo1"));
-    ImageCombo1->setIconSize(QSize(32, 32));
+    ImageCombo1->setIconSize(QSize(20, 20));
     ImageCombo1->setMinimumWidth(130);
     Lbl_ImageComboIndex = Named(new QLabel, QStringLiteral("Lbl_ImageComboIndex"));
     Picture1 = Named(new QLabel, QStringLiteral("Picture1"));
