@@ -1,5 +1,7 @@
 #include "prg/calc/base_plate_chapter.h"
 
+#include <algorithm>
+
 #include "platform/text/format.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/verdict_lines.h"
@@ -8,6 +10,24 @@ namespace quorvel {
 namespace {
 
 using platform::text::Format;
+
+// The column of the values beside a label: x, or further right when the label would run into it.
+float BesideLabel(ReportWriter& w, float labelX, const QString& label, float x)
+{
+    return std::max(x, labelX + w.objOutput->TextWidth(label + QStringLiteral(" ")));
+}
+
+// "σb/fb1 = σb / fb1" and the ratio with its verdict below.
+void PrintRatioLines(ReportWriter& w, float labelX, float x, Computed sigmaB, Computed fb1, Computed ratio, bool passed)
+{
+    const QString label = QStringLiteral("σb/fb1");
+    x = BesideLabel(w, labelX, label, x);
+    w.EnsureSpaceOnPage(0, 2);
+    PrintSpacedLine(w, labelX, label);
+    PrintBeside(w, x, QStringLiteral(" = ") + FormatComputed(sigmaB, QStringLiteral("###,###,##0")) + QStringLiteral(" / ") +
+                          FormatComputed(fb1, QStringLiteral("###,##0")));
+    PrintRatioVerdictLine(w, x, QStringLiteral(" = "), ratio, QStringLiteral("###,##0.00"), QStringLiteral("1"), passed);
+}
 
 QString SubHeading(std::int16_t n, const QString& title)
 {
@@ -71,12 +91,7 @@ void PrintCompressionSide(ReportWriter& w, HeadingCounters& headings, const Plat
     PrintSpacedLine(w, t6 + 11, QStringLiteral(" = ") + FormatComputed(c.Fb1, QStringLiteral("###,##0")) +
                                     QStringLiteral(" (N/mm²)"));
 
-    w.EnsureSpaceOnPage(0, 2);
-    PrintSpacedLine(w, t6, QStringLiteral("σb/fb1"));
-    PrintBeside(w, t6 + 11, QStringLiteral(" = ") + FormatComputed(c.SigmaB, QStringLiteral("###,###,##0")) +
-                           QStringLiteral(" / ") + FormatComputed(c.Fb1, QStringLiteral("###,##0")));
-    PrintRatioVerdictLine(w, t6 + 11, QStringLiteral(" = "), c.Ratio, QStringLiteral("###,##0.00"),
-                          QStringLiteral("1"), c.Passed);
+    PrintRatioLines(w, t6, t6 + 11, c.SigmaB, c.Fb1, c.Ratio, c.Passed);
 }
 
 void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTensionSide& s,
@@ -127,12 +142,7 @@ void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTen
     PrintSpacedLine(w, t6 + 12, QStringLiteral(" = ") + FormatComputed(c.Fb1, QStringLiteral("###,#0")) +
                                     QStringLiteral(" (N/mm²)"));
 
-    w.EnsureSpaceOnPage(0, 2);
-    PrintSpacedLine(w, t6, QStringLiteral("σb/fb1"));
-    PrintBeside(w, t6 + 12, QStringLiteral(" = ") + FormatComputed(s.SigmaB, QStringLiteral("###,###,##0")) +
-                           QStringLiteral(" / ") + FormatComputed(c.Fb1, QStringLiteral("###,##0")));
-    PrintRatioVerdictLine(w, t6 + 12, QStringLiteral(" = "), s.Ratio, QStringLiteral("###,##0.00"),
-                          QStringLiteral("1"), s.Passed);
+    PrintRatioLines(w, t6, t6 + 12, s.SigmaB, c.Fb1, s.Ratio, s.Passed);
 }
 
 }  // namespace

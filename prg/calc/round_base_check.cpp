@@ -76,8 +76,9 @@ CompressionAngle SolveCompressionAngle(float Nc, float plateDiameter, float Fc)
     const double K = 1e3 * Nc;
     const float r = plateDiameter / 2.0f;
     const float target = Single(K / (static_cast<double>(r) * r * (Fc * 1.7)));
-    // The first scan point must lie within the plate, and the target must be a number.
-    if (!(r >= 0.1f) || !std::isfinite(target))
+    // The first scan point must lie within the plate, the target must be a number, and a step of
+    // 0.1 mm must still move a Single at the plate's edge (else the scan would never end).
+    if (!(r >= 0.1f) || !std::isfinite(target) || Single(static_cast<double>(r) + 0.1) <= r)
         return result;
     double best = 1e16;
     float x = 0.1f;
@@ -91,11 +92,7 @@ CompressionAngle SolveCompressionAngle(float Nc, float plateDiameter, float Fc)
             result.x = x;
             result.ThetaN = theta;
         }
-        const float next = Single(static_cast<double>(x) + 0.1);
-        // On a very large plate a step of 0.1 mm no longer moves a Single: the scan cannot go on.
-        if (next <= x)
-            return CompressionAngle{};
-        x = next;
+        x = Single(static_cast<double>(x) + 0.1);
     } while (x <= r);
     return result;
 }

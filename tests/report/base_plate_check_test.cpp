@@ -205,6 +205,10 @@ TEST_F(BasePlateChapter, CantileverSectionTexts)
     EXPECT_EQ(XOf("Mmax"), 42);
     EXPECT_EQ(XOf(" = 10.0×100.0^2"), 52);
     EXPECT_EQ(XOf(" = Mmax / Z"), 53);
+    // The ratio's label is wider than 11 mm: its values move right of it, the verdict below them.
+    const float ratioX = XOf(" = 962 / 271");
+    EXPECT_GT(ratioX, 42 + surface.TextWidth("σb/fb1"));
+    EXPECT_EQ(XOf(" = 3.55 ≧ 1" + VerdictNg), ratioX);
 }
 
 TEST_F(BasePlateChapter, PanelAndTensionSideTexts)
