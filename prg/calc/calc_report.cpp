@@ -117,6 +117,9 @@ bool CalcReport::DirectionPass()
     if (!ConfirmZeroLoads(boxes_, Loads))
         return false;
     PrintStressBlock(w_, Loads);
+    Checks.Nd = Loads.Nd;
+    Checks.Md = Loads.Md;
+    Checks.Qd = Loads.Qd;
 
     PrintCheckChapters();
     return true;
@@ -139,9 +142,15 @@ void CalcReport::ComputeColumnPlasticMoment()
 void CalcReport::PrintCheckChapters()
 {
     PrintRotationalStiffnessChapter();
-    // The later chapters follow in this order: anchor bolts with the anchorage heading, concrete
-    // bearing and shear; then the round-column base (pattern 10) or the base plate and the rib plates;
-    // last the collapse mechanism.
+    // Anchor bolts with the anchorage heading, concrete bearing and shear: added here.
+
+    if (Case.ColumnType == 10) {
+        // Round-column base plate and maximum strength: added here.
+    } else {
+        // Base plate (compression and tension sides), then the rib plates: added here.
+    }
+
+    // Collapse mechanism, the last block of the pass: added here.
 }
 
 void CalcReport::PrintRotationalStiffnessChapter()
