@@ -125,7 +125,7 @@ QString ValidationCaption(const QString& box, int ptn)
     return box;
 }
 
-std::optional<ValidationFailure> CheckCaseNumber(PanelTexts& boxes, int caseCount)
+std::optional<ValidationFailure> CheckCaseNumber(const PanelTexts& boxes, int largest)
 {
     const QString box = u"TextNo"_s;
     const QString t = boxes.Text(box);
@@ -135,9 +135,8 @@ std::optional<ValidationFailure> CheckCaseNumber(PanelTexts& boxes, int caseCoun
     if (v < 1.0)
         return Invalid(box, 0);
     // Past the next free row the grid would hold empty cases before this one.
-    if (std::floor(v) > caseCount + 1)
-        return ValidationFailure{input_messages::CaseNumberTooLarge(ValidationCaption(box, 0), caseCount + 1), box,
-                                 0};
+    if (std::floor(v) > largest)
+        return ValidationFailure{input_messages::CaseNumberTooLarge(ValidationCaption(box, 0), largest), box, 0};
     return std::nullopt;
 }
 
@@ -148,7 +147,7 @@ std::optional<ValidationFailure> ValidatePage0(PanelTexts& boxes, int ptn, int c
     const bool diagonal = IsDiagonalBox(ptn);
     auto zero = [&boxes](const QString& box) { boxes.SetText(box, u"0"_s); };
 
-    if (auto f = CheckCaseNumber(boxes, caseCount))
+    if (auto f = CheckCaseNumber(boxes, caseCount + 1))
         return f;
     boxes.SetText(u"TextNo2"_s, boxes.Text(u"TextNo"_s));
 

@@ -17,8 +17,9 @@ struct ValidationFailure {
     int FieldNumber = 0;  // pages 1 and 2: the field of the current group that takes the focus
 };
 
-// The case number box: a number from 1 to the next free row (caseCount + 1).
-std::optional<ValidationFailure> CheckCaseNumber(PanelTexts& boxes, int caseCount);
+// The case number box: a number from 1 to `largest` (the next free row for a new case, the last case for
+// a change of an existing one).
+std::optional<ValidationFailure> CheckCaseNumber(const PanelTexts& boxes, int largest);
 
 // Page 0 (the buttons of pages 0 and 2): number, remark, section, base plate, bolts, E.
 std::optional<ValidationFailure> ValidatePage0(PanelTexts& boxes, int ptn, int caseCount);
