@@ -155,8 +155,10 @@ void InputPanel::FocusField(int page, int group, int field)
 
 void InputPanel::SSTab1_Click(int page)
 {
-    if (page >= 1 && page < kInputPages)
+    if (page >= 1 && page < kInputPages && m_caseRow2->parentWidget() != SSTab1->widget(page)) {
         m_caseRowSlots[static_cast<std::size_t>(page)]->insertWidget(0, m_caseRow2);
+        m_caseRow2->show();  // a widget given a new parent is hidden until shown
+    }
     m_panelReady = 0;
     CurTab = static_cast<std::int16_t>(page);
     CurGroup = 0;

@@ -59,13 +59,24 @@ protected:
             QTest::keyClick(&chooser, Qt::Key_Down);
     }
 
+    // Key presses that type the text (characters beyond ASCII as the keyboard layer delivers them, by text).
+    static void Keys(QWidget* widget, const QString& text)
+    {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(widget, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+
     // Focus to a box with a click, replace its text by typing, and leave it with Enter.
     void TypeInto(QLineEdit& box, const QString& text)
     {
         QTest::mouseClick(&box, Qt::LeftButton);
         QCoreApplication::processEvents();
         box.selectAll();
-        QTest::keyClicks(&box, text);
+        Keys(&box, text);
         QTest::keyClick(&box, Qt::Key_Return);
     }
 
@@ -75,7 +86,7 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus);
         if (!text.isNull())
-            QTest::keyClicks(focus, text);
+            Keys(focus, text);
         QTest::keyClick(focus, Qt::Key_Return);
     }
 
@@ -97,6 +108,51 @@ protected:
     }
 
     QString Cell(int row, int col) { return Grid().TextMatrix(row, col); }
+
+    // The page-0 boxes of a complete case of the pattern on the panel (chosen first).
+    void FillPage0(int ptn, const QString& remark, const QString& no = QString())
+    {
+        ChoosePattern(ptn);
+        auto& p = P();
+        p.TextNo->setText(no.isNull() ? QString::number(state.CaseCount + 1) : no);
+        p.Text適用->setText(remark);
+        const bool round = ptn == 10;
+        p.TextDx->setText(round ? QStringLiteral("318.5") : QStringLiteral("400"));
+        if (p.TextDy->isEnabled())
+            p.TextDy->setText(round ? QStringLiteral("9") : QStringLiteral("200"));
+        if (p.TextTw->isEnabled())
+            p.TextTw->setText(QStringLiteral("8"));
+        if (p.TextTf->isEnabled())
+            p.TextTf->setText(QStringLiteral("13"));
+        if (p.Textr->isEnabled())
+            p.Textr->setText(QStringLiteral("13"));
+        p.TextBx->setText(QStringLiteral("600"));
+        p.TextBy->setText(round ? QStringLiteral("60") : QStringLiteral("550"));
+        p.Textt->setText(QStringLiteral("28"));
+        if (p.Textdtx->isEnabled())
+            p.Textdtx->setText(QStringLiteral("225"));
+        if (p.Textdty->isEnabled())
+            p.Textdty->setText(QStringLiteral("175"));
+        p.Textφ->setText(QStringLiteral("24"));
+        p.TextABLb->setText(QStringLiteral("600"));
+        if (round)
+            p.Textntx->setText(QStringLiteral("8"));
+    }
+
+    // The boxes of a case committed through the page-0 button.
+    void CommitPage0(int ptn, const QString& remark)
+    {
+        FillPage0(ptn, remark);
+        Click(*P().Btn実行1);
+    }
+
+    QStringList Row(int row)
+    {
+        QStringList cells;
+        for (int col = 1; col <= quorvel::kCaseGridLastColumn; ++col)
+            cells.append(Cell(row, col));
+        return cells;
+    }
 };
 
 }  // namespace testsupport
