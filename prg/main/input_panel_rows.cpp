@@ -39,7 +39,7 @@ void InputPanel::LoadCaseRow(int row)
             if (m_panelReady == -1)
                 m_host.Boxes->MsgBox(input_messages::NoAddModeOnPagesOneTwo(), forms::vbOKOnly | forms::vbInformation,
                                      input_messages::kCautionTitle);
-            TextNo2->setText(u"1"_s);
+            // Nothing is loaded; the mode display below shows the case these pages still work on.
             TextNo2->setFocus(Qt::OtherFocusReason);
         } else {
             Text適用->clear();

@@ -4,6 +4,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/forms/cell_grid.h"
 #include "prg/main/input_panel.h"
+#include "text/qstring_printer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,9 +111,10 @@ protected:
     QString Cell(int row, int col) { return Grid().TextMatrix(row, col); }
 
     // The page-0 boxes of a complete case of the pattern on the panel (chosen first).
-    void FillPage0(int ptn, const QString& remark, const QString& no = QString())
+    void FillPage0(int ptn, const QString& remark, const QString& no = QString(), bool choose = true)
     {
-        ChoosePattern(ptn);
+        if (choose)
+            ChoosePattern(ptn);
         auto& p = P();
         p.TextNo->setText(no.isNull() ? QString::number(state.CaseCount + 1) : no);
         p.Text適用->setText(remark);
