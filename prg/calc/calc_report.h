@@ -55,6 +55,7 @@ private:
     // The check chapters of the pass, in the order the report prints them.
     void PrintCheckChapters();
     void PrintRotationalStiffnessChapter();
+    void PrintCollapseMechanismChapter();
     void EndRun();
 
     ProgramState& state_;
