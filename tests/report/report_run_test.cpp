@@ -1,5 +1,7 @@
 // The full report run: case pages, the zero-load question and its Cancel, the stress block with the
 // net-tension NG, pattern 11's texts and the section numbering of the stiffness chapter.
+#include <QRegularExpression>
+
 #include "report/report_run_fixture.h"
 
 #include "prg/calc/case_head.h"
@@ -195,6 +197,20 @@ TEST_F(ReportRunTest, ColumnLineShowsTheCornerRadiusOnlyWhenThereIsOne)
     Run();
     EXPECT_TRUE(surface->TextsOn(1).contains(QStringLiteral("柱 Ｈ-400×200×8×13 r = 16")));
     EXPECT_TRUE(surface->TextsOn(writer.CasePageIndex[2]).contains(QStringLiteral("柱 Ｈ-400×200×8×13")));
+}
+
+TEST_F(ReportRunTest, SectionsOfTheChapterRunWithoutAGap)
+{
+    UseCases({Case(0)});
+    Run();
+    const QStringList texts = surface->TextsOn(1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("1. 柱脚の許容応力度の検討")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1) 応力解析のための回転剛性を求める")));
+    // Every later section raises the number before its heading: the next one reads 2).
+    const QStringList sections = texts.filter(QRegularExpression(QStringLiteral("^\\d+\\) ")));
+    ASSERT_GE(sections.size(), 2);
+    EXPECT_EQ(sections[0], QStringLiteral("1) 応力解析のための回転剛性を求める"));
+    EXPECT_TRUE(sections[1].startsWith(QStringLiteral("2) "))) << sections[1].toStdString();
 }
 
 TEST_F(ReportRunTest, BoltWithoutLengthPrintsZeroStiffness)
