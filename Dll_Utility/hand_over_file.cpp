@@ -34,11 +34,12 @@ std::optional<HandOver> ParseHandOver(const QByteArray& bytes)
     if (!kind)
         return std::nullopt;
     const std::optional<std::int16_t> k = platform::text::CInt(*kind);
-    const std::optional<QString> dir = reader->readText();
-    const std::optional<QString> name = reader->readText();
-    if (!k || !dir || !name)
+    if (!k)
         return std::nullopt;
-    return HandOver{*k, *dir, *name};
+    // An empty item at the line's end is the end of the data to the reader: it reads as "".
+    const QString dir = reader->readText().value_or(QString());
+    const QString name = reader->readText().value_or(QString());
+    return HandOver{*k, dir, name};
 }
 
 void WriteHandOverFile(platform::files::FileOps& files, const QString& programFolder, const HandOver& handOver)

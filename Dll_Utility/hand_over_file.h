@@ -25,8 +25,8 @@ struct HandOver {
 std::optional<QByteArray> HandOverBytes(const HandOver& handOver);
 
 // Reads the line back as Input # does: the leading number as the kind, the text up to the first comma
-// as the folder, the rest of the line as the file name. Nothing when the bytes are not code page 932,
-// the kind is missing or not a 16-bit number, or an item is missing.
+// as the folder, the rest of the line as the file name (a missing one as ""). Nothing when the bytes
+// are not code page 932 or the kind is missing or not a 16-bit number.
 std::optional<HandOver> ParseHandOver(const QByteArray& bytes);
 
 // Writes the file below programFolder (replacing it). ComError 76 (path not found) when it cannot be
