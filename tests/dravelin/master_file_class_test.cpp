@@ -61,11 +61,13 @@ struct ClassFixture {
     std::unique_ptr<dllマスターファイル管理> Masters;
 };
 
-QString all(int k, const QString& file)
+// Records per table, kinds 1 to 9.
+QList<int> recordCounts(const QString& file)
 {
-    return dravelintest::TableRows(file, MasterTableName(k), {QStringLiteral("No"), QStringLiteral("順")}).isEmpty()
-        ? QString()
-        : QString::number(dravelintest::RecordCount(file, MasterTableName(k)));
+    QList<int> counts;
+    for (int k = 1; k <= kind::Count; ++k)
+        counts.append(dravelintest::RecordCount(file, MasterTableName(k)));
+    return counts;
 }
 
 }  // namespace
@@ -76,24 +78,16 @@ TEST(MasterFileClass, AMissingFileIsCreatedAndFilledOnceFromARelativeFolder)
     QString folder = QStringLiteral("../../mas"), name = dravelintest::kMasterName;
     f.Masters->マスターファイル確認(folder, name);
     ASSERT_TRUE(QFileInfo(f.Tree.MasterFile()).isFile());
-    QStringList counts;
-    for (int k = 1; k <= kind::Count; ++k)
-        counts.append(all(k, f.Tree.MasterFile()));
-    EXPECT_EQ(counts.mid(1, 5), (QStringList{QStringLiteral("1"), QString(), QString(), QString(), QStringLiteral("20")}));
-    EXPECT_FALSE(counts[0].isEmpty());
-    EXPECT_FALSE(counts[6].isEmpty());
-    EXPECT_EQ(counts[7], QStringLiteral("5"));
-    EXPECT_FALSE(counts[8].isEmpty());
+    const QList<int> filled = recordCounts(f.Tree.MasterFile());
+    EXPECT_GT(filled[0], 0);                                // live loads
+    EXPECT_EQ(filled.mid(1, 5), (QList<int>{1, 0, 0, 0, 20}));  // the sample client, three empty, the classes
+    EXPECT_GT(filled[6], 20);                               // sections
+    EXPECT_EQ(filled[7], 5);                                // building parts
+    EXPECT_GT(filled[8], 0);                                // dead loads
 
     // Again: nothing is created or filled.
-    QStringList before;
-    for (int k = 1; k <= kind::Count; ++k)
-        before.append(all(k, f.Tree.MasterFile()));
     f.Masters->マスターファイル確認(folder, name);
-    QStringList after;
-    for (int k = 1; k <= kind::Count; ++k)
-        after.append(all(k, f.Tree.MasterFile()));
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(recordCounts(f.Tree.MasterFile()), filled);
     EXPECT_TRUE(f.Boxes.Shown.isEmpty());
 }
 
