@@ -2,11 +2,14 @@
 
 #include <QDir>
 
+#include "prg/calc/base_plate_chapter.h"
 #include "prg/calc/case_head.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/input_block.h"
 #include "prg/calc/report_run_setup.h"
+#include "prg/calc/rib_plate_chapter.h"
 #include "prg/calc/rotational_stiffness.h"
+#include "prg/calc/round_base_chapter.h"
 #include "prg/calc/section_moduli.h"
 #include "prg/calc/stiffness_chapter.h"
 
@@ -144,11 +147,10 @@ void CalcReport::PrintCheckChapters()
     PrintRotationalStiffnessChapter();
     // Anchor bolts with the anchorage heading, concrete bearing and shear: added here.
 
-    if (Case.ColumnType == 10) {
-        // Round-column base plate and maximum strength: added here.
-    } else {
-        // Base plate (compression and tension sides), then the rib plates: added here.
-    }
+    if (Case.ColumnType == 10)
+        PrintRoundBaseChapters();
+    else
+        PrintBasePlateAndRibChapters();
 
     // Collapse mechanism, the last block of the pass: added here.
 }
@@ -157,6 +159,20 @@ void CalcReport::PrintRotationalStiffnessChapter()
 {
     PrintAllowableStressChapterOpening(w_, Headings);
     PrintRotationalStiffnessBlock(w_, ComposeStiffnessBlock(ComputeRotationalStiffness(Case)));
+}
+
+void CalcReport::PrintBasePlateAndRibChapters()
+{
+    const BasePlateLoads loads{Checks.ConcreteBearingStress, Checks.e, Checks.NoTensionLimit};
+    PrintBasePlateChapter(w_, Headings, ComputeBasePlateCheck(PlateTables, Case, DirIndex, loads));
+    PrintRibPlateChapter(w_, Headings, ComputeRibPlateCheck(Case, DirIndex, Checks.ConcreteBearingStress));
+}
+
+void CalcReport::PrintRoundBaseChapters()
+{
+    const RoundBaseResult round = ComputeRoundBase(Case, {Checks.ConcreteBearingStress, Checks.Nd});
+    PrintRoundBasePlateSection(w_, Headings, round.Plate);
+    PrintMaximumStrengthChapter(w_, Headings, round.Strength);
 }
 
 void CalcReport::EndRun()

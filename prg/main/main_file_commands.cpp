@@ -7,6 +7,7 @@
 #include "platform/forms/message_boxes_service.h"
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
+#include "prg/startup/folders.h"
 
 #include <QLineEdit>
 
@@ -91,7 +92,9 @@ void MainWindow::menu新規データの作成_Click()
     if (hadProject && !FlushPendingEdits())
         return;
     auto& boxes = m_services.Project.Boxes;
-    if (boxes.MsgBox(msg::AskCreateNewData(m_state.DataFolder), forms::vbOKCancel | forms::vbExclamation,
+    // Before any project the new one goes to the data folder; the question names it rather than nothing.
+    const QString folder = m_state.DataFolder.isEmpty() ? DatFolderOf(m_state.AppPath) : m_state.DataFolder;
+    if (boxes.MsgBox(msg::AskCreateNewData(folder), forms::vbOKCancel | forms::vbExclamation,
                      msg::kConfirmTitle)
         != forms::vbOK)
         return;

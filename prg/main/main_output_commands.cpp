@@ -105,6 +105,7 @@ void MainWindow::SetCollapseOutput(std::int16_t value)
         throw;
     }
     CheckCollapseItems();
+    Panel->RefreshHeader();
 }
 
 void MainWindow::StoreCollapsePrintFlag()

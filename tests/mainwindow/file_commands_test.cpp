@@ -27,8 +27,10 @@ const QString kExitQuestion = QStringLiteral(
 TEST_F(MainWindowTest, NewProjectAsksNamesItsWorkingCopyWithTheFullFileNameAndTellsWhatToDoNext)
 {
     Start();
-    const QString folder = state.DataFolder;
+    ASSERT_TRUE(state.DataFolder.isEmpty()) << "no project yet";
     CreateProject();
+    const QString folder = tree.Data;  // where a first project goes
+    EXPECT_EQ(state.DataFolder, folder);
 
     ASSERT_EQ(boxes.Shown.size(), 2);
     EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("確認"));

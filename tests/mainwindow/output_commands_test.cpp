@@ -4,6 +4,8 @@
 #include "platform/dao/database.h"
 #include "platform/forms/status_bar_panels.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,6 +169,14 @@ TEST_F(MainWindowTest, FrameHasItsCaptionMenusAndStatusBar)
     EXPECT_FALSE(window->menu目次->isVisible());
     EXPECT_FALSE(window->menu目次Separator->isVisible());
     EXPECT_TRUE(window->SyuturyokuSuru->isChecked());
+
+    // A box keeps Ctrl+A for selecting its text; here the menu's shortcut wins.
+    QKeyEvent ctrlA(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(window->Panel->TextNo, &ctrlA);
+    EXPECT_FALSE(ctrlA.isAccepted());
+    QKeyEvent plainA(QEvent::ShortcutOverride, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(window->Panel->TextNo, &plainA);
+    EXPECT_TRUE(plainA.isAccepted()) << "typing stays with the box";
 
     auto& bar = *window->StatusBar1;
     ASSERT_EQ(bar.PanelCount(), 5);
