@@ -217,7 +217,7 @@ TEST(MasterFileClass, EveryTableMethodHandsItsKindToTheWindow)
         EXPECT_EQ(shown, expected);
 }
 
-TEST(MasterFileClass, TheHandOverLineForEveryKindOfNumber)
+TEST(MasterFileClass, TheHandOverLineReadsBackAsWritten)
 {
     struct Case {
         std::int16_t kind;
@@ -226,7 +226,10 @@ TEST(MasterFileClass, TheHandOverLineForEveryKindOfNumber)
         const char* line;
     };
     for (const Case& c : {Case{7, "/v/mas", "m.mdb", " 7 /v/mas,m.mdb\r\n"}, Case{12, "d", "f", " 12 d,f\r\n"},
-                          Case{-3, "d", "f", "-3 d,f\r\n"}, Case{1, "", "", " 1 ,\r\n"}}) {
+                          Case{-3, "d", "f", "-3 d,f\r\n"}, Case{1, "/v/My Data", " a, b.mdb", " 1 /v/My Data, a, b.mdb\r\n"},
+                          // Folders the reader could not give back unquoted.
+                          Case{2, "/a,b/mas", "m.mdb", " 2 \"/a,b/mas\",m.mdb\r\n"},
+                          Case{3, " /x ", "m", " 3 \" /x \",m\r\n"}, Case{4, "", "f", " 4 \"\",f\r\n"}}) {
         const HandOver h{c.kind, QString::fromUtf8(c.dir), QString::fromUtf8(c.name)};
         EXPECT_EQ(HandOverBytes(h), QByteArray(c.line));
         const std::optional<HandOver> back = ParseHandOver(QByteArray(c.line));
@@ -235,11 +238,9 @@ TEST(MasterFileClass, TheHandOverLineForEveryKindOfNumber)
         EXPECT_EQ(back->MasDir, h.MasDir);
         EXPECT_EQ(back->MasName, h.MasName);
     }
-    // The reader splits at the first comma: a comma inside the folder name moves the rest to the file.
-    const std::optional<HandOver> split = ParseHandOver(" 9 /a,b/mas,m.mdb\r\n");
-    ASSERT_TRUE(split.has_value());
-    EXPECT_EQ(split->MasDir, QStringLiteral("/a"));
     EXPECT_EQ(HandOverBytes(HandOver{1, QStringLiteral("〜"), QStringLiteral("x")}), std::nullopt);
+    EXPECT_EQ(HandOverBytes(HandOver{1, QStringLiteral("/a,\"b"), QStringLiteral("x")}), std::nullopt);
+    EXPECT_EQ(ParseHandOver("x d,f\r\n"), std::nullopt);
 }
 
 TEST(MasterFileClass, NoWindowWhenTheHandOverFileCannotBeWritten)
