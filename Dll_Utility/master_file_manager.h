@@ -20,6 +20,8 @@ public:
     ~dllマスターファイル管理() override;
 
     void* QueryInterface(const platform::com::Guid& iid) override;
+    int GetIDOfName(const QString& name) override;
+    void Invoke(int dispId, QList<platform::com::Argument>& args) override;
 
     void マスターファイル確認(QString& a, QString& b) override;
     void SetMasterFileName(platform::com::SafeArray<QString>& c) override;

@@ -252,3 +252,40 @@ TEST(MasterFileClass, NoWindowWhenTheHandOverFileCannotBeWritten)
     EXPECT_EQ(f.ErrorOf([&] { f.Masters->積載荷重マスター(kind, folder, name); }), rt::PathNotFound);
     EXPECT_TRUE(f.Window.Shown.isEmpty());
 }
+
+TEST(MasterFileClass, MethodsAreCalledByDispatchIdentifierToo)
+{
+    using platform::com::Argument;
+    ClassFixture f;
+    auto* dispatch = platform::com::Query<platform::com::Dispatch>(f.Masters.get());
+    ASSERT_NE(dispatch, nullptr);
+    EXPECT_EQ(dispatch->GetIDOfName(QStringLiteral("setmasterfilename")), 0x60030001);
+    EXPECT_EQ(dispatch->GetIDOfName(QStringLiteral("Nothing")), platform::com::DISPID_UNKNOWN);
+
+    QList<Argument> names{SafeArray<QString>{{1, 9}}};
+    dispatch->Invoke(0x60030001, names);
+    EXPECT_EQ(std::get<SafeArray<QString>>(names[0])(8), QStringLiteral("建築物の部分M"));
+
+    // A 32-bit kind is taken as the Integer it fits in, and handed back as one.
+    QList<Argument> table{std::int32_t{9}, QStringLiteral("/m"), QStringLiteral("m.mdb")};
+    dispatch->Invoke(dispatch->GetIDOfName(QStringLiteral("固定荷重マスター")), table);
+    ASSERT_EQ(f.Window.Shown.size(), 1);
+    EXPECT_EQ(f.Window.Shown[0], QByteArray(" 9 /m,m.mdb\r\n"));
+    EXPECT_EQ(std::get<std::int16_t>(table[0]), 9);
+
+    struct Case {
+        int dispId;
+        QList<Argument> args;
+        int error;
+    };
+    const Case cases[] = {
+        {0x6003000D, {}, rt::NoSuchMethod},
+        {0x60030001, {}, rt::WrongArgumentCount},
+        {0x60030001, {QStringLiteral("not an array")}, rt::TypeMismatch},
+        {0x6003000C, {std::int32_t{40000}, QString(), QString()}, rt::Overflow},
+        {0x60030002, {SafeArray<QString>{{1, 20}, {1, 7}}, SafeArray<QString>{{1, 20}}, SafeArray<QString>{{1, 20}, {1, 3}}},
+         rt::TypeMismatch},
+    };
+    for (Case c : cases)
+        EXPECT_EQ(f.ErrorOf([&] { dispatch->Invoke(c.dispId, c.args); }), c.error) << std::hex << c.dispId;
+}
