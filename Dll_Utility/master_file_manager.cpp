@@ -58,18 +58,18 @@ struct dllマスターファイル管理::RealServices {
     RealWindowLauncher Window;
 };
 
-dllマスターファイル管理::dllマスターファイル管理() : m_real(std::make_unique<RealServices>())
-{
-    m_services.Boxes = &m_real->Boxes;
-    m_services.Files = &m_real->Files;
-    m_services.Window = &m_real->Window;
-    m_thread = std::this_thread::get_id();
-    ServerModule().ObjectCreated();
-}
+dllマスターファイル管理::dllマスターファイル管理() : dllマスターファイル管理(ComponentServices{}) {}
 
-dllマスターファイル管理::dllマスターファイル管理(const ComponentServices& services) : m_services(services)
+dllマスターファイル管理::dllマスターファイル管理(const ComponentServices& services)
+    : m_real(std::make_unique<RealServices>()), m_services(services), m_thread(std::this_thread::get_id())
 {
-    m_thread = std::this_thread::get_id();
+    // A service not handed in is the real one.
+    if (!m_services.Boxes)
+        m_services.Boxes = &m_real->Boxes;
+    if (!m_services.Files)
+        m_services.Files = &m_real->Files;
+    if (!m_services.Window)
+        m_services.Window = &m_real->Window;
     ServerModule().ObjectCreated();
 }
 

@@ -16,6 +16,7 @@ class dllマスターファイル管理 : public _dllマスターファイル管
 public:
     // With the real message boxes, disk, window and current folder.
     dllマスターファイル管理();
+    // With the services given; those left null are the real ones.
     explicit dllマスターファイル管理(const ComponentServices& services);
     ~dllマスターファイル管理() override;
 
