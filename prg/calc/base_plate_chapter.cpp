@@ -68,7 +68,8 @@ void PrintCompressionSide(ReportWriter& w, HeadingCounters& headings, const Plat
     PrintSpacedLine(w, t6 + 10, QStringLiteral(" = ") + FormatComputed(c.Mmax, QStringLiteral("###,###,##0 N･mm")));
 
     const QString t = AsEntered(c.t);
-    w.EnsureSpaceOnPage(1, 4);
+    // Room for every line up to the next check of space, so no line runs into the footer.
+    w.EnsureSpaceOnPage(0, 5);
     w.NewLineSpaced();
     PrintSpacedLine(w, t6, QStringLiteral("ベースプレート t = ") + t + QStringLiteral(" (mm) → 単位幅1mm当たりの断面係数は"));
     PrintSpacedLine(w, t6, QStringLiteral("Z"));
@@ -100,7 +101,7 @@ void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTen
     const float t5 = w.LeftMargin + w.ReportTab5;
     const float t6 = w.LeftMargin + w.ReportTab6;
 
-    w.EnsureSpaceOnPage(1, 4);
+    w.EnsureSpaceOnPage(0, 5);
     w.NewLineSpaced();
     ++headings.SubSectionNo;
     PrintSpacedLine(w, t5, SubHeading(headings.SubSectionNo, QStringLiteral(" アンカーボルトの引張力に対する検討")));
@@ -164,7 +165,8 @@ void PrintBasePlateChapter(ReportWriter& w, HeadingCounters& headings, const Bas
 {
     if (!r.Checked)
         return;
-    w.EnsureSpaceOnPage(1, 2);
+    // The heading stays on the page of the panel lines that follow it.
+    w.EnsureSpaceOnPage(0, 7);
     w.NewLineSpaced();
     ++headings.SectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab3,

@@ -76,7 +76,7 @@ void PrintWeld(ReportWriter& w, HeadingCounters& headings, RibColumns at, const 
     PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEntered(r.h) + QStringLiteral("-2×") + AsEntered(r.S));
     PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEntered(r.L) + QStringLiteral(" (mm)"));
 
-    w.EnsureSpaceOnPage(0, 3);
+    w.EnsureSpaceOnPage(0, 4);  // four lines: none may run into the footer
     PrintSpacedLine(w, at.label, QStringLiteral("有効のど断面積"));
     PrintSpacedLine(w, at.label, QStringLiteral("ΣaL"));
     PrintBeside(w, at.formula, QStringLiteral("= 0.7S･2L"));
@@ -108,7 +108,8 @@ void PrintRibPlateChapter(ReportWriter& w, HeadingCounters& headings, const RibP
     at.label = w.LeftMargin + w.ReportTab7;
     at.formula = at.label + 10.0f;
 
-    w.EnsureSpaceOnPage(1, 2);
+    // The headings stay on the page of the first lines of the shear item.
+    w.EnsureSpaceOnPage(0, 6);
     w.NewLineSpaced();
     ++headings.SubSectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab5,

@@ -44,7 +44,10 @@ void PrintRoundBasePlateSection(ReportWriter& w, HeadingCounters& headings, cons
     const float t5 = w.LeftMargin + w.ReportTab5;
     const QString w1 = FormatComputed(p.w, QStringLiteral("###,##0.0"));
 
-    w.EnsureSpaceOnPage(0, 4);
+    // One blank line before the heading, as every other section has: the block before it ends on its
+    // last line.
+    w.EnsureSpaceOnPage(0, 5);
+    w.NewLineSpaced();
     w.NewLineSpaced();
     ++headings.SectionNo;
     w.CurX = t3;
@@ -157,11 +160,12 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
                  Run(QStringLiteral(" × ") + E(s.dt) + QStringLiteral(" × 10"), QStringLiteral("-3"))});
     Line(w, t5, {PowerRun(QStringLiteral("   = "), s.Mu), Run(QStringLiteral(" (kN･m)"))});
 
-    w.EnsureSpaceOnPage(0, 4);
+    // The heading stays with the friction lines, and the six lines after it stay off the footer.
+    w.EnsureSpaceOnPage(0, 8);
     w.NewLineSpaced();
     ++headings.SectionNo;
     Line(w, t3, {Run(Heading(headings.SectionNo, QStringLiteral("#0"), QStringLiteral(") 最大せん断耐力 Qu の算定")))});
-    w.EnsureSpaceOnPage(0, 4);
+    w.EnsureSpaceOnPage(0, 6);
     Line(w, t4, {Run(QStringLiteral("摩擦力によるせん断耐力は、"))});
     Line(w, t5, {PowerRun(QStringLiteral("Qfu = 0.5( N + Tu ) = 0.5 × ( ") + E(s.N) + QStringLiteral(" + "), s.Tu),
                  PowerRun(QStringLiteral(" ) = "), s.Qfu),
