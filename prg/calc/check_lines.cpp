@@ -23,8 +23,7 @@ void LineAt(ReportWriter& w, float x, const QString& text)
 
 void BesideAt(ReportWriter& w, float x, const QString& text)
 {
-    w.CurX = x;
-    PrintWithSquares(w, text);
+    PrintBeside(w, x, text);
 }
 
 void VerdictBesideAt(ReportWriter& w, float x, const QString& text, const QString& relation, bool passed)

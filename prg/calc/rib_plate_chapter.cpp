@@ -1,6 +1,7 @@
 #include "prg/calc/rib_plate_chapter.h"
 
 #include "platform/text/format.h"
+#include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/verdict_lines.h"
 
@@ -20,7 +21,7 @@ void PrintItemHeading(ReportWriter& w, HeadingCounters& headings, const QString&
 {
     ++headings.SubSubSectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab6,
-                    Format(std::int32_t{headings.SubSubSectionNo}, QStringLiteral("#0)")) + title);
+                    HeadingNumber(headings.SubSubSectionNo, QStringLiteral("#0)")) + title);
 }
 
 void PrintShear(ReportWriter& w, const RibColumns& at, const RibPlateCheckResult& r)
@@ -113,7 +114,7 @@ void PrintRibPlateChapter(ReportWriter& w, HeadingCounters& headings, const RibP
     w.NewLineSpaced();
     ++headings.SubSectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab5,
-                    Format(std::int32_t{headings.SubSectionNo}, QStringLiteral("(#0)")) + QStringLiteral(" リブプレートの検討"));
+                    HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" リブプレートの検討"));
     PrintItemHeading(w, headings, QStringLiteral(" せん断力の検討"));
     PrintShear(w, at, r);
     PrintWidthRatio(w, headings, at, r);

@@ -2,6 +2,7 @@
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
+#include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/report_runs.h"
 
@@ -20,11 +21,6 @@ void Line(ReportWriter& w, float x, std::initializer_list<ReportRun> runs)
 QString E(float value)
 {
     return AsEntered(value);
-}
-
-QString Heading(std::int16_t n, const QString& pattern, const QString& title)
-{
-    return Format(std::int32_t{n}, pattern) + title;
 }
 
 // "よって、  bMy ＞ bM　ＯＫ", or the NG text with the page in the NG list.
@@ -51,7 +47,7 @@ void PrintRoundBasePlateSection(ReportWriter& w, HeadingCounters& headings, cons
     w.NewLineSpaced();
     ++headings.SectionNo;
     w.CurX = t3;
-    w.PrintAt(Heading(headings.SectionNo, QStringLiteral("#0"), QStringLiteral(") ベースプレートの検討")));
+    w.PrintAt(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") ベースプレートの検討"));
 
     w.NewLineSpaced();
     Line(w, t4, {Run(QStringLiteral("Sd = ") + E(p.Sd) + QStringLiteral(" (mm)  ,  w = ") + w1 + QStringLiteral(" (N/mm"),
@@ -114,7 +110,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
 
     ++headings.ChapterNo;
     headings.SectionNo = 0;
-    Line(w, t1, {Run(Heading(headings.ChapterNo, QStringLiteral("#0"), QStringLiteral(". 最大耐力の検討")))});
+    Line(w, t1, {Run(HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 最大耐力の検討"))});
     Line(w, t4, {Run(QStringLiteral("柱脚の最大耐力を求める。"))});
     Line(w, t4, {Run(QStringLiteral("ただし、最大耐力時の柱の軸力は N = ") + Format(s.N, QStringLiteral("#,###,##0.0")) +
                      QStringLiteral(" kN とし、"))});
@@ -123,7 +119,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
     w.EnsureSpaceOnPage(0, 4);
     w.NewLineSpaced();
     ++headings.SectionNo;
-    Line(w, t3, {Run(Heading(headings.SectionNo, QStringLiteral("#0"), QStringLiteral(") 最大曲げ耐力 Mu の算定")))});
+    Line(w, t3, {Run(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 最大曲げ耐力 Mu の算定"))});
     Line(w, t4, {Run(QStringLiteral("最大曲げ耐力時の応力状態から、基礎コンクリート部の圧縮合力 Nc は、"))});
     Line(w, t5, {Run(QStringLiteral("Nc = 2( 0.854Fc･r"), QStringLiteral("2")),
                  Run(QStringLiteral(" )(θn / 2 - 0.25sinθn )"))});
@@ -164,7 +160,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
     w.EnsureSpaceOnPage(0, 8);
     w.NewLineSpaced();
     ++headings.SectionNo;
-    Line(w, t3, {Run(Heading(headings.SectionNo, QStringLiteral("#0"), QStringLiteral(") 最大せん断耐力 Qu の算定")))});
+    Line(w, t3, {Run(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 最大せん断耐力 Qu の算定"))});
     w.EnsureSpaceOnPage(0, 6);
     Line(w, t4, {Run(QStringLiteral("摩擦力によるせん断耐力は、"))});
     Line(w, t5, {PowerRun(QStringLiteral("Qfu = 0.5( N + Tu ) = 0.5 × ( ") + E(s.N) + QStringLiteral(" + "), s.Tu),
