@@ -1,0 +1,31 @@
+#include "Dll_Utility/overlay_text_box.h"
+
+#include "platform/forms/vb_keys.h"
+
+#include <QKeyEvent>
+
+namespace dravelin {
+
+using namespace platform::forms;
+
+OverlayTextBox::OverlayTextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+}
+
+void OverlayTextBox::keyPressEvent(QKeyEvent* event)
+{
+    const int keyCode = VbKeyCode(event->key());
+    if (OnKeyDown)
+        OnKeyDown(keyCode, VbShiftState(event->modifiers()));
+    // Enter must not reach the window (it would press a default button), and the arrows have already
+    // moved the editing to another box.
+    if (keyCode == vbKeyReturn || keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyUp ||
+        keyCode == vbKeyDown) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace dravelin
