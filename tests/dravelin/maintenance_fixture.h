@@ -121,8 +121,10 @@ public:
     dravelin::OverlayTextBox& Editor() const { return Form->TextTwin == 0 ? *Form->Text_dummy0 : *Form->Text_dummy1; }
     void Type(const QString& text) const
     {
-        Editor().selectAll();
-        QTest::keyClicks(&Editor(), text);
+        Editor().clear();
+        // Key by key, as typed (QTest's own typing knows only ASCII).
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, &Editor(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     void Press(Qt::Key key) const { QTest::keyClick(&Editor(), key); }
     // Types each text and presses Enter after it.
@@ -132,6 +134,15 @@ public:
             Type(text);
             Press(Qt::Key_Return);
         }
+    }
+
+    // Writes cells 1, 2, … of a row straight into the grid and opens the box on the row's first cell, so
+    // that the box holds what the row holds (the open box is committed before any save or command).
+    void FillRow(int row, const QStringList& cells) const
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            Grid().SetTextMatrix(row, c + 1, cells[c]);
+        Form->MSFlexGrid1を最初の入力状態にする(1, row);
     }
 
     void ClickCell(int row, int col) const
