@@ -1,10 +1,14 @@
 // Quorvel's entry: the application object, the font names of the report, and start-up with the real
-// message boxes, files and single-instance lock. The program ends when start-up returns.
+// message boxes, files, dialogs and single-instance lock. The program ends when start-up returns.
 #include "platform/files/file_ops.h"
 #include "platform/forms/font_substitutions.h"
 #include "platform/forms/instance_lock.h"
+#include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_message_boxes.h"
-#include "prg/app/placeholder_main_window.h"
+#include "platform/forms/qt_printer_dialogs.h"
+#include "prg/main/main_window.h"
+#include "prg/main/program_windows.h"
+#include "prg/report/report_windows.h"
 #include "prg/startup/startup.h"
 
 #include <QApplication>
@@ -13,17 +17,24 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // The main window hides while the report window is open, and the program ends when start-up returns,
+    // not when the last window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
     platform::forms::InstallFontSubstitutions();
 
     quorvel::ProgramState state;
-    // Boxes belong to whichever window is current, so they stay in front of it.
-    platform::forms::QtMessageBoxes boxes([&state] { return qobject_cast<QWidget*>(state.CurrentForm); });
+    // Boxes and dialogs belong to whichever window is current, so they stay in front of it.
+    const auto currentWindow = [&state] { return qobject_cast<QWidget*>(state.CurrentForm); };
+    platform::forms::QtMessageBoxes boxes(currentWindow);
+    platform::forms::QtFileDialogs dialogs(currentWindow);
     platform::files::DiskFileOps files;
     platform::forms::InstanceLock lock;
-    quorvel::StartupServices services{boxes, files, lock, [](quorvel::ProgramState& s) {
-        quorvel::formメイン window(s);
-        window.exec();
-        s.CurrentForm = nullptr;
+    platform::forms::QtPrinterDialogs printers(dialogs, currentWindow);
+    quorvel::ReportWindows report(state, {boxes, printers, files});
+    quorvel::ProgramWindows windows(boxes, report);
+    quorvel::StartupServices services{boxes, files, lock, [&](quorvel::ProgramState& s) {
+        quorvel::formメイン window(s, {{boxes, files, dialogs}, windows});
+        window.ShowModal();
     }};
     const auto result = quorvel::Main(state, QCoreApplication::applicationDirPath(), services);
     return result == quorvel::StartResult::Finished ? 0 : 1;

@@ -2,11 +2,14 @@
 
 #include <QDir>
 
+#include "prg/calc/base_plate_chapter.h"
 #include "prg/calc/case_head.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/input_block.h"
 #include "prg/calc/report_run_setup.h"
+#include "prg/calc/rib_plate_chapter.h"
 #include "prg/calc/rotational_stiffness.h"
+#include "prg/calc/round_base_chapter.h"
 #include "prg/calc/section_moduli.h"
 #include "prg/calc/stiffness_chapter.h"
 
@@ -117,6 +120,9 @@ bool CalcReport::DirectionPass()
     if (!ConfirmZeroLoads(boxes_, Loads))
         return false;
     PrintStressBlock(w_, Loads);
+    Checks.Nd = Loads.Nd;
+    Checks.Md = Loads.Md;
+    Checks.Qd = Loads.Qd;
 
     PrintCheckChapters();
     return true;
@@ -139,15 +145,34 @@ void CalcReport::ComputeColumnPlasticMoment()
 void CalcReport::PrintCheckChapters()
 {
     PrintRotationalStiffnessChapter();
-    // The later chapters follow in this order: anchor bolts with the anchorage heading, concrete
-    // bearing and shear; then the round-column base (pattern 10) or the base plate and the rib plates;
-    // last the collapse mechanism.
+    // Anchor bolts with the anchorage heading, concrete bearing and shear: added here.
+
+    if (Case.ColumnType == 10)
+        PrintRoundBaseChapters();
+    else
+        PrintBasePlateAndRibChapters();
+
+    // Collapse mechanism, the last block of the pass: added here.
 }
 
 void CalcReport::PrintRotationalStiffnessChapter()
 {
     PrintAllowableStressChapterOpening(w_, Headings);
     PrintRotationalStiffnessBlock(w_, ComposeStiffnessBlock(ComputeRotationalStiffness(Case)));
+}
+
+void CalcReport::PrintBasePlateAndRibChapters()
+{
+    const BasePlateLoads loads{Checks.ConcreteBearingStress, Checks.e, Checks.NoTensionLimit};
+    PrintBasePlateChapter(w_, Headings, ComputeBasePlateCheck(PlateTables, Case, DirIndex, loads));
+    PrintRibPlateChapter(w_, Headings, ComputeRibPlateCheck(Case, DirIndex, Checks.ConcreteBearingStress));
+}
+
+void CalcReport::PrintRoundBaseChapters()
+{
+    const RoundBaseResult round = ComputeRoundBase(Case, {Checks.ConcreteBearingStress, Checks.Nd});
+    PrintRoundBasePlateSection(w_, Headings, round.Plate);
+    PrintMaximumStrengthChapter(w_, Headings, round.Strength);
 }
 
 void CalcReport::EndRun()

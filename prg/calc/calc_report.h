@@ -8,6 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/message_boxes_service.h"
 #include "prg/calc/case_data.h"
+#include "prg/calc/check_state.h"
 #include "prg/calc/case_table_grid.h"
 #include "prg/calc/pass_loads.h"
 #include "prg/calc/plate_coefficients.h"
@@ -45,6 +46,7 @@ public:
     PassLoads Loads;  // Nd, Md and Qd of the pass: the design load set 1
     float Zp = 0;     // plastic section modulus of the column for the pass, cm³
     float Mp = 0;     // full plastic moment Zp × F / 1000 × 100, kN·cm
+    CheckState Checks;  // what the checks of the pass hand on to the later ones (load sets 1 and 2 included)
 
 private:
     bool ReportCase();     // false when cancelled
@@ -53,6 +55,8 @@ private:
     // The check chapters of the pass, in the order the report prints them.
     void PrintCheckChapters();
     void PrintRotationalStiffnessChapter();
+    void PrintBasePlateAndRibChapters();  // rectangular plates: patterns 1-9 and 11
+    void PrintRoundBaseChapters();        // the round column, pattern 10
     void EndRun();
 
     ProgramState& state_;

@@ -7,6 +7,7 @@
 #include "prg/startup/anchor_bolt_master.h"
 #include "prg/startup/calibration_file.h"
 #include "prg/startup/folders.h"
+#include "prg/startup/last_data_upgrade.h"
 #include "prg/startup/page_model.h"
 #include "prg/startup/startup_messages.h"
 
@@ -49,10 +50,6 @@ StartResult InstallationBroken(StartupServices& services)
     return StartResult::InstallationBroken;
 }
 
-// Step 10 hook: the project named in the last-project file is brought up to the current table layout
-// here once the project database layer exists; until then there is nothing to upgrade.
-void UpgradeLastDataFileHook(ProgramState&, StartupServices&) {}
-
 }  // namespace
 
 bool CheckStartConditions(const QString& programFolder, StartupServices& services)
@@ -94,7 +91,7 @@ StartResult Main(ProgramState& state, const QString& programFolder, StartupServi
     state.DataFileName.clear();
     state.DataChanged = 0;
 
-    UpgradeLastDataFileHook(state, services);
+    UpgradeLastDataFile(state, services.Files, state.AppPath);
     ReadCalibration(state, services.Files);
     SetPageModel(state.Page, state.ScreenScale);
 

@@ -36,6 +36,7 @@ struct SchemaCase {
     bool ok;
     QStringList tables;
     QStringList messages;
+    friend void PrintTo(const SchemaCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const QString T = QString::number(static_cast<int>(dao::FieldType::Text));

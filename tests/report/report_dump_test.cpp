@@ -32,6 +32,16 @@ QByteArray Hash(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
+// report.txt line by line against a golden text of the fixtures folder.
+void ExpectGoldenText(const QString& dumpedPath, const QString& goldenName)
+{
+    const QStringList golden = Lines(QStringLiteral(QV_SOURCE_DIR "/tests/report/fixtures/") + goldenName);
+    const QStringList dumped = Lines(dumpedPath);
+    for (qsizetype i = 0; i < std::min(golden.size(), dumped.size()); ++i)
+        EXPECT_EQ(dumped[i], golden[i]) << "line " << i + 1;
+    EXPECT_EQ(dumped.size(), golden.size());
+}
+
 TEST(ReportDumpArguments, CommandLines)
 {
     struct Row {
@@ -80,11 +90,7 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
     options.Project = test::ThreeCaseProjectFile;
     const DumpResult result = RunReportDump(options);
 
-    const QStringList golden = Lines(QStringLiteral(QV_SOURCE_DIR "/tests/report/fixtures/three-cases.report.txt"));
-    const QStringList dumped = Lines(out.filePath("report.txt"));
-    for (qsizetype i = 0; i < std::min(golden.size(), dumped.size()); ++i)
-        EXPECT_EQ(dumped[i], golden[i]) << "line " << i + 1;
-    EXPECT_EQ(dumped.size(), golden.size());
+    ExpectGoldenText(out.filePath("report.txt"), QStringLiteral("three-cases.report.txt"));
 
     // Case 2 is pulled; case 3's zero shear was asked about once per run, preview and print.
     EXPECT_EQ(Lines(out.filePath("ng.txt")), QStringList{"2"});
@@ -107,6 +113,18 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("= 30,887 (kN･m/rad)"))) << pages[1].toStdString();
     EXPECT_TRUE(pages[2].contains(QStringLiteral("= 16,414 (kN･m/rad)"))) << pages[2].toStdString();
     EXPECT_TRUE(pages[2].contains(QStringLiteral("- 3 -")));
+}
+
+TEST(ReportDump, MorePatternsReportMatchesTheGoldenText)
+{
+    platform::forms::InstallFontSubstitutions();
+    QTemporaryDir out;
+    DumpOptions options;
+    options.FixedMetrics = true;
+    options.OutDir = out.path();
+    options.Project = test::MorePatternsProjectFile;
+    RunReportDump(options);
+    ExpectGoldenText(out.filePath("report.txt"), QStringLiteral("more-patterns.report.txt"));
 }
 
 TEST(ReportDump, StiffnessListFromTheGridLoadedFromTheTable)

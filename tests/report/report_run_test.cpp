@@ -1,5 +1,7 @@
 // The full report run: case pages, the zero-load question and its Cancel, the stress block with the
 // net-tension NG, pattern 11's texts and the section numbering of the stiffness chapter.
+#include <QRegularExpression>
+
 #include "report/report_run_fixture.h"
 
 #include "prg/calc/case_head.h"
@@ -192,9 +194,12 @@ TEST_F(ReportRunTest, SectionsOfTheChapterRunWithoutAGap)
     const QStringList texts = surface->TextsOn(1);
     EXPECT_TRUE(texts.contains(QStringLiteral("1. 柱脚の許容応力度の検討")));
     EXPECT_TRUE(texts.contains(QStringLiteral("1) 応力解析のための回転剛性を求める")));
-    // The anchor-bolt section raises the number before its heading: it will read 2).
+    // Every later section raises the number before its heading: the next one reads 2).
     EXPECT_EQ(report.Headings.ChapterNo, 1);
-    EXPECT_EQ(report.Headings.SectionNo, 1);
+    const QStringList sections = texts.filter(QRegularExpression(QStringLiteral("^\\d+\\) ")));
+    ASSERT_GE(sections.size(), 2);
+    EXPECT_EQ(sections[0], QStringLiteral("1) 応力解析のための回転剛性を求める"));
+    EXPECT_TRUE(sections[1].startsWith(QStringLiteral("2) "))) << sections[1].toStdString();
 }
 
 TEST_F(ReportRunTest, BoltWithoutLengthPrintsZeroStiffness)

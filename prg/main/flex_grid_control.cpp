@@ -1,0 +1,127 @@
+#include "prg/main/flex_grid_control.h"
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/forms/cell_grid.h"
+#include "platform/text/val.h"
+#include "prg/calc/case_table_grid.h"
+#include "prg/main/case_grid_columns.h"
+
+namespace quorvel {
+
+namespace {
+
+namespace forms = platform::forms;
+
+// 適用 and 材種名 hold text as typed; every other column a number.
+bool IsTextColumn(int column)
+{
+    return column == 1 || column == 9;
+}
+
+// Replaces every record of the table with grid rows 1..caseCount: No and 順 = the row, text columns as they
+// stand, numeric columns by their leading number (0 when there is none). One transaction: a failure
+// (a value the field refuses, a missing table) leaves the table as it was.
+void WriteCaseTable(platform::dao::Database& db, const QString& table, const forms::CellGrid& grid, int caseCount)
+{
+    const QStringList& fields = CaseGridFields();
+    db.BeginTrans();
+    try {
+        platform::dao::Recordset rs = db.OpenRecordset(table);
+        if (!(rs.Bof() && rs.Eof())) {
+            rs.MoveFirst();
+            while (!rs.Eof()) {
+                rs.Delete();
+                rs.MoveNext();
+            }
+        }
+        for (int row = 1; row <= caseCount; ++row) {
+            rs.AddNew();
+            rs.SetValue(QStringLiteral("No"), row);
+            for (int col = 1; col <= kCaseGridLastColumn; ++col) {
+                const QString text = grid.TextMatrix(row, col);
+                const QString& field = fields[col - 1];
+                if (IsTextColumn(col))
+                    rs.SetValue(field, text);
+                else
+                    rs.SetValue(field, platform::text::Val(text));
+            }
+            rs.SetValue(QStringLiteral("順"), row);
+            rs.Update();
+        }
+        rs.Close();
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+}  // namespace
+
+void FlexGridControlModule::SetFGSyoricyuuMode(forms::CellGrid& grid)
+{
+    GridScrollBars = grid.ScrollBars();
+    grid.SetScrollBars(forms::kScrollNone);
+    // Painting stops instead of hiding the grid, so that the focus stays where it is.
+    grid.SetRedraw(false);
+}
+
+void FlexGridControlModule::FGSyoricyuuModeKaijyo(forms::CellGrid& grid)
+{
+    if (GridScrollBars >= forms::kScrollNone && GridScrollBars <= forms::kScrollBoth)
+        grid.SetScrollBars(GridScrollBars);
+    grid.SetRedraw(true);
+}
+
+GridBulkUpdate::GridBulkUpdate(FlexGridControlModule& module, forms::CellGrid& grid) : m_module(module), m_grid(grid)
+{
+    m_module.SetFGSyoricyuuMode(m_grid);
+}
+
+GridBulkUpdate::~GridBulkUpdate()
+{
+    m_module.FGSyoricyuuModeKaijyo(m_grid);
+}
+
+void FlexGridControlModule::SaveGridToTable(forms::CellGrid& grid, const QString& databasePath, const QString& table,
+                                            int caseCount)
+{
+    platform::dao::Database db = platform::dao::Database::Open(databasePath);
+    GridBulkUpdate suspended(*this, grid);
+    WriteCaseTable(db, table, grid, caseCount);
+}
+
+int FlexGridControlModule::LoadTableToGrid(forms::CellGrid& grid, const QString& databasePath, const QString& table,
+                                           int oldCaseCount, const LoadHooks& hooks)
+{
+    // The table is read first: a table that cannot be read leaves the grid as it was.
+    CaseTableGrid cases;
+    {
+        platform::dao::Database db = platform::dao::Database::Open(databasePath);
+        cases = CaseTableGrid::Load(db, table);
+    }
+    const int count = cases.RowCount();
+    if (count > grid.Rows() - 1 && hooks.GrowRows)
+        hooks.GrowRows(count);
+
+    GridBulkUpdate suspended(*this, grid);
+    ClearGridRows(grid, 1, std::min(oldCaseCount, grid.Rows() - 1));
+    for (int row = 1; row <= count; ++row) {
+        for (int col = 1; col <= kCaseGridLastColumn && col < grid.Cols(); ++col)
+            grid.SetTextMatrix(row, col, cases.TextMatrix(row, col));
+        const QString grade = cases.TextMatrix(row, kColumnGradeNo);
+        if (!grade.isEmpty() && hooks.SelectSteelGrade)
+            hooks.SelectSteelGrade(platform::text::CInt(platform::text::Val(grade)).value_or(-1));
+    }
+    return count;
+}
+
+void FlexGridControlModule::ClearGridRows(forms::CellGrid& grid, int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        for (int col = 1; col < grid.Cols(); ++col)
+            grid.SetTextMatrix(row, col, QString());
+}
+
+}  // namespace quorvel

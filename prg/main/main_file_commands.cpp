@@ -1,0 +1,239 @@
+// The main window's project-file commands (new, open, save, save as), the exit paths and the writing of the
+// case grid to the working copy.
+#include "prg/main/main_window.h"
+
+#include "platform/dao/dao_error.h"
+#include "platform/forms/cell_grid.h"
+#include "platform/forms/message_boxes_service.h"
+#include "prg/main/input_panel.h"
+#include "prg/main/main_messages.h"
+#include "prg/startup/folders.h"
+
+#include <QLineEdit>
+
+namespace quorvel {
+
+namespace {
+
+namespace forms = platform::forms;
+namespace msg = main_messages;
+
+const QString kWorkingCopyPrefix = QStringLiteral("TR_");
+
+}  // namespace
+
+// ---- the case grid and the working copy
+
+bool MainWindow::FlushPendingEdits()
+{
+    if (m_state.DataChanged != -1)
+        return true;
+    if (RefuseWithoutProject())
+        return false;
+    try {
+        SaveCaseTable();
+    } catch (const platform::dao::DaoError& error) {
+        Warn(msg::CaseTableNotWritten(error.Description()));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::SaveCaseTable()
+{
+    // Every case is written, none included: deleted cases must not come back from the table.
+    mターゲットテーブル名 = CaseTableName;
+    m_flexGrid.SaveGridToTable(*MSFlexGrid1, WorkingCopyPath(), mターゲットテーブル名, m_state.CaseCount);
+}
+
+void MainWindow::LoadCaseTable()
+{
+    FlexGridControlModule::LoadHooks hooks;
+    hooks.GrowRows = [this](int caseCount) {
+        // A project saved with more rows than this run's grid has gets them all.
+        GridRows = static_cast<std::int16_t>(caseCount);
+        ResizeCaseGrid();
+    };
+    hooks.SelectSteelGrade = [this](int index) { Panel->SelectSteelGrade(index); };
+    m_state.CaseCount = static_cast<std::int16_t>(
+        m_flexGrid.LoadTableToGrid(*MSFlexGrid1, WorkingCopyPath(), mターゲットテーブル名, m_state.CaseCount, hooks));
+    m_state.DataChanged = 0;
+}
+
+void MainWindow::ClearCases()
+{
+    {
+        GridBulkUpdate suspended(m_flexGrid, *MSFlexGrid1);
+        FlexGridControlModule::ClearGridRows(*MSFlexGrid1, 1, m_state.CaseCount);
+    }
+    m_state.CaseCount = 0;
+}
+
+bool MainWindow::ConfirmDropUnfiledCases(const QString& command)
+{
+    if (ProjectIsOpen() || m_state.DataChanged != -1 || m_state.CaseCount == 0)
+        return true;
+    if (m_services.Project.Boxes.MsgBox(msg::AskDiscardUnfiledCases(command), forms::vbOKCancel | forms::vbExclamation,
+                                        msg::kConfirmTitle)
+        != forms::vbOK)
+        return false;
+    // Agreed: the save-or-discard prompt that follows has nothing to ask about.
+    m_state.DataChanged = 0;
+    return true;
+}
+
+// ---- file menu
+
+void MainWindow::menu新規データの作成_Click()
+{
+    // Cases typed before any project was open have nowhere to be written yet: they stay in the grid and go
+    // into the new project.
+    const bool hadProject = ProjectIsOpen();
+    if (hadProject && !FlushPendingEdits())
+        return;
+    auto& boxes = m_services.Project.Boxes;
+    // Before any project the new one goes to the data folder; the question names it rather than nothing.
+    const QString folder = m_state.DataFolder.isEmpty() ? DatFolderOf(m_state.AppPath) : m_state.DataFolder;
+    if (boxes.MsgBox(msg::AskCreateNewData(folder), forms::vbOKCancel | forms::vbExclamation,
+                     msg::kConfirmTitle)
+        != forms::vbOK)
+        return;
+    DeletePageImages();
+    const bool keepTypedCases = !hadProject && m_state.CaseCount > 0;
+    ProgramState& s = m_state;
+    const std::int16_t changedBefore = s.DataChanged;
+    if (!hadProject)
+        s.DataChanged = 0;  // no project: nothing for the save-or-discard prompt to keep
+    if (m_projectFiles.CreateNewData(s.AppPath, s.DataNameNoExt, s.DataName, s.ProjectName, s.DesignerName, s.CreatedDate,
+                                     s.UpdatedDate, s.MemoText, s.DataChanged, s.CollapseOutput)) {
+        if (!keepTypedCases && s.CaseCount > 0)
+            ClearCases();
+        ResetInputFields();
+        s.DataChanged = keepTypedCases ? -1 : 0;
+        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        Panel->RefreshHeader();
+        boxes.MsgBox(msg::NewDataCreated(), forms::vbOKOnly | forms::vbInformation);
+    } else {
+        if (hadProject && !ProjectIsOpen()) {
+            // The old project was saved or discarded before the new one failed: nothing is open now.
+            ClearCases();
+            s.DataFileName = kWorkingCopyPrefix;
+            Panel->RefreshHeader();
+        } else if (!hadProject) {
+            s.DataChanged = changedBefore;
+        }
+        boxes.MsgBox(msg::NewDataFailed(), forms::vbOKOnly | forms::vbExclamation, msg::kConfirmTitle);
+    }
+}
+
+void MainWindow::menu開く_Click()
+{
+    OpenCommand();
+}
+
+void MainWindow::OpenCommand()
+{
+    const bool hadProject = ProjectIsOpen();
+    const std::int16_t changedBefore = m_state.DataChanged;
+    if (hadProject ? !FlushPendingEdits() : !ConfirmDropUnfiledCases(QStringLiteral("開く")))
+        return;
+    ProgramState& s = m_state;
+    int mode = 0;
+    if (AutoOpenPending == -1) {
+        s.DataName.clear();
+        s.DataNameNoExt.clear();
+        s.ProjectName.clear();
+        s.DataChanged = 0;
+        mode = 1;
+    }
+    // Whatever happens below, the first activation's reopen is over and the header shows the outcome.
+    struct Always {
+        MainWindow& w;
+        ~Always()
+        {
+            w.AutoOpenPending = 0;
+            w.Panel->RefreshHeader();
+            w.Panel->FocusCaseNumber();
+        }
+    } always{*this};
+
+    if (m_projectFiles.OpenDataFile(s.AppPath, s.DataName, s.DataNameNoExt, s.ProjectName, s.DataChanged, mode)) {
+        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        mターゲットテーブル名 = CaseTableName;
+        try {
+            LoadCaseTable();
+        } catch (...) {
+            // The grid must not show another project's cases under this one's name.
+            ClearCases();
+            Panel->NewCase();
+            throw;
+        }
+        Panel->ResetFocusedGroup();
+        Panel->Textdcx->setText(QStringLiteral("0"));
+        Panel->Textdcy->setText(QStringLiteral("0"));
+        Panel->NewCase();
+    } else if (hadProject && !ProjectIsOpen()) {
+        ClearCases();
+        s.DataFileName = kWorkingCopyPrefix;
+        Panel->NewCase();
+    } else if (!hadProject) {
+        // Nothing was opened: cases typed without a project are still there, and still unsaved.
+        s.DataChanged = changedBefore;
+    }
+}
+
+void MainWindow::menu上書き保存_Click()
+{
+    if (RefuseWithoutProject() || !FlushPendingEdits())
+        return;
+    ProgramState& s = m_state;
+    if (m_projectFiles.SaveData(s.AppPath, s.DataFolder, s.DataName, s.DataChanged))
+        s.DataChanged = 0;
+    Panel->RefreshHeader();
+    Panel->FocusCaseNumber();
+}
+
+void MainWindow::menu名前を付けて保存_Click()
+{
+    if (RefuseWithoutProject() || !FlushPendingEdits())
+        return;
+    ProgramState& s = m_state;
+    if (m_projectFiles.SaveDataAs(s.AppPath, s.DataFolder, s.DataName, s.DataChanged)) {
+        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        s.DataChanged = 0;
+    }
+    Panel->RefreshHeader();
+}
+
+// ---- exit
+
+int MainWindow::menuQuorvel終了_Click()
+{
+    if (ProjectIsOpen()) {
+        // A grid that could not be written was reported; the save question still lets the user stay.
+        FlushPendingEdits();
+    } else if (!ConfirmDropUnfiledCases(QStringLiteral("Quorvelの終了"))) {
+        return forms::vbCancel;
+    }
+    const int answer = m_projectFiles.ConfirmSaveData(m_state.AppPath, m_state.DataChanged, m_state.DataName);
+    if (answer == forms::vbYes || answer == forms::vbNo) {
+        DeletePageImages();
+        // The help system has no file in this build, so there is no help window to close.
+        Unload();
+    }
+    return answer;
+}
+
+void MainWindow::StatusBar1_PanelClick(int, const QString& text)
+{
+    if (text != msg::kExitPanel)
+        return;
+    auto& boxes = m_services.Project.Boxes;
+    boxes.Beep();
+    if (boxes.MsgBox(msg::AskExitFromStatusBar(), forms::vbOKCancel | forms::vbInformation, msg::kCautionTitle)
+        != forms::vbOK)
+        return;
+    menuQuorvel終了_Click();
+}
+
+}  // namespace quorvel

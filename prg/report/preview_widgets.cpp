@@ -1,0 +1,35 @@
+#include "prg/report/preview_widgets.h"
+
+#include "platform/surface/page_canvas.h"
+
+#include <QPainter>
+
+namespace quorvel {
+
+PageView::PageView(const platform::surface::PageCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(QPoint(0, 0), canvas_.Image());
+}
+
+MouseUpSlider::MouseUpSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setTickPosition(QSlider::TicksBelow);
+    setPageStep(1);
+}
+
+void MouseUpSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (OnMouseUp)
+        OnMouseUp();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,109 @@
+// The report window's print command: back to 100 %, the print-condition dialog (full report only), the
+// printer dialog, and the report run once more on the printer (or into a PDF file without a printer).
+// The printed pagination differs from the preview's, so the preview's page tables and NG list are put
+// back afterwards and navigation keeps pointing at the preview's page images.
+#include "prg/report/report_window.h"
+
+#include "platform/files/paths.h"
+#include "platform/forms/printer_dialogs_service.h"
+#include "platform/surface/printer_surface.h"
+#include "prg/report/print_condition_dialog.h"
+
+#include <QComboBox>
+#include <QPrinter>
+
+namespace quorvel {
+namespace {
+
+// What a preview run left for navigation.
+struct PreviewTables {
+    std::int16_t PageCount;
+    std::vector<std::int16_t> PageCaseIndex;
+    std::vector<std::int16_t> CasePageIndex;
+    std::int16_t NGCount;
+    QStringList NgItems;
+    bool NgEnabled;
+    bool NgVisible;
+};
+
+}  // namespace
+
+void Form表示::menu印刷_Click()
+{
+    Handle([this] { PrintReport(); });
+}
+
+void Form表示::PrintReport()
+{
+    // The printed font sizes follow the zoom.
+    if (options_.ReportZoom < 0.99f || options_.ReportZoom > 1.01f)
+        ZoomMenu(menu100p, 100.0f);
+
+    if (state_.OutputKind == 2) {
+        RunOnActivate = 0;
+        {
+            Form印刷条件指定 dialog(state_, options_, services_.Boxes, this);
+            services_.ShowModal(dialog);
+        }
+        // The activation that follows our own dialog: the caption may change, the report is not run again.
+        Form_Activate();
+        if (options_.PrintConfirmed == 0)
+            return;
+    }
+
+    state_.Page.PrintMode = -1;
+    platform::forms::PrinterDialogRequest request;
+    request.Flags = platform::forms::cdlPDHidePrintToFile | platform::forms::cdlPDUseDevModeCopies |
+                    platform::forms::cdlPDNoSelection;
+    request.PdfInitDir = state_.DataFolder.isEmpty() ? state_.DatFolder : state_.DataFolder;
+    request.PdfFileName = (state_.DataNameNoExt.isEmpty() ? QStringLiteral("Quorvel") : state_.DataNameNoExt) +
+                          QStringLiteral(".pdf");
+    std::optional<platform::forms::PrinterChoice> choice = services_.Printers.ShowPrinter(request);
+    if (!choice) {
+        state_.Page.PrintMode = 0;
+        return;
+    }
+    std::unique_ptr<platform::surface::PrinterSurface> printer =
+        choice->IsPdfFile() ? platform::surface::PrinterSurface::ToPdf(choice->PdfPath())
+                            : std::make_unique<platform::surface::PrinterSurface>(choice->TakePrinter());
+
+    const PreviewTables preview{writer_.PageCount, writer_.PageCaseIndex, writer_.CasePageIndex, writer_.NGCount,
+                                ngCombo_->Items(),  CmbNG->isEnabled(),   controls_.CmbNG.Visible};
+    // Whatever happens on the printer, the window goes back to its preview.
+    struct BackToPreview {
+        Form表示& window;
+        const PreviewTables& tables;
+        ~BackToPreview()
+        {
+            window.writer_.objOutput = &window.canvas_;
+            window.state_.Page.PrintMode = 0;
+            window.options_.ViewMode = 1;
+            window.writer_.PageCount = tables.PageCount;
+            window.writer_.PageCaseIndex = tables.PageCaseIndex;
+            window.writer_.CasePageIndex = tables.CasePageIndex;
+            window.writer_.NGCount = tables.NGCount;
+            window.ngCombo_->SetItems(tables.NgItems);
+            window.CmbNG->setEnabled(tables.NgEnabled);
+            window.ngCombo_->SetVisible(tables.NgVisible);
+            window.LayoutNavigation();
+            try {
+                window.canvas_.LoadPicture(window.writer_.PageImagePath(1));
+            } catch (...) {
+                window.canvas_.Cls();
+            }
+        }
+    } restore{*this, preview};
+
+    writer_.objOutput = printer.get();
+    if (ReadyFlag == 1) {
+        try {
+            RunReport();
+        } catch (...) {
+            printer->AbortPage();
+            throw;
+        }
+    }
+    printer->Finish();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,190 @@
+// The report window after its first activation: which navigation controls a report's shape shows, the
+// slider and label texts, page and case navigation and the NG list.
+#include "report_window_fixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+TEST_F(ReportWindowTest, FirstActivationRunsTheReportAt100PercentAndShowsPage1)
+{
+    auto& w = Open({2, 1});
+    EXPECT_EQ(report.Runs, 1);
+    EXPECT_EQ(w.ReadyFlag, 1);
+    EXPECT_TRUE(w.menu100p->isChecked());
+    EXPECT_FLOAT_EQ(options.ReportZoom, 1.0f);
+    EXPECT_TRUE(w.Controls().Pict.Visible);
+    EXPECT_TRUE(ShowsPage(1));
+    EXPECT_EQ(state.CurrentForm, &w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("詳細出力（崩壊メカニズム時の出力をする）"));
+}
+
+TEST_F(ReportWindowTest, OnePageShowsNoSlidersAndTheScrollBarSpansTheViewport)
+{
+    auto& w = Open({1});
+    const PreviewControls& c = w.Controls();
+    EXPECT_FALSE(c.Slider1.Visible);
+    EXPECT_FALSE(c.Label1.Visible);
+    EXPECT_FALSE(c.Slider2.Visible);
+    EXPECT_FALSE(c.Label2.Visible);
+    EXPECT_FLOAT_EQ(c.HScroll1.Width, c.Picture0.Width - 10.0f);
+    EXPECT_TRUE(w.Slider1->isHidden());
+}
+
+TEST_F(ReportWindowTest, OneCaseOfSeveralPagesShowsOnlyThePageSlider)
+{
+    auto& w = Open({3});
+    const PreviewControls& c = w.Controls();
+    EXPECT_TRUE(c.Slider1.Visible);
+    EXPECT_TRUE(c.Label1.Visible);
+    EXPECT_FALSE(c.Slider2.Visible);
+    EXPECT_FALSE(c.Label2.Visible);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/3"));
+    EXPECT_EQ(w.Slider1->minimum(), 1);
+    EXPECT_EQ(w.Slider1->maximum(), 3);
+}
+
+TEST_F(ReportWindowTest, SeveralCasesShowBothSlidersPlacedBelowTheViewport)
+{
+    auto& w = Open({2, 1, 2});
+    const PreviewControls& c = w.Controls();
+    EXPECT_TRUE(c.Slider2.Visible);
+    EXPECT_TRUE(c.Label2.Visible);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/5"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：1/3"));
+    EXPECT_EQ(w.Slider2->maximum(), 3);
+    // Twips placement of the navigation row.
+    EXPECT_FLOAT_EQ(c.Slider1.Top, c.Picture0.Height + c.Picture0.Top + 105.0f);
+    EXPECT_FLOAT_EQ(c.Slider1.Left, c.Picture0.Width - c.Slider1.Width - c.CmbNG.Width - 255.0f);
+    EXPECT_FLOAT_EQ(c.Label1.Left, c.Slider1.Left - c.Label1.Width);
+    EXPECT_FLOAT_EQ(c.Slider2.Top, c.Slider1.Top + 360.0f);
+    EXPECT_FLOAT_EQ(c.Slider2.Width, c.Slider1.Width);
+    EXPECT_FLOAT_EQ(c.CmbNG.Left, c.Picture0.Width + c.Picture0.Left - c.CmbNG.Width);
+    EXPECT_FLOAT_EQ(c.HScroll1.Width, c.Picture0.Width - 40.0f - c.Slider1.Width - c.Label1.Width);
+}
+
+TEST_F(ReportWindowTest, ThePageSliderGrowsWithThePageCount)
+{
+    const struct {
+        int pages;
+        float width;
+    } cases[] = {
+        {2, 960.0f}, {3, 960.0f}, {4, 960.0f + 3620.0f / 36.0f}, {38, 960.0f + 35.0f * 3620.0f / 36.0f},
+        {39, 4580.0f}, {40, 4580.0f},
+    };
+    for (const auto& c : cases) {
+        Open({c.pages});
+        EXPECT_NEAR(window->Controls().Slider1.Width, c.width, 0.01f) << c.pages << " pages";
+    }
+}
+
+TEST_F(ReportWindowTest, ThePageSliderShowsThePageAndItsCase)
+{
+    auto& w = Open({2, 3, 1});
+    w.Slider1->setValue(4);
+    w.Slider1_MouseUp();
+    EXPECT_TRUE(ShowsPage(4));
+    EXPECT_EQ(w.Slider2->value(), 2);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：4/6"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：2/3"));
+    EXPECT_FLOAT_EQ(w.Controls().Pict.Top, 0.0f);
+    EXPECT_EQ(w.Controls().VScroll1.Value, 0);
+}
+
+TEST_F(ReportWindowTest, TheCaseSliderShowsTheCasesFirstPage)
+{
+    auto& w = Open({2, 3, 1});
+    w.Slider2->setValue(3);
+    w.Slider2_MouseUp();
+    EXPECT_EQ(w.Slider1->value(), 6);
+    EXPECT_TRUE(ShowsPage(6));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：6/6"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：3/3"));
+}
+
+TEST_F(ReportWindowTest, AKeyboardMoveOfTheSliderLoadsNoPage)
+{
+    auto& w = Open({3});
+    w.Slider1->setFocus();
+    w.Slider1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(w.Slider1->value(), 2);
+    EXPECT_TRUE(ShowsPage(1));
+}
+
+TEST_F(ReportWindowTest, ChoosingAnNgPageShowsThatPageAndItsCase)
+{
+    std::vector<int> pages(14, 1);
+    auto& w = Open(pages, {3, 12});
+    ASSERT_EQ(w.NgList().Items(), (QStringList{"-NG-", "3", "12"}));
+    EXPECT_TRUE(w.Controls().CmbNG.Visible);
+    EXPECT_TRUE(w.CmbNG->isEnabled());
+
+    w.CmbNG_Click(2);
+    EXPECT_TRUE(ShowsPage(12));
+    EXPECT_EQ(w.Slider1->value(), 12);
+    EXPECT_EQ(w.Slider2->value(), 12);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：12/14"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：12/14"));
+
+    // The heading changes nothing.
+    w.CmbNG_Click(0);
+    EXPECT_TRUE(ShowsPage(12));
+    EXPECT_EQ(w.Slider1->value(), 12);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：12/14"));
+}
+
+TEST_F(ReportWindowTest, AnNgListWithOnlyItsHeadingStaysHiddenAndDisabled)
+{
+    auto& w = Open({2, 2});
+    EXPECT_EQ(w.NgList().Items(), QStringList{"-NG-"});
+    EXPECT_FALSE(w.CmbNG->isEnabled());
+    EXPECT_FALSE(w.Controls().CmbNG.Visible);
+}
+
+TEST_F(ReportWindowTest, TheStiffnessListHasNoCaseSliderAndNoNgList)
+{
+    state.OutputKind = 1;
+    auto& w = Open({2, 2});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("簡易出力"));
+    EXPECT_TRUE(w.Controls().Slider1.Visible);
+    EXPECT_FALSE(w.Controls().Slider2.Visible);
+    EXPECT_FALSE(w.Controls().CmbNG.Visible);
+    // The page's case lies outside the hidden case slider's range: the page is shown all the same.
+    w.Slider1->setValue(4);
+    w.Slider1_MouseUp();
+    EXPECT_TRUE(ShowsPage(4));
+}
+
+TEST_F(ReportWindowTest, AMissingPageImageShowsABlankPage)
+{
+    auto& w = Open({3});
+    ASSERT_TRUE(QFile::remove(writer.PageImagePath(2)));
+    w.Slider1->setValue(2);
+    w.Slider1_MouseUp();
+    EXPECT_TRUE(ShowsBlankPage());
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：2/3"));
+}
+
+TEST_F(ReportWindowTest, AnErrorDuringARunIsReportedAndTheWindowStaysUsable)
+{
+    auto& w = Open({2, 2});
+    report.FailDuring = [] { throw std::runtime_error("disk full"); };
+    boxes.Plan(platform::forms::vbOK);
+    w.menu75p->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("警告"));
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(QStringLiteral("disk full")));
+    // The three pages finished before the error can still be browsed.
+    EXPECT_EQ(writer.PageCount, 3);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/3"));
+    EXPECT_TRUE(ShowsPage(1));
+
+    report.FailDuring = nullptr;
+    w.menu100p->trigger();
+    EXPECT_EQ(writer.PageCount, 4);
+    w.Slider1->setValue(4);
+    w.Slider1_MouseUp();
+    EXPECT_TRUE(ShowsPage(4));
+}
+
+}  // namespace
+}  // namespace quorvel::testing
