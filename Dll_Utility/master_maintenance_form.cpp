@@ -3,6 +3,7 @@
 
 #include "Dll_Helpers/standard_helpers.h"
 #include "Dll_Utility/error_info.h"
+#include "Dll_Utility/maintenance_window_entry.h"
 #include "Dll_Utility/master_pictures.h"
 #include "Dll_Utility/overlay_text_box.h"
 #include "platform/com/create_object.h"
@@ -81,6 +82,7 @@ void MasterMaintenanceForm::BuildControls()
     List分類リスト共通 = new QListWidget(m_area);
     named(List分類リスト共通, "List分類リスト共通");
     MoveTwips(*List分類リスト共通, 0, 0, 3955, 1140);
+    List分類リスト共通->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // long names are cut, as in a list box
 
     Picture1 = new QLabel(m_area);
     named(Picture1, "Picture1");

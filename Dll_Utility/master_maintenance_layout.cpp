@@ -110,10 +110,12 @@ void MasterMaintenanceForm::LayoutControls()
 
 void MasterMaintenanceForm::ShowMasterPictures()
 {
-    if (!Picture1->isHidden())
-        Picture1->setPixmap(MasterPicture(MasterKind, 1, CurrentClass, Picture1->size()));
-    if (!Picture2->isHidden())
-        Picture2->setPixmap(MasterPicture(MasterKind, 2, CurrentClass, Picture2->size()));
+    int which = 1;
+    for (QLabel* picture : {Picture1, Picture2}) {
+        if (!picture->isHidden())
+            picture->setPixmap(MasterPicture(MasterKind, which, CurrentClass, picture->contentsRect().size()));
+        ++which;
+    }
 }
 
 void MasterMaintenanceForm::ShowDataCount()

@@ -197,6 +197,7 @@ void MasterMaintenanceForm::List分類リスト共通_Click()
     if (ClassListReady == 0)
         return;
     SetColumnDefinitions();
+    ShowMasterPictures();
     LoadMasterIntoGrid();
     有効データ行数を得る(ValidRows);
     ShowDataCount();

@@ -11,6 +11,8 @@ using namespace platform::forms;
 OverlayTextBox::OverlayTextBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
+    // A thin outline shows which cell the typing goes to.
+    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #3c78d8; padding: 0px 1px; }"));
 }
 
 void OverlayTextBox::keyPressEvent(QKeyEvent* event)
