@@ -27,8 +27,9 @@ namespace text = platform::text;
 
 namespace {
 
-// Focus that comes and goes with the window (a message box, a menu) is no move between boxes.
-bool MovesBetweenBoxes(Qt::FocusReason reason)
+// Focus that leaves with the window (a message box, a menu) is no move to another box: the box is left
+// only when another control takes the focus.
+bool LeavesTheBox(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
@@ -85,11 +86,12 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (MovesBetweenBoxes(static_cast<QFocusEvent*>(event)->reason()))
+        // Also when the window comes to the front with this box focused, as on the first show.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             FieldGotFocus(*box, static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::FocusOut:
-        if (MovesBetweenBoxes(static_cast<QFocusEvent*>(event)->reason()))
+        if (LeavesTheBox(static_cast<QFocusEvent*>(event)->reason()))
             BoxLostFocus(*box);
         break;
     case QEvent::KeyPress: {

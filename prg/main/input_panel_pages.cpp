@@ -205,7 +205,8 @@ QWidget* InputPanel::BuildPage0()
     Textdty = Box(u"Textdty"_s, kBoxWidth);
     Textφ = Box(u"Textφ"_s, kBoxWidth);
     ComboABR = Named(new QComboBox, u"ComboABR"_s);
-    forms::SetTwipsWidth(*ComboABR, 1000);
+    ComboABR->setPlaceholderText(u"径の選択"_s);
+    forms::SetTwipsWidth(*ComboABR, 1350);
     ComboABR->setFixedWidth(ComboABR->width());
     TextABLb = Box(u"TextABLb"_s, kBoxWidth);
     Textntx = Box(u"Textntx"_s, 600);
