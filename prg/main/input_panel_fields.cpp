@@ -112,12 +112,17 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event)
 void InputPanel::FieldGotFocus(QLineEdit& box, Qt::FocusReason reason)
 {
     const auto place = PlaceOfBox(box.objectName());
-    if (!place)
+    if (place) {
+        CurTab = static_cast<std::int16_t>(place->Page);
+        CurGroup = static_cast<std::int16_t>(place->Group);
+        CurField = static_cast<std::int16_t>(place->Field);
+        SelectFieldText(CurField);
+    } else if (&box == Textntx && !Textntx->isReadOnly()) {
+        // The round column's bolt count is typed outside the table; typing replaces it all the same.
+        box.selectAll();
+    } else {
         return;
-    CurTab = static_cast<std::int16_t>(place->Page);
-    CurGroup = static_cast<std::int16_t>(place->Group);
-    CurField = static_cast<std::int16_t>(place->Field);
-    SelectFieldText(CurField);
+    }
     // A click places the caret after the box has gained the focus; select again once it has.
     if (reason == Qt::MouseFocusReason)
         QTimer::singleShot(0, &box, [&box] { box.selectAll(); });

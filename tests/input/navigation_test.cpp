@@ -117,3 +117,19 @@ TEST_F(InputPanelTest, EnterInAGroupWithNoEnabledBoxGoesRoundOnceAndStays)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+TEST_F(InputPanelTest, TheRoundColumnsBoltCountIsReplacedByTyping)
+{
+    auto& p = StartPanel();
+    ChoosePattern(10);
+    QTest::mouseClick(p.Textntx, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Keys(p.Textntx, QStringLiteral("8"));
+    EXPECT_EQ(p.Textntx->text(), QStringLiteral("8"));
+}
+
+}  // namespace
