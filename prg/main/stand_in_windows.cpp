@@ -4,7 +4,9 @@
 #include "platform/surface/page_canvas.h"
 #include "prg/calc/calc_report.h"
 #include "prg/calc/stiffness_list.h"
-#include "prg/main/main_messages.h"
+#include "prg/main/project_header_dialog.h"
+#include "prg/main/support_page_window.h"
+#include "prg/main/version_dialog.h"
 #include "prg/state/program_state.h"
 
 #include <QDialog>
@@ -18,13 +20,6 @@
 namespace quorvel {
 
 namespace {
-
-namespace forms = platform::forms;
-
-void Notice(forms::MessageBoxes& boxes, const QString& what)
-{
-    boxes.MsgBox(main_messages::NotYetAvailable(what), forms::vbOKOnly | forms::vbInformation);
-}
 
 // The page at 100 %: the calibrated page size in pixels of a 96 dpi screen (15 twips a pixel).
 QSize PreviewCanvasSize(const ProgramState& state)
@@ -88,19 +83,22 @@ void StandInWindows::ShowShearCheckOptions(QWidget* owner, ProgramState& state)
     state.ShearOutputConfirmed = dialog.exec() == QDialog::Accepted ? -1 : 0;
 }
 
-void StandInWindows::ShowProjectHeader(QWidget*, ProgramState&)
+void StandInWindows::ShowProjectHeader(QWidget* owner, ProgramState& state)
 {
-    Notice(m_boxes, QStringLiteral("工事名入力"));
+    ProjectHeaderDialog dialog(state, {m_boxes}, owner);
+    dialog.ShowModal();
 }
 
-void StandInWindows::ShowVersion(QWidget*, ProgramState&)
+void StandInWindows::ShowVersion(QWidget* owner, ProgramState&)
 {
-    Notice(m_boxes, QStringLiteral("バージョン情報"));
+    VersionDialog dialog(m_boxes, owner);
+    dialog.exec();
 }
 
-void StandInWindows::ShowSupportPage(QWidget*, ProgramState&)
+void StandInWindows::ShowSupportPage(QWidget* owner, ProgramState&)
 {
-    Notice(m_boxes, QStringLiteral("サポートページ"));
+    SupportPageWindow window({}, owner);
+    window.ShowModal();
 }
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
-// The windows the main window opens, as far as they exist: the report window and the shear-check options
-// are small stand-ins, the project-header dialog, the about box and the support page a notice each.
+// The windows the main window opens: the project-header dialog, the about box and the support page; the
+// report window and the shear-check options are still small stand-ins.
 #pragma once
 
 #include "prg/main/window_launcher.h"
