@@ -108,19 +108,24 @@ void ProjectHeaderDialog::BuildControls()
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(10);
     fields->addWidget(Caption(QStringLiteral("工事名"), Text工事名), 0, 0);
-    fields->addWidget(Text工事名, 0, 1, 1, 3);
+    fields->addWidget(Text工事名, 0, 1);
     fields->addWidget(Caption(QStringLiteral("設計者名"), Text設計者), 1, 0);
-    fields->addWidget(Text設計者, 1, 1, 1, 3);
+    fields->addWidget(Text設計者, 1, 1);
     fields->addWidget(Caption(QStringLiteral("ファイル名"), Textファイル名), 2, 0);
-    fields->addWidget(Textファイル名, 2, 1, 1, 3);
+    fields->addWidget(Textファイル名, 2, 1);
     fields->addWidget(Caption(QStringLiteral("作成日"), Text作成日), 3, 0);
-    fields->addWidget(Text作成日, 3, 1);
-    fields->addWidget(Caption(QStringLiteral("更新日"), Text更新日), 3, 2, Qt::AlignRight);
-    fields->addWidget(Text更新日, 3, 3);
+    auto* dates = new QHBoxLayout;
+    for (QLineEdit* date : {Text作成日, Text更新日})
+        date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 24);
+    dates->addWidget(Text作成日);
+    dates->addSpacing(24);
+    dates->addWidget(Caption(QStringLiteral("更新日"), Text更新日));
+    dates->addWidget(Text更新日);
+    dates->addStretch(1);
+    fields->addLayout(dates, 3, 1);
     fields->addWidget(Caption(QStringLiteral("メモ"), Textメモ), 4, 0, Qt::AlignTop);
-    fields->addWidget(Textメモ, 4, 1, 1, 3);
+    fields->addWidget(Textメモ, 4, 1);
     fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(3, 1);
 
     auto* frame = new QGroupBox(QStringLiteral("崩壊ﾒｶﾆｽﾞﾑ時の計算結果出力"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -170,16 +175,8 @@ void ProjectHeaderDialog::Form_Load()
     m_collapseAtLoad = m_state.CollapseOutput;
     (m_state.CollapseOutput == 1 ? Opt出力する : Opt出力しない)->setChecked(true);
     m_loading = false;
-}
-
-void ProjectHeaderDialog::ShowModal()
-{
-    QObject* const previous = m_state.CurrentForm;
-    m_state.CurrentForm = this;
     Text工事名->setFocus();
     Text工事名->selectAll();
-    exec();
-    m_state.CurrentForm = previous;
 }
 
 void ProjectHeaderDialog::Opt出力する_Click()

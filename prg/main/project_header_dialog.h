@@ -31,9 +31,6 @@ public:
     // Fills itself from the header variables (the dialog's load).
     ProjectHeaderDialog(ProgramState& state, ProjectHeaderDialogServices services, QWidget* parent = nullptr);
 
-    // Shows the dialog modally, as the current window for the boxes it shows; returns when it has closed.
-    void ShowModal();
-
     void Opt出力する_Click();
     void Opt出力しない_Click();
     // Writes the header record and the variables, DataChanged = -1, closes. When the record cannot be

@@ -21,6 +21,16 @@ namespace quorvel {
 
 namespace {
 
+// Shows the dialog modally as the current window, so that the boxes it shows stay in front of it and the
+// focus comes back to it when they close.
+void ExecAsCurrentForm(QDialog& dialog, ProgramState& state)
+{
+    QObject* const previous = state.CurrentForm;
+    state.CurrentForm = &dialog;
+    dialog.exec();
+    state.CurrentForm = previous;
+}
+
 // The page at 100 %: the calibrated page size in pixels of a 96 dpi screen (15 twips a pixel).
 QSize PreviewCanvasSize(const ProgramState& state)
 {
@@ -86,13 +96,13 @@ void StandInWindows::ShowShearCheckOptions(QWidget* owner, ProgramState& state)
 void StandInWindows::ShowProjectHeader(QWidget* owner, ProgramState& state)
 {
     ProjectHeaderDialog dialog(state, {m_boxes}, owner);
-    dialog.ShowModal();
+    ExecAsCurrentForm(dialog, state);
 }
 
-void StandInWindows::ShowVersion(QWidget* owner, ProgramState&)
+void StandInWindows::ShowVersion(QWidget* owner, ProgramState& state)
 {
     VersionDialog dialog(m_boxes, owner);
-    dialog.exec();
+    ExecAsCurrentForm(dialog, state);
 }
 
 void StandInWindows::ShowSupportPage(QWidget* owner, ProgramState&)

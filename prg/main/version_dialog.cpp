@@ -117,11 +117,11 @@ void VersionDialog::BuildControls()
     buttons->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(16);
-    bottom->addWidget(lblDisclaimer, 1);
+    bottom->addWidget(lblDisclaimer, 1, Qt::AlignTop);
     bottom->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setContentsMargins(18, 18, 18, 18);
     layout->setSpacing(12);
     layout->addLayout(top);
     layout->addWidget(rule);
