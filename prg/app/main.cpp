@@ -5,8 +5,10 @@
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_message_boxes.h"
+#include "platform/forms/qt_printer_dialogs.h"
 #include "prg/main/main_window.h"
-#include "prg/main/stand_in_windows.h"
+#include "prg/main/program_windows.h"
+#include "prg/report/report_windows.h"
 #include "prg/startup/startup.h"
 
 #include <QApplication>
@@ -27,7 +29,9 @@ int main(int argc, char** argv)
     platform::forms::QtFileDialogs dialogs(currentWindow);
     platform::files::DiskFileOps files;
     platform::forms::InstanceLock lock;
-    quorvel::StandInWindows windows(boxes);
+    platform::forms::QtPrinterDialogs printers(dialogs, currentWindow);
+    quorvel::ReportWindows report(state, {boxes, printers, files});
+    quorvel::ProgramWindows windows(boxes, report);
     quorvel::StartupServices services{boxes, files, lock, [&](quorvel::ProgramState& s) {
         quorvel::formメイン window(s, {{boxes, files, dialogs}, windows});
         window.ShowModal();

@@ -2,11 +2,16 @@
 
 #include <QDir>
 
+#include "prg/calc/base_plate_chapter.h"
+#include "prg/calc/bolt_concrete_chapters.h"
 #include "prg/calc/case_head.h"
+#include "prg/calc/collapse_chapter.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/input_block.h"
 #include "prg/calc/report_run_setup.h"
+#include "prg/calc/rib_plate_chapter.h"
 #include "prg/calc/rotational_stiffness.h"
+#include "prg/calc/round_base_chapter.h"
 #include "prg/calc/section_moduli.h"
 #include "prg/calc/stiffness_chapter.h"
 
@@ -142,21 +147,48 @@ void CalcReport::ComputeColumnPlasticMoment()
 void CalcReport::PrintCheckChapters()
 {
     PrintRotationalStiffnessChapter();
-    // Anchor bolts with the anchorage heading, concrete bearing and shear: added here.
+    PassCheckContext pass{w_, Headings, Case, Checks, options_, DirSuffix};
+    PrintAnchorBoltAndConcreteChapters(pass);
 
-    if (Case.ColumnType == 10) {
-        // Round-column base plate and maximum strength: added here.
-    } else {
-        // Base plate (compression and tension sides), then the rib plates: added here.
+    if (Case.ColumnType == 10)
+        PrintRoundBaseChapters();
+    else
+        PrintBasePlateAndRibChapters();
+
+    PrintCollapseMechanismChapter();
+}
+
+void CalcReport::PrintCollapseMechanismChapter()
+{
+    if (!CollapseChapterApplies(Case.ColumnType, state_.CollapseOutput))
+        return;
+    const CollapseResult collapse = ComputeCollapseMechanism(CollapseInputsFor(Case, DirIndex, Zp, Mp, Checks));
+    StoreCollapseResult(collapse, Checks);
+    PrintCollapseMechanism(w_, Headings, collapse);
+    if (collapse.In.Policy == 3 && !collapse.DoubledLoadPulls) {
+        PassCheckContext pass{w_, Headings, Case, Checks, options_, DirSuffix};
+        RunRectangularBoltAndConcreteChecks(pass, DoubledLoadSet, false);
     }
-
-    // Collapse mechanism, the last block of the pass: added here.
 }
 
 void CalcReport::PrintRotationalStiffnessChapter()
 {
     PrintAllowableStressChapterOpening(w_, Headings);
     PrintRotationalStiffnessBlock(w_, ComposeStiffnessBlock(ComputeRotationalStiffness(Case)));
+}
+
+void CalcReport::PrintBasePlateAndRibChapters()
+{
+    const BasePlateLoads loads{Checks.ConcreteBearingStress, Checks.e, Checks.NoTensionLimit};
+    PrintBasePlateChapter(w_, Headings, ComputeBasePlateCheck(PlateTables, Case, DirIndex, loads));
+    PrintRibPlateChapter(w_, Headings, ComputeRibPlateCheck(Case, DirIndex, Checks.ConcreteBearingStress));
+}
+
+void CalcReport::PrintRoundBaseChapters()
+{
+    const RoundBaseResult round = ComputeRoundBase(Case, {Checks.ConcreteBearingStress, Checks.Nd});
+    PrintRoundBasePlateSection(w_, Headings, round.Plate);
+    PrintMaximumStrengthChapter(w_, Headings, round.Strength);
 }
 
 void CalcReport::EndRun()

@@ -55,6 +55,9 @@ private:
     // The check chapters of the pass, in the order the report prints them.
     void PrintCheckChapters();
     void PrintRotationalStiffnessChapter();
+    void PrintBasePlateAndRibChapters();  // rectangular plates: patterns 1-9 and 11
+    void PrintRoundBaseChapters();        // the round column, pattern 10
+    void PrintCollapseMechanismChapter();
     void EndRun();
 
     ProgramState& state_;

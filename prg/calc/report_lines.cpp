@@ -11,20 +11,30 @@ QString AsEntered(float value)
 
 void PrintWithSquares(ReportWriter& w, const QString& text)
 {
-    const QStringList parts = text.split(SquareMark);
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        w.PrintAt(parts[i]);
-        w.PrintSuperscriptAfter(parts[i], QStringLiteral("2"));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar mark = text.at(i);
+        if (mark != SquareMark && mark != CubeMark)
+            continue;
+        const QString part = text.mid(start, i - start);
+        w.PrintAt(part);
+        w.PrintSuperscriptAfter(part, mark == SquareMark ? QStringLiteral("2") : QStringLiteral("3"));
+        start = i + 1;
     }
-    if (!parts.back().isEmpty())
-        w.PrintAt(parts.back());
+    if (start < text.size())
+        w.PrintAt(text.mid(start));
+}
+
+void PrintBeside(ReportWriter& w, float x, const QString& text)
+{
+    w.CurX = x;
+    PrintWithSquares(w, text);
 }
 
 void PrintSpacedLine(ReportWriter& w, float x, const QString& text)
 {
     w.NewLineSpaced();
-    w.CurX = x;
-    PrintWithSquares(w, text);
+    PrintBeside(w, x, text);
 }
 
 }  // namespace quorvel

@@ -7,16 +7,21 @@
 
 namespace quorvel {
 
-// The unit marker of composed report texts: "N/mm²" is printed as "N/mm" with a raised small "2".
+// The unit markers of composed report texts: "N/mm²" is printed as "N/mm" with a raised small "2",
+// "mm³" as "mm" with a raised small "3".
 inline constexpr QChar SquareMark = QChar(0x00B2);
+inline constexpr QChar CubeMark = QChar(0x00B3);
 
 // A number as the report writes a value "as entered": shortest decimal form, no blank, no zero before
 // the point (0.5 is ".5").
 QString AsEntered(float value);
 
-// Prints text at (CurX, CurY) as PrintAt does; each "²" in it becomes the superscript "2" after the part
-// before it, and the next part continues behind the superscript. CurY does not move.
+// Prints text at (CurX, CurY) as PrintAt does; each "²" ("³") in it becomes the superscript "2" ("3")
+// after the part before it, and the next part continues behind the superscript. CurY does not move.
 void PrintWithSquares(ReportWriter& w, const QString& text);
+
+// The text at x on the current line (CurY stays), squares and cubes raised as PrintWithSquares does.
+void PrintBeside(ReportWriter& w, float x, const QString& text);
 
 // The spaced step (CurY += LineSpacing × LineHeight), then the text at x.
 void PrintSpacedLine(ReportWriter& w, float x, const QString& text);

@@ -198,6 +198,11 @@ void Form表示::BuildControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(client_);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // The labels stand left of their sliders: their texts end at the slider.
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setContentsMargins(0, 0, 6, 0);
+    Label2->setContentsMargins(0, 0, 6, 0);
     CmbNG = new QComboBox(client_);
     CmbNG->setObjectName(QStringLiteral("CmbNG"));
     CmbNG->addItem(QStringLiteral("-NG-"));

@@ -22,7 +22,6 @@ formせん断検討::formせん断検討(ProgramState& state, platform::files::F
     Label1 = new QLabel(
         QStringLiteral("露出Quorvelにおけるせん断力の検討の結果の出力について、以下の条件で指定してください。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
     chk画面 = new QCheckBox(QStringLiteral("画面に表示する"), this);
     chk画面->setObjectName(QStringLiteral("chk画面"));
     chk印刷 = new QCheckBox(QStringLiteral("印刷する"), this);
@@ -43,7 +42,6 @@ formせん断検討::formせん断検討(ProgramState& state, platform::files::F
     all->addWidget(chk画面);
     all->addWidget(chk印刷);
     all->addLayout(buttons);
-    resize(420, sizeHint().height());
 
     // Form_Load.
     fileName_ = ShearOptionsPath(state_.AppPath);

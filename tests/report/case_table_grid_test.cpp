@@ -51,17 +51,24 @@ TEST(CaseTableGrid, EmptyTableGivesNoRows)
     EXPECT_EQ(LoadGrid(dir.filePath("p.mdb")).RowCount(), 0);
 }
 
-TEST(ThreeCaseFixture, CommittedProjectIsWhatTheGeneratorWrites)
+TEST(FixtureProjects, CommittedProjectsAreWhatTheGeneratorWrites)
 {
-    QTemporaryDir dir;
-    WriteThreeCaseProject(dir.filePath("fresh.mdb"), ShippedSchema());
-    const CaseTableGrid fresh = LoadGrid(dir.filePath("fresh.mdb"));
-    const CaseTableGrid committed = LoadGrid(ThreeCaseProjectFile);
-    ASSERT_EQ(committed.RowCount(), 3);
-    ASSERT_EQ(fresh.RowCount(), committed.RowCount());
-    for (int row = 1; row <= 3; ++row)
-        for (int column = 0; column <= 45; ++column)
-            EXPECT_EQ(committed.TextMatrix(row, column), fresh.TextMatrix(row, column)) << row << ", " << column;
+    const std::pair<QList<QVariantMap>, QString> projects[] = {
+        {ThreeCases(), ThreeCaseProjectFile},
+        {MorePatternCases(), MorePatternsProjectFile},
+    };
+    for (const auto& [cases, file] : projects) {
+        SCOPED_TRACE(file.toStdString());
+        QTemporaryDir dir;
+        WriteCaseProject(dir.filePath("fresh.mdb"), ShippedSchema(), cases);
+        const CaseTableGrid fresh = LoadGrid(dir.filePath("fresh.mdb"));
+        const CaseTableGrid committed = LoadGrid(file);
+        ASSERT_EQ(committed.RowCount(), cases.size());
+        ASSERT_EQ(fresh.RowCount(), committed.RowCount());
+        for (int row = 1; row <= committed.RowCount(); ++row)
+            for (int column = 0; column <= 45; ++column)
+                EXPECT_EQ(committed.TextMatrix(row, column), fresh.TextMatrix(row, column)) << row << ", " << column;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace quorvel::test {
 namespace {
 
-// Fields the three cases share: bolt steel of 235 N/mm² (long-term 235 / 1.5), no rib plates.
+// Fields the cases share: bolt steel of 235 N/mm² (long-term 235 / 1.5), no rib plates.
 QVariantMap Common()
 {
     return {
@@ -60,6 +60,64 @@ QList<QVariantMap> ThreeCases()
         {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 3},
     });
     return {hColumn, boxColumn, diagonalColumn};
+}
+
+QList<QVariantMap> MorePatternCases()
+{
+    // A steel pipe on a circular plate with eight bolts on a circle 50 mm outside the pipe.
+    const QVariantMap roundColumn = With(Common(), {
+        {"適用", "X4-Y2 通り 柱脚 C4"}, {"ptn", 10},
+        {"Dx", 318.5}, {"Dy", 10.3}, {"t1", 0}, {"t2", 0}, {"r", 0}, {"材種No", 5}, {"材種名", "STKR400"},
+        {"Bx", 600}, {"By", 50}, {"t", 32}, {"dcx", 159}, {"dcy", 0}, {"dtx", 0}, {"dty", 0},
+        {"φ", 24}, {"ntx", 8}, {"nty", 0}, {"lb", 480},
+        {"NL", 400}, {"NEx", 100}, {"NEy", 100}, {"Mpx", 60}, {"Mpy", 60}, {"Qdx", 40}, {"Qdy", 40},
+        {"BPFt", 235}, {"BPLFt", 156.6}, {"BPSFt", 235}, {"BPLFs", 90.4}, {"BPSFs", 135.6},
+        {"cFc", 24}, {"LcFc", 8}, {"ScFc", 16}, {"方針", 1},
+    });
+    // An H column with four rib plates, bolts in tension under a large moment.
+    const QVariantMap ribbedColumn = With(Common(), {
+        {"適用", "X5-Y3 通り 柱脚 C5"}, {"ptn", 4},
+        {"Dx", 350}, {"Dy", 175}, {"t1", 7}, {"t2", 11}, {"r", 14}, {"材種No", 0}, {"材種名", "SN400"},
+        {"Bx", 650}, {"By", 400}, {"t", 36}, {"dcx", 175}, {"dcy", 90}, {"dtx", 250}, {"dty", 150},
+        {"φ", 24}, {"ntx", 3}, {"nty", 2}, {"lb", 500},
+        {"Rib", 4}, {"Ribt", 12}, {"Ribb", 100}, {"Ribh", 250}, {"RibS", 7},
+        {"NL", 150}, {"NEx", 50}, {"NEy", 30}, {"Mpx", 60}, {"Mpy", 20}, {"Qdx", 50}, {"Qdy", 20},
+        {"BPFt", 325}, {"BPLFt", 216.6}, {"BPSFt", 325}, {"BPLFs", 125}, {"BPSFs", 187.6},
+        {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 2},
+    });
+    // A box column with one tension bolt per side: the plate beyond the column is a cantilever.
+    const QVariantMap cantileverColumn = With(Common(), {
+        {"適用", "X6-Y3 通り 柱脚 C6"}, {"ptn", 5},
+        {"Dx", 300}, {"Dy", 300}, {"t1", 12}, {"t2", 0}, {"r", 30}, {"材種No", 3}, {"材種名", "BCP325"},
+        {"Bx", 500}, {"By", 500}, {"t", 28}, {"dcx", 150}, {"dcy", 150}, {"dtx", 200}, {"dty", 200},
+        {"φ", 24}, {"ntx", 2}, {"nty", 2}, {"lb", 480},
+        {"NL", 250}, {"NEx", 80}, {"NEy", 80}, {"Mpx", 70}, {"Mpy", 70}, {"Qdx", 40}, {"Qdy", 40},
+        {"BPFt", 325}, {"BPLFt", 216.6}, {"BPSFt", 325}, {"BPLFs", 125}, {"BPSFs", 187.6},
+        {"cFc", 24}, {"LcFc", 8}, {"ScFc", 16}, {"方針", 1},
+    });
+    // An H column whose design load stays within the kern, while the doubled stresses of policy 3 put
+    // the bolts in tension.
+    const QVariantMap kernColumn = With(Common(), {
+        {"適用", "X7-Y3 通り 柱脚 C7"}, {"ptn", 3},
+        {"Dx", 300}, {"Dy", 300}, {"t1", 10}, {"t2", 15}, {"r", 18}, {"材種No", 0}, {"材種名", "SN400"},
+        {"Bx", 500}, {"By", 500}, {"t", 32}, {"dcx", 170}, {"dcy", 170}, {"dtx", 170}, {"dty", 170},
+        {"φ", 22}, {"ntx", 2}, {"nty", 2}, {"lb", 400},
+        {"NL", 800}, {"NEx", 200}, {"NEy", 200}, {"Mpx", 40}, {"Mpy", 40}, {"Qdx", 50}, {"Qdy", 50},
+        {"BPFt", 235}, {"BPLFt", 156.6}, {"BPSFt", 235}, {"BPLFs", 90.4}, {"BPSFs", 135.6},
+        {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 3},
+    });
+    // A box column with one tension bolt, partly compressed without bolt tension; policy 2 with a
+    // plastic moment reduced for the axial force.
+    const QVariantMap partialColumn = With(Common(), {
+        {"適用", "X8-Y3 通り 柱脚 C8"}, {"ptn", 6},
+        {"Dx", 250}, {"Dy", 250}, {"t1", 9}, {"t2", 0}, {"r", 0}, {"材種No", 3}, {"材種名", "BCP235"},
+        {"Bx", 450}, {"By", 450}, {"t", 28}, {"dcx", 150}, {"dcy", 150}, {"dtx", 150}, {"dty", 150},
+        {"φ", 20}, {"ntx", 2}, {"nty", 2}, {"lb", 400},
+        {"NL", 500}, {"NEx", 100}, {"NEy", 100}, {"Mpx", 36}, {"Mpy", 36}, {"Qdx", 30}, {"Qdy", 30},
+        {"BPFt", 235}, {"BPLFt", 156.6}, {"BPSFt", 235}, {"BPLFs", 90.4}, {"BPSFs", 135.6},
+        {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 2},
+    });
+    return {roundColumn, ribbedColumn, cantileverColumn, kernColumn, partialColumn};
 }
 
 void WriteCaseProject(const QString& path, const QByteArray& schemaBytes, const QList<QVariantMap>& cases)

@@ -1,5 +1,5 @@
-// The windows the main window opens: the project-header dialog, the about box and the support page; the
-// report window and the shear-check options are still small stand-ins.
+// The windows the main window opens in the running program: the report window and the shear-check options
+// of the report side, the project-header dialog, the about box and the support page.
 #pragma once
 
 #include "prg/main/window_launcher.h"
@@ -8,9 +8,11 @@ namespace platform::forms { class MessageBoxes; }
 
 namespace quorvel {
 
-class StandInWindows : public WindowLauncher {
+class ReportWindows;
+
+class ProgramWindows : public WindowLauncher {
 public:
-    explicit StandInWindows(platform::forms::MessageBoxes& boxes) : m_boxes(boxes) {}
+    ProgramWindows(platform::forms::MessageBoxes& boxes, ReportWindows& report) : m_boxes(boxes), m_report(report) {}
 
     void ShowReport(QWidget* owner, ProgramState& state) override;
     void ShowShearCheckOptions(QWidget* owner, ProgramState& state) override;
@@ -20,6 +22,7 @@ public:
 
 private:
     platform::forms::MessageBoxes& m_boxes;
+    ReportWindows& m_report;
 };
 
 }  // namespace quorvel
