@@ -4,6 +4,7 @@
 
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/message_boxes_service.h"
+#include "platform/text/val.h"
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
 
@@ -124,7 +125,8 @@ void MainWindow::UpDown1_Change()
 {
     forms::CellGrid& grid = *MSFlexGrid1;
     TopLimit = 1;
-    std::int16_t row = static_cast<std::int16_t>(grid.Row());
+    const int from = grid.Row();
+    std::int16_t row = static_cast<std::int16_t>(from);
     std::int16_t direction = 1;
     const bool moved = m_flexGrid.MoveGridRow(grid, row, direction, *Text1, TopLimit, m_state.CaseCount);
     Text1->setText(QStringLiteral("0"));
@@ -139,8 +141,20 @@ void MainWindow::UpDown1_Change()
     if (!grid.RowIsVisible(row))
         grid.SetTopRow(direction > 0 ? row : std::max(1, row - VisibleGridRows + 1));
     grid.setFocus();
+    FollowSwappedCases(from, row);
     m_state.DataChanged = -1;
     Panel->RefreshHeader();
+}
+
+void MainWindow::FollowSwappedCases(int a, int b)
+{
+    // The panel keeps editing the case it was showing: were its number left behind, the next commit would
+    // write that case over the one that now stands in its old row.
+    const int shown = platform::text::CInt(platform::text::Val(Panel->TextNo->text())).value_or(0);
+    if (shown != a && shown != b)
+        return;
+    Panel->TextNo->setText(QString::number(shown == a ? b : a));
+    Panel->ShowInputMode(Panel->TextNo->text());
 }
 
 }  // namespace quorvel

@@ -170,6 +170,8 @@ private:
     bool AskBeforeRemoving(const QString& question);
     // After a removal: CaseCount, DataChanged = -1, the labels, a new case and the focus in TextNo.
     void CasesRemoved(int caseCount);
+    // After rows a and b swapped places: a case number in the panel that named one of them names the other.
+    void FollowSwappedCases(int a, int b);
     QString WorkingCopyPath() const;
     void Warn(const QString& text);
 

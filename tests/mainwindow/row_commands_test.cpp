@@ -231,6 +231,21 @@ TEST_F(RowCommandsTest, SpinnerSwapsTheCaseWithItsNeighbourAndSelectsIt)
     EXPECT_EQ(boxes.Beeps, 0);
 }
 
+TEST_F(RowCommandsTest, ThePanelKeepsTheNumberOfTheCaseItShowsWhenRowsSwap)
+{
+    // The case shown in the panel, by its number before the move of row 3 down, and after it.
+    const QList<std::pair<QString, QString>> cases{{"3", "4"}, {"4", "3"}, {"2", "2"}, {"6", "6"}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before.toStdString());
+        StartWith(five);
+        window->Panel->TextNo->setText(before);
+        window->Panel->TextNo2->setText(before);
+        Move(3, false);
+        EXPECT_EQ(window->Panel->TextNo->text(), after);
+        EXPECT_EQ(window->Panel->TextNo2->text(), after);
+    }
+}
+
 TEST_F(RowCommandsTest, ImpossibleMovesOnlyBeep)
 {
     struct Case {
