@@ -14,12 +14,38 @@ namespace {
 const QString kSource = QStringLiteral("Dravelin");
 }
 
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// A folder that the reader would not give back as it stands: empty, with a comma, with blanks at
+// either end, or starting with a quote. Such a folder is written in double quotes, which the reader
+// takes whole; every other folder is written unchanged.
+bool needsQuotes(const QString& dir)
+{
+    return dir.isEmpty() || dir.contains(QLatin1Char(',')) || isBlank(dir.front()) || isBlank(dir.back())
+        || dir.front() == QLatin1Char('"');
+}
+
+}  // namespace
+
 std::optional<QByteArray> HandOverBytes(const HandOver& handOver)
 {
+    QString dir = handOver.MasDir;
+    if (needsQuotes(dir)) {
+        if (dir.contains(QLatin1Char('"')))
+            return std::nullopt;
+        dir = QLatin1Char('"') + dir + QLatin1Char('"');
+    }
+    if (handOver.MasName.contains(QLatin1Char('\r')) || handOver.MasName.contains(QLatin1Char('\n')))
+        return std::nullopt;
     // Print # of a number writes it with its sign place and one blank after it: " 7 ".
     return platform::text::PrintLine()
         .add(handOver.Kind)
-        .add(handOver.MasDir)
+        .add(dir)
         .add(QStringLiteral(","))
         .add(handOver.MasName)
         .bytes();
@@ -34,11 +60,12 @@ std::optional<HandOver> ParseHandOver(const QByteArray& bytes)
     if (!kind)
         return std::nullopt;
     const std::optional<std::int16_t> k = platform::text::CInt(*kind);
-    const std::optional<QString> dir = reader->readText();
-    const std::optional<QString> name = reader->readText();
-    if (!k || !dir || !name)
+    if (!k)
         return std::nullopt;
-    return HandOver{*k, *dir, *name};
+    const QString dir = reader->readText().value_or(QString());
+    // The file name is the rest of the line, commas and blanks included.
+    const QString name = reader->readLine().value_or(QString());
+    return HandOver{*k, dir, name};
 }
 
 void WriteHandOverFile(platform::files::FileOps& files, const QString& programFolder, const HandOver& handOver)

@@ -1,6 +1,7 @@
 // The one-line hand-over file "..\dat\trans.txt" by which the class tells the maintenance window which
 // table of which database to open: the kind as Print # writes a number (a blank or "-", the digits,
-// one blank), the folder, a comma, the file name; code page 932, CR LF.
+// one blank), the folder, a comma, the file name; code page 932, CR LF. A folder the reader could not
+// give back as it stands (empty, with a comma, with blanks at an end) is written in double quotes.
 #pragma once
 
 #include "platform/files/file_ops.h"
@@ -21,12 +22,13 @@ struct HandOver {
     QString MasName;
 };
 
-// The file's bytes; nothing when the folder or the name cannot be written in code page 932.
+// The file's bytes; nothing when the folder or the name cannot be written in code page 932, the name
+// holds a line break, or a folder that needs quotes holds a double quote.
 std::optional<QByteArray> HandOverBytes(const HandOver& handOver);
 
 // Reads the line back as Input # does: the leading number as the kind, the text up to the first comma
-// as the folder, the rest of the line as the file name. Nothing when the bytes are not code page 932,
-// the kind is missing or not a 16-bit number, or an item is missing.
+// (or the quoted text) as the folder, the rest of the line as the file name (a missing one as "").
+// Nothing when the bytes are not code page 932 or the kind is missing or not a 16-bit number.
 std::optional<HandOver> ParseHandOver(const QByteArray& bytes);
 
 // Writes the file below programFolder (replacing it). ComError 76 (path not found) when it cannot be

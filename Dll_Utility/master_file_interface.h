@@ -13,7 +13,7 @@
 #pragma once
 
 #include "Dll_Utility/dravelin_identities.h"
-#include "platform/com/object.h"
+#include "platform/com/dispatch.h"
 #include "platform/com/safe_array.h"
 
 #include <QString>
@@ -21,7 +21,8 @@
 
 namespace dravelin {
 
-class _dllマスターファイル管理 : public platform::com::Object {
+// Dual: callable through these methods and by dispatch identifier (Dispatch::Invoke, 0x60030000 up).
+class _dllマスターファイル管理 : public platform::com::Dispatch {
 public:
     static inline const platform::com::Guid& IID = IID__dllマスターファイル管理;
 

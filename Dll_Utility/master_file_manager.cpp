@@ -58,18 +58,18 @@ struct dllマスターファイル管理::RealServices {
     RealWindowLauncher Window;
 };
 
-dllマスターファイル管理::dllマスターファイル管理() : m_real(std::make_unique<RealServices>())
-{
-    m_services.Boxes = &m_real->Boxes;
-    m_services.Files = &m_real->Files;
-    m_services.Window = &m_real->Window;
-    m_thread = std::this_thread::get_id();
-    ServerModule().ObjectCreated();
-}
+dllマスターファイル管理::dllマスターファイル管理() : dllマスターファイル管理(ComponentServices{}) {}
 
-dllマスターファイル管理::dllマスターファイル管理(const ComponentServices& services) : m_services(services)
+dllマスターファイル管理::dllマスターファイル管理(const ComponentServices& services)
+    : m_real(std::make_unique<RealServices>()), m_services(services), m_thread(std::this_thread::get_id())
 {
-    m_thread = std::this_thread::get_id();
+    // A service not handed in is the real one.
+    if (!m_services.Boxes)
+        m_services.Boxes = &m_real->Boxes;
+    if (!m_services.Files)
+        m_services.Files = &m_real->Files;
+    if (!m_services.Window)
+        m_services.Window = &m_real->Window;
     ServerModule().ObjectCreated();
 }
 
@@ -80,9 +80,44 @@ dllマスターファイル管理::~dllマスターファイル管理()
 
 void* dllマスターファイル管理::QueryInterface(const platform::com::Guid& iid)
 {
-    if (iid == platform::com::IID_Object || iid == IID__dllマスターファイル管理)
+    if (iid == platform::com::IID_Object || iid == platform::com::Dispatch::IID || iid == IID__dllマスターファイル管理)
         return static_cast<_dllマスターファイル管理*>(this);
     return nullptr;
+}
+
+int dllマスターファイル管理::GetIDOfName(const QString& name)
+{
+    const int id = DravelinTypeLibrary().DispIdOf(IID__dllマスターファイル管理, name);
+    return id < 0 ? platform::com::DISPID_UNKNOWN : id;
+}
+
+void dllマスターファイル管理::Invoke(int dispId, QList<platform::com::Argument>& args)
+{
+    using namespace platform::com;
+    using TableMethod = void (dllマスターファイル管理::*)(std::int16_t&, QString&, QString&);
+    // In the interface's order, from 0x60030003: the nine per-table methods and TTTrance.
+    static const TableMethod tableMethods[] = {
+        &dllマスターファイル管理::積載荷重マスター, &dllマスターファイル管理::取引先マスター,
+        &dllマスターファイル管理::継手マスター,     &dllマスターファイル管理::ピン仕口マスター,
+        &dllマスターファイル管理::剛仕口マスター,   &dllマスターファイル管理::鋼材分類マスター,
+        &dllマスターファイル管理::鋼材マスター,     &dllマスターファイル管理::建築物の部分マスター,
+        &dllマスターファイル管理::固定荷重マスター, &dllマスターファイル管理::TTTrance};
+    const int index = dispId - 0x60030000;
+    if (index == 0) {
+        CheckArgumentCount(args, 2);
+        マスターファイル確認(TextArgument(args, 0), TextArgument(args, 1));
+    } else if (index == 1) {
+        CheckArgumentCount(args, 1);
+        SetMasterFileName(TextArrayArgument(args, 0));
+    } else if (index == 2) {
+        CheckArgumentCount(args, 3);
+        SetMasterValue(TextArrayArgument(args, 0), IntegerArrayArgument(args, 1), TextArrayArgument(args, 2));
+    } else if (index >= 3 && index <= 12) {
+        CheckArgumentCount(args, 3);
+        (this->*tableMethods[index - 3])(IntegerArgument(args, 0), TextArgument(args, 1), TextArgument(args, 2));
+    } else {
+        Raise(rt::NoSuchMethod, kSource, QString::number(dispId, 16));
+    }
 }
 
 QString dllマスターファイル管理::programFolder() const

@@ -16,10 +16,13 @@ class dllマスターファイル管理 : public _dllマスターファイル管
 public:
     // With the real message boxes, disk, window and current folder.
     dllマスターファイル管理();
+    // With the services given; those left null are the real ones.
     explicit dllマスターファイル管理(const ComponentServices& services);
     ~dllマスターファイル管理() override;
 
     void* QueryInterface(const platform::com::Guid& iid) override;
+    int GetIDOfName(const QString& name) override;
+    void Invoke(int dispId, QList<platform::com::Argument>& args) override;
 
     void マスターファイル確認(QString& a, QString& b) override;
     void SetMasterFileName(platform::com::SafeArray<QString>& c) override;

@@ -32,6 +32,7 @@ public:
     bool NeedsDefaultData() const;
 
     platform::dao::Recordset& Records() { return m_records; }
+    platform::dao::Database& OpenDatabase() { return m_database; }
     bool IsOpen() const { return m_database.IsOpen(); }
     int CurrentKind() const { return m_currentKind; }
     void SetCurrentKind(int kind) { m_currentKind = kind; }

@@ -19,6 +19,8 @@ QString RuntimeErrorText(int number)
     case rt::PathFileAccess: return QStringLiteral("パス名が無効です。");
     case rt::PathNotFound: return QStringLiteral("パスが見つかりません。");
     case rt::CannotCreateObject: return QStringLiteral("コンポーネントはオブジェクトを作成できません。");
+    case rt::NoSuchMethod: return QStringLiteral("オブジェクトは、このプロパティまたはメソッドをサポートしていません。");
+    case rt::WrongArgumentCount: return QStringLiteral("引数の数が一致していません。またはプロパティの設定が不正です。");
     case rt::WrongThread: return QStringLiteral("別のスレッド用にマーシャリングされたインターフェイスを呼び出しました。");
     default: return QString();
     }

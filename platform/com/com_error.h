@@ -19,6 +19,8 @@ inline constexpr int InputPastEnd = 62;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int CannotCreateObject = 429;
+inline constexpr int NoSuchMethod = 438;
+inline constexpr int WrongArgumentCount = 450;
 inline constexpr int WrongThread = static_cast<int>(0x8001010Eu);  // an apartment object called from another thread
 }  // namespace rt
 

@@ -27,6 +27,11 @@ bool InputReader::atLineEnd() const { return more() && isLineEnd(peek()); }
 
 bool InputReader::skipToItem()
 {
+    while (more() && isBlank(peek()))
+        ++m_pos;
+    // A comma right before a line end closes an empty item: the line end is that item's separator.
+    if (m_afterComma && atLineEnd())
+        return true;
     while (more() && (isBlank(peek()) || isLineEnd(peek())))
         ++m_pos;
     return more();
@@ -42,12 +47,14 @@ bool InputReader::atEnd() const
 
 void InputReader::skipSeparator()
 {
+    m_afterComma = false;
     while (more() && isBlank(peek()))
         ++m_pos;
     if (!more())
         return;
     if (peek() == QLatin1Char(',')) {
         ++m_pos;
+        m_afterComma = true;
     } else if (peek() == QLatin1Char('\r')) {
         ++m_pos;
         if (more() && peek() == QLatin1Char('\n'))
@@ -107,6 +114,7 @@ std::optional<QString> InputReader::readLine()
 {
     if (!more())
         return std::nullopt;
+    m_afterComma = false;
     const qsizetype start = m_pos;
     while (more() && !isLineEnd(peek()))
         ++m_pos;

@@ -8,7 +8,8 @@
 namespace platform::text {
 
 // Items are separated by a comma or a line end, with any blanks around them; numbers are also ended by
-// a blank, so " .855          200 " holds two numbers. Blanks and line ends before an item are skipped.
+// a blank, so " .855          200 " holds two numbers. Blanks and line ends before an item are skipped,
+// except that a comma followed by a line end closes an empty item ("a,\r\nb" holds "a", "" and "b").
 //
 //   auto reader = InputReader::fromCp932(bytes);   // nothing when the bytes are not code page 932
 //   std::optional<double> scale = reader->readNumber();
@@ -42,6 +43,7 @@ private:
 
     QString m_text;
     qsizetype m_pos = 0;
+    bool m_afterComma = false;  // the last separator was a comma
 };
 
 }  // namespace platform::text

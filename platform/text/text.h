@@ -7,5 +7,6 @@
 #include "platform/text/input_reader.h"
 #include "platform/text/number_text.h"
 #include "platform/text/print_line.h"
+#include "platform/text/trim.h"
 #include "platform/text/val.h"
 #include "platform/text/write_line.h"

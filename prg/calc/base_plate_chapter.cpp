@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/format.h"
+#include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/verdict_lines.h"
 
@@ -29,11 +30,6 @@ void PrintRatioLines(ReportWriter& w, float labelX, float x, Computed sigmaB, Co
     PrintRatioVerdictLine(w, x, QStringLiteral(" = "), ratio, QStringLiteral("###,##0.00"), QStringLiteral("1"), passed);
 }
 
-QString SubHeading(std::int16_t n, const QString& title)
-{
-    return Format(std::int32_t{n}, QStringLiteral("(#0)")) + title;
-}
-
 void PrintCompressionSide(ReportWriter& w, HeadingCounters& headings, const PlateCompressionSide& c)
 {
     const float t5 = w.LeftMargin + w.ReportTab5;
@@ -43,7 +39,7 @@ void PrintCompressionSide(ReportWriter& w, HeadingCounters& headings, const Plat
 
     w.EnsureSpaceOnPage(0, 5);
     ++headings.SubSectionNo;
-    PrintSpacedLine(w, t5, SubHeading(headings.SubSectionNo, QStringLiteral(" 圧縮側の検討")));
+    PrintSpacedLine(w, t5, HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" 圧縮側の検討"));
     PrintSpacedLine(w, t6, SupportDescription(p.code));
     if (cantilever) {
         PrintSpacedLine(w, t6, QStringLiteral("Ly =") + Format(p.Ly, QStringLiteral("###,##0.0 (mm)")));
@@ -68,7 +64,8 @@ void PrintCompressionSide(ReportWriter& w, HeadingCounters& headings, const Plat
     PrintSpacedLine(w, t6 + 10, QStringLiteral(" = ") + FormatComputed(c.Mmax, QStringLiteral("###,###,##0 N･mm")));
 
     const QString t = AsEntered(c.t);
-    w.EnsureSpaceOnPage(1, 4);
+    // Room for every line up to the next check of space, so no line runs into the footer.
+    w.EnsureSpaceOnPage(0, 5);
     w.NewLineSpaced();
     PrintSpacedLine(w, t6, QStringLiteral("ベースプレート t = ") + t + QStringLiteral(" (mm) → 単位幅1mm当たりの断面係数は"));
     PrintSpacedLine(w, t6, QStringLiteral("Z"));
@@ -100,10 +97,11 @@ void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTen
     const float t5 = w.LeftMargin + w.ReportTab5;
     const float t6 = w.LeftMargin + w.ReportTab6;
 
-    w.EnsureSpaceOnPage(1, 4);
+    w.EnsureSpaceOnPage(0, 5);
     w.NewLineSpaced();
     ++headings.SubSectionNo;
-    PrintSpacedLine(w, t5, SubHeading(headings.SubSectionNo, QStringLiteral(" アンカーボルトの引張力に対する検討")));
+    PrintSpacedLine(w, t5, HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) +
+                               QStringLiteral(" アンカーボルトの引張力に対する検討"));
     PrintSpacedLine(w, t6, QStringLiteral("P"));
     PrintBeside(w, t6 + 8, QStringLiteral(" = at･ft"));
     PrintSpacedLine(w, t6 + 8, QStringLiteral(" = ") + Format(s.Ab, QStringLiteral("###,##0.0")) + QStringLiteral(" × ") +
@@ -164,11 +162,12 @@ void PrintBasePlateChapter(ReportWriter& w, HeadingCounters& headings, const Bas
 {
     if (!r.Checked)
         return;
-    w.EnsureSpaceOnPage(1, 2);
+    // The heading stays on the page of the panel lines that follow it.
+    w.EnsureSpaceOnPage(0, 7);
     w.NewLineSpaced();
     ++headings.SectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab3,
-                    Format(std::int32_t{headings.SectionNo}, QStringLiteral("#0")) + QStringLiteral(") ベースプレートの板厚の検討"));
+                    HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") ベースプレートの板厚の検討"));
     PrintCompressionSide(w, headings, r.Compression);
     if (r.TensionSide)
         PrintTensionSide(w, headings, r.Tension, r.Compression);

@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "prg/calc/base_plate_chapter.h"
+#include "prg/calc/bolt_concrete_chapters.h"
 #include "prg/calc/case_head.h"
+#include "prg/calc/collapse_chapter.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/input_block.h"
 #include "prg/calc/report_run_setup.h"
@@ -145,14 +147,28 @@ void CalcReport::ComputeColumnPlasticMoment()
 void CalcReport::PrintCheckChapters()
 {
     PrintRotationalStiffnessChapter();
-    // Anchor bolts with the anchorage heading, concrete bearing and shear: added here.
+    PassCheckContext pass{w_, Headings, Case, Checks, options_, DirSuffix};
+    PrintAnchorBoltAndConcreteChapters(pass);
 
     if (Case.ColumnType == 10)
         PrintRoundBaseChapters();
     else
         PrintBasePlateAndRibChapters();
 
-    // Collapse mechanism, the last block of the pass: added here.
+    PrintCollapseMechanismChapter();
+}
+
+void CalcReport::PrintCollapseMechanismChapter()
+{
+    if (!CollapseChapterApplies(Case.ColumnType, state_.CollapseOutput))
+        return;
+    const CollapseResult collapse = ComputeCollapseMechanism(CollapseInputsFor(Case, DirIndex, Zp, Mp, Checks));
+    StoreCollapseResult(collapse, Checks);
+    PrintCollapseMechanism(w_, Headings, collapse);
+    if (collapse.In.Policy == 3 && !collapse.DoubledLoadPulls) {
+        PassCheckContext pass{w_, Headings, Case, Checks, options_, DirSuffix};
+        RunRectangularBoltAndConcreteChecks(pass, DoubledLoadSet, false);
+    }
 }
 
 void CalcReport::PrintRotationalStiffnessChapter()

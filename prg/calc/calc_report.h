@@ -57,6 +57,7 @@ private:
     void PrintRotationalStiffnessChapter();
     void PrintBasePlateAndRibChapters();  // rectangular plates: patterns 1-9 and 11
     void PrintRoundBaseChapters();        // the round column, pattern 10
+    void PrintCollapseMechanismChapter();
     void EndRun();
 
     ProgramState& state_;

@@ -1,13 +1,19 @@
 // The values that the checks of a direction pass hand on to the checks after them: the two design load
 // sets, the eccentricity and its limits, the neutral axis, the bolt tension, the concrete bearing stress
 // and the circular-plate values of the round column. CalcReport owns one; a value that a check does not
-// assign keeps what an earlier check (or case) left in it.
+// assign keeps what an earlier check (or case) left in it. A value that bad input left undefined (a zero
+// divisor, no root) holds NaN: read such values through Known() (computed_value.h), which makes them
+// print as "計算不能" and fail their verdicts.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <limits>
 
 namespace quorvel {
+
+// What a check stores for a value it could not compute.
+inline constexpr float UndefinedValue = std::numeric_limits<float>::quiet_NaN();
 
 // Which loads a check takes: 1 = the design loads of the pass, 2 = the doubled stresses of the
 // collapse-mechanism check.
@@ -35,7 +41,6 @@ struct CheckState {
     float KernLimit = 0;       // B/6, one decimal
     float NoTensionLimit = 0;  // B/6 + du/3, one decimal
     float Xn = 0;              // neutral-axis depth, whole mm; only written when the bolts are in tension
-    bool XnFound = true;       // false when the last neutral-axis scan found no root (the check reported NG)
     float Z = 0;               // total anchor-bolt tension, kN; only written when the bolts are in tension
 
     // Round column (pattern 10): the neutral axis of the circular plate and what depends on it.

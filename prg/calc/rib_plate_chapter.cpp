@@ -1,6 +1,7 @@
 #include "prg/calc/rib_plate_chapter.h"
 
 #include "platform/text/format.h"
+#include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/verdict_lines.h"
 
@@ -20,7 +21,7 @@ void PrintItemHeading(ReportWriter& w, HeadingCounters& headings, const QString&
 {
     ++headings.SubSubSectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab6,
-                    Format(std::int32_t{headings.SubSubSectionNo}, QStringLiteral("#0)")) + title);
+                    HeadingNumber(headings.SubSubSectionNo, QStringLiteral("#0)")) + title);
 }
 
 void PrintShear(ReportWriter& w, const RibColumns& at, const RibPlateCheckResult& r)
@@ -76,7 +77,7 @@ void PrintWeld(ReportWriter& w, HeadingCounters& headings, RibColumns at, const 
     PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEntered(r.h) + QStringLiteral("-2×") + AsEntered(r.S));
     PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEntered(r.L) + QStringLiteral(" (mm)"));
 
-    w.EnsureSpaceOnPage(0, 3);
+    w.EnsureSpaceOnPage(0, 4);  // four lines: none may run into the footer
     PrintSpacedLine(w, at.label, QStringLiteral("有効のど断面積"));
     PrintSpacedLine(w, at.label, QStringLiteral("ΣaL"));
     PrintBeside(w, at.formula, QStringLiteral("= 0.7S･2L"));
@@ -108,11 +109,12 @@ void PrintRibPlateChapter(ReportWriter& w, HeadingCounters& headings, const RibP
     at.label = w.LeftMargin + w.ReportTab7;
     at.formula = at.label + 10.0f;
 
-    w.EnsureSpaceOnPage(1, 2);
+    // The headings stay on the page of the first lines of the shear item.
+    w.EnsureSpaceOnPage(0, 6);
     w.NewLineSpaced();
     ++headings.SubSectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab5,
-                    Format(std::int32_t{headings.SubSectionNo}, QStringLiteral("(#0)")) + QStringLiteral(" リブプレートの検討"));
+                    HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" リブプレートの検討"));
     PrintItemHeading(w, headings, QStringLiteral(" せん断力の検討"));
     PrintShear(w, at, r);
     PrintWidthRatio(w, headings, at, r);

@@ -2,6 +2,7 @@
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
+#include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/report_runs.h"
 
@@ -22,11 +23,6 @@ QString E(float value)
     return AsEntered(value);
 }
 
-QString Heading(std::int16_t n, const QString& pattern, const QString& title)
-{
-    return Format(std::int32_t{n}, pattern) + title;
-}
-
 // "よって、  bMy ＞ bM　ＯＫ", or the NG text with the page in the NG list.
 void PrintPlateVerdict(ReportWriter& w, float x, bool passed)
 {
@@ -44,11 +40,14 @@ void PrintRoundBasePlateSection(ReportWriter& w, HeadingCounters& headings, cons
     const float t5 = w.LeftMargin + w.ReportTab5;
     const QString w1 = FormatComputed(p.w, QStringLiteral("###,##0.0"));
 
-    w.EnsureSpaceOnPage(0, 4);
+    // One blank line before the heading, as every other section has: the block before it ends on its
+    // last line.
+    w.EnsureSpaceOnPage(0, 5);
+    w.NewLineSpaced();
     w.NewLineSpaced();
     ++headings.SectionNo;
     w.CurX = t3;
-    w.PrintAt(Heading(headings.SectionNo, QStringLiteral("#0"), QStringLiteral(") ベースプレートの検討")));
+    w.PrintAt(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") ベースプレートの検討"));
 
     w.NewLineSpaced();
     Line(w, t4, {Run(QStringLiteral("Sd = ") + E(p.Sd) + QStringLiteral(" (mm)  ,  w = ") + w1 + QStringLiteral(" (N/mm"),
@@ -111,7 +110,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
 
     ++headings.ChapterNo;
     headings.SectionNo = 0;
-    Line(w, t1, {Run(Heading(headings.ChapterNo, QStringLiteral("#0"), QStringLiteral(". 最大耐力の検討")))});
+    Line(w, t1, {Run(HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 最大耐力の検討"))});
     Line(w, t4, {Run(QStringLiteral("柱脚の最大耐力を求める。"))});
     Line(w, t4, {Run(QStringLiteral("ただし、最大耐力時の柱の軸力は N = ") + Format(s.N, QStringLiteral("#,###,##0.0")) +
                      QStringLiteral(" kN とし、"))});
@@ -120,7 +119,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
     w.EnsureSpaceOnPage(0, 4);
     w.NewLineSpaced();
     ++headings.SectionNo;
-    Line(w, t3, {Run(Heading(headings.SectionNo, QStringLiteral("#0"), QStringLiteral(") 最大曲げ耐力 Mu の算定")))});
+    Line(w, t3, {Run(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 最大曲げ耐力 Mu の算定"))});
     Line(w, t4, {Run(QStringLiteral("最大曲げ耐力時の応力状態から、基礎コンクリート部の圧縮合力 Nc は、"))});
     Line(w, t5, {Run(QStringLiteral("Nc = 2( 0.854Fc･r"), QStringLiteral("2")),
                  Run(QStringLiteral(" )(θn / 2 - 0.25sinθn )"))});
@@ -157,11 +156,12 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
                  Run(QStringLiteral(" × ") + E(s.dt) + QStringLiteral(" × 10"), QStringLiteral("-3"))});
     Line(w, t5, {PowerRun(QStringLiteral("   = "), s.Mu), Run(QStringLiteral(" (kN･m)"))});
 
-    w.EnsureSpaceOnPage(0, 4);
+    // The heading stays with the friction lines, and the six lines after it stay off the footer.
+    w.EnsureSpaceOnPage(0, 8);
     w.NewLineSpaced();
     ++headings.SectionNo;
-    Line(w, t3, {Run(Heading(headings.SectionNo, QStringLiteral("#0"), QStringLiteral(") 最大せん断耐力 Qu の算定")))});
-    w.EnsureSpaceOnPage(0, 4);
+    Line(w, t3, {Run(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 最大せん断耐力 Qu の算定"))});
+    w.EnsureSpaceOnPage(0, 6);
     Line(w, t4, {Run(QStringLiteral("摩擦力によるせん断耐力は、"))});
     Line(w, t5, {PowerRun(QStringLiteral("Qfu = 0.5( N + Tu ) = 0.5 × ( ") + E(s.N) + QStringLiteral(" + "), s.Tu),
                  PowerRun(QStringLiteral(" ) = "), s.Qfu),

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+
+class QLineEdit;
 
 namespace platform::forms { class CellGrid; }
 
@@ -34,6 +37,13 @@ public:
 
     // Empties every data cell (columns 1 .. last) of rows first..last; nothing when first > last.
     static void ClearGridRows(platform::forms::CellGrid& grid, int first, int last);
+
+    // Swaps the case in `row` with its neighbour: the one above when the number in the spinner's buddy box
+    // is positive, else the one below, never above topLimit nor below the last case (caseCount). The box is
+    // read (into `direction`) and reset to "0" unless `row` holds no case. Returns true when the case moved;
+    // `row` is then the case's new row. False leaves the grid as it was (the caller beeps).
+    bool MoveGridRow(platform::forms::CellGrid& grid, std::int16_t& row, std::int16_t& direction, QLineEdit& buddy,
+                     int topLimit, int caseCount);
 
 private:
     int GridScrollBars = 0;

@@ -9,14 +9,19 @@ inline const QString kWarningTitle = QStringLiteral("警告");
 inline const QString kConfirmTitle = QStringLiteral("確認");
 inline const QString kCautionTitle = QStringLiteral("注意");
 
-inline const QString kCaption = QStringLiteral("Quorvel") + QStringLiteral(" Ver.") + QStringLiteral("3.13");
-inline const QString kRevision = QStringLiteral("rev. ") + QStringLiteral("080317");
+inline const QString kProgramTitle = QStringLiteral("Quorvel");
+inline const QString kVersionNumber = QStringLiteral("3.13");
+inline const QString kRevisionNumber = QStringLiteral("080317");
+inline const QString kCaption = kProgramTitle + QStringLiteral(" Ver.") + kVersionNumber;
+inline const QString kRevision = QStringLiteral("rev. ") + kRevisionNumber;
 inline const QString kExitPanel = QStringLiteral("終了");
 
 // The maker's three status-bar panels.
 inline const QString kMakerNotice = QStringLiteral("Copyright (C) Vemlo Structural Software");
 inline const QString kMakerWeb = QStringLiteral("https://www.vemlo.example/");
 inline const QString kMakerMail = QStringLiteral("support@vemlo.example");
+// The maker's support page, which the help menu's support item opens.
+inline const QString kSupportPage = QStringLiteral("https://www.vemlo.example/support/");
 
 inline QString NoCasesToOutput()
 {
@@ -80,12 +85,6 @@ inline QString CaseTableNotWritten(const QString& reason)
 inline QString CommandFailed(const QString& reason)
 {
     return QStringLiteral("処理中にエラーが発生しました。\r\n\r\n") + reason;
-}
-
-// Windows that later parts of the program add.
-inline QString NotYetAvailable(const QString& what)
-{
-    return QStringLiteral("「") + what + QStringLiteral("」は準備中です。");
 }
 
 }  // namespace quorvel::main_messages

@@ -124,6 +124,7 @@ void MainWindow::Form_Activate()
         Panel->ImageCombo1->setCurrentIndex(m_state.ColumnType - 1);
         Panel->ApplyColumnType();
         Panel->FillSteelGrades();
+        Panel->FillFieldTable();
         ResetInputFields();
         Panel->Textdcx->setText(QStringLiteral("0"));
         Panel->Textdcy->setText(QStringLiteral("0"));

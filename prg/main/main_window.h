@@ -93,6 +93,8 @@ public:
     void SetupCaseGrid();
     void SetGridColumnFormat(int col, int width, const QString& align);
     void ResizeCaseGrid();
+    // Sets GridRows (at most the 16-bit limit), applies it to the grid and refreshes the count label.
+    void SetGridRows(int rows);
     void ResetInputFields();
 
     // Runs a command; an exception it throws is shown in a "警告" box and the program keeps running.
@@ -164,6 +166,12 @@ private:
     bool ProjectIsOpen() const;
     bool RefuseWithoutProject();
     bool ConfirmDropUnfiledCases(const QString& command);
+    // The "確認" question before removing cases: true on Yes.
+    bool AskBeforeRemoving(const QString& question);
+    // After a removal: CaseCount, DataChanged = -1, the labels, a new case and the focus in TextNo.
+    void CasesRemoved(int caseCount);
+    // After rows a and b swapped places: a case number in the panel that named one of them names the other.
+    void FollowSwappedCases(int a, int b);
     QString WorkingCopyPath() const;
     void Warn(const QString& text);
 

@@ -151,7 +151,7 @@ void MainWindow::BuildCentralArea()
     central->setFixedSize(central->size());
     setCentralWidget(central);
 
-    Panel = new InputPanel(m_state, GridRows, central);
+    Panel = new InputPanel(m_state, GridRows, PanelReady, central);
     forms::MoveTwips(*Panel, kMargin, kPanelTop, kClientWidth - 2 * kMargin, kPanelHeight);
 
     MSFlexGrid1 = new forms::CellGrid(central);
@@ -159,6 +159,17 @@ void MainWindow::BuildCentralArea()
     forms::SetTwipsLeft(*MSFlexGrid1, kMargin);
     forms::SetTwipsTop(*MSFlexGrid1, kGridTop);
     m_gridView = std::make_unique<CaseGridOnCellGrid>(*MSFlexGrid1);
+    // A click on a row loads its case into the panel, or prepares the next case on a free row.
+    MSFlexGrid1->OnClick = [this] { Guarded([this] { Panel->MSFlexGrid1_RowSelect(); }); };
+    InputPanelHost host;
+    host.Grid = MSFlexGrid1;
+    host.Boxes = &m_services.Project.Boxes;
+    host.GrowGrid = [this] {
+        GridRows = static_cast<std::int16_t>(GridRows + 10);
+        ResizeCaseGrid();
+    };
+    host.Guard = [this](const std::function<void()>& handler) { Guarded(handler); };
+    Panel->Attach(host);
 
     UpDown1 = new forms::UpDown(central);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));

@@ -1,18 +1,22 @@
 #include "prg/main/program_windows.h"
 
-#include "platform/forms/message_boxes_service.h"
-#include "prg/main/main_messages.h"
+#include "prg/main/project_header_dialog.h"
+#include "prg/main/support_page_window.h"
+#include "prg/main/version_dialog.h"
 #include "prg/report/report_windows.h"
 
 namespace quorvel {
 
 namespace {
 
-namespace forms = platform::forms;
-
-void Notice(forms::MessageBoxes& boxes, const QString& what)
+// Shows the dialog modally as the current window, so that the boxes it shows stay in front of it and the
+// focus comes back to it when they close.
+void ExecAsCurrentForm(QDialog& dialog, ProgramState& state)
 {
-    boxes.MsgBox(main_messages::NotYetAvailable(what), forms::vbOKOnly | forms::vbInformation);
+    QObject* const previous = state.CurrentForm;
+    state.CurrentForm = &dialog;
+    dialog.exec();
+    state.CurrentForm = previous;
 }
 
 }  // namespace
@@ -28,19 +32,22 @@ void ProgramWindows::ShowShearCheckOptions(QWidget* owner, ProgramState&)
     m_report.ShowShearCheckOptions(owner);
 }
 
-void ProgramWindows::ShowProjectHeader(QWidget*, ProgramState&)
+void ProgramWindows::ShowProjectHeader(QWidget* owner, ProgramState& state)
 {
-    Notice(m_boxes, QStringLiteral("工事名入力"));
+    ProjectHeaderDialog dialog(state, {m_boxes}, owner);
+    ExecAsCurrentForm(dialog, state);
 }
 
-void ProgramWindows::ShowVersion(QWidget*, ProgramState&)
+void ProgramWindows::ShowVersion(QWidget* owner, ProgramState& state)
 {
-    Notice(m_boxes, QStringLiteral("バージョン情報"));
+    VersionDialog dialog(m_boxes, owner);
+    ExecAsCurrentForm(dialog, state);
 }
 
-void ProgramWindows::ShowSupportPage(QWidget*, ProgramState&)
+void ProgramWindows::ShowSupportPage(QWidget* owner, ProgramState&)
 {
-    Notice(m_boxes, QStringLiteral("サポートページ"));
+    SupportPageWindow window({}, owner);
+    window.ShowModal();
 }
 
 }  // namespace quorvel

@@ -1,6 +1,5 @@
 // The windows the main window opens in the running program: the report window and the shear-check options
-// of the report side; the project-header dialog, the about box and the support page are a notice each
-// until they exist.
+// of the report side, the project-header dialog, the about box and the support page.
 #pragma once
 
 #include "prg/main/window_launcher.h"

@@ -3,6 +3,7 @@
 #include "Dll_Utility/master_table_kind.h"
 #include "Dll_Utility/master_tables.h"
 #include "platform/dao/dao_error.h"
+#include "master_tree_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,5 +68,75 @@ TEST(MasterSchema, NineTablesWithTheirFieldsInOrderAndTypes)
             EXPECT_TRUE(def.Indexes[0].Primary);
             EXPECT_EQ(def.Indexes[0].Fields, QStringList{QStringLiteral("No")});
         }
+    }
+}
+
+namespace {
+
+// Adds one record with the given values to a table of the created database; the error number of the
+// write, or 0.
+int addRecord(const QString& file, const QString& table, const QList<std::pair<QString, QVariant>>& values)
+{
+    auto db = platform::dao::Database::Open(file);
+    auto rs = db.OpenRecordset(table);
+    try {
+        rs.AddNew();
+        for (const auto& [name, value] : values)
+            rs.SetValue(name, value);
+        rs.Update();
+    } catch (const platform::dao::DaoError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(MasterSchema, TheNoIsUniqueOnlyWhereTheTableIsIndexed)
+{
+    CreatedDatabase db;
+    const QString file = db.Tables.FullPath();
+    struct Case {
+        int kind;
+        int secondWrite;
+    };
+    for (const Case c : {Case{kind::LiveLoads, platform::dao::err::DuplicateKey},
+                         Case{kind::SteelClasses, platform::dao::err::DuplicateKey},
+                         Case{kind::SteelSections, 0}, Case{kind::DeadLoads, 0}}) {
+        const QString table = MasterTableName(c.kind);
+        EXPECT_EQ(addRecord(file, table, {{QStringLiteral("No"), 1}}), 0) << c.kind;
+        EXPECT_EQ(addRecord(file, table, {{QStringLiteral("No"), 1}}), c.secondWrite) << c.kind;
+    }
+}
+
+TEST(MasterSchema, ClientsKeepAFractional区分CDTheOtherTablesHold16BitIntegers)
+{
+    CreatedDatabase db;
+    const QString file = db.Tables.FullPath();
+    ASSERT_EQ(addRecord(file, QStringLiteral("取引先M"), {{QStringLiteral("No"), 1}, {QStringLiteral("区分CD"), 1.5}}), 0);
+    ASSERT_EQ(addRecord(file, QStringLiteral("積載荷重M"),
+                        {{QStringLiteral("No"), 32767}, {QStringLiteral("区分CD"), 1.5}, {QStringLiteral("順"), 32767}}),
+              0);
+    EXPECT_EQ(dravelintest::TableRows(file, QStringLiteral("取引先M"), {QStringLiteral("区分CD")}),
+              (QList<QStringList>{{QStringLiteral("1.5")}}));
+    // An Integer takes the whole number nearest (halves to even), as the engine converts.
+    EXPECT_EQ(dravelintest::TableRows(file, QStringLiteral("積載荷重M"),
+                                      {QStringLiteral("No"), QStringLiteral("区分CD"), QStringLiteral("順")}),
+              (QList<QStringList>{{QStringLiteral("32767"), QStringLiteral("2"), QStringLiteral("32767")}}));
+    // 32767 is the largest value of No, 順 and an Integer 区分CD.
+    for (const char* field : {"No", "順", "区分CD"})
+        EXPECT_EQ(addRecord(file, QStringLiteral("鋼材M"), {{QString::fromUtf8(field), 32768}}),
+                  platform::dao::err::NumericOverflow)
+            << field;
+}
+
+TEST(MasterSchema, CreatingOverAnExistingFileFails)
+{
+    CreatedDatabase db;
+    try {
+        db.Tables.CreateMasterDatabase();
+        FAIL() << "created over an existing file";
+    } catch (const platform::dao::DaoError& e) {
+        EXPECT_EQ(e.Number(), platform::dao::err::DatabaseExists);
     }
 }

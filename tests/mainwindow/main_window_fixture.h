@@ -52,6 +52,8 @@ public:
     void ShowProjectHeader(QWidget* owner, quorvel::ProgramState& state) override
     {
         Record(QStringLiteral("form工事名入力"), owner, state);
+        if (DuringProjectHeader)
+            DuringProjectHeader(owner, state);
     }
     void ShowVersion(QWidget* owner, quorvel::ProgramState& state) override
     {
@@ -64,6 +66,7 @@ public:
 
     bool ConfirmShearCheck = true;
     std::function<void(quorvel::ProgramState&)> DuringReport;
+    std::function<void(QWidget* owner, quorvel::ProgramState&)> DuringProjectHeader;
     QList<Opened> Shown;
 
 private:

@@ -63,9 +63,9 @@ TEST(FixtureProjects, CommittedProjectsAreWhatTheGeneratorWrites)
         WriteCaseProject(dir.filePath("fresh.mdb"), ShippedSchema(), cases);
         const CaseTableGrid fresh = LoadGrid(dir.filePath("fresh.mdb"));
         const CaseTableGrid committed = LoadGrid(file);
-        ASSERT_EQ(committed.RowCount(), 3);
+        ASSERT_EQ(committed.RowCount(), cases.size());
         ASSERT_EQ(fresh.RowCount(), committed.RowCount());
-        for (int row = 1; row <= 3; ++row)
+        for (int row = 1; row <= committed.RowCount(); ++row)
             for (int column = 0; column <= 45; ++column)
                 EXPECT_EQ(committed.TextMatrix(row, column), fresh.TextMatrix(row, column)) << row << ", " << column;
     }

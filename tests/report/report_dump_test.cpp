@@ -92,27 +92,36 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
 
     ExpectGoldenText(out.filePath("report.txt"), QStringLiteral("three-cases.report.txt"));
 
-    // Case 2 is pulled; case 3's zero shear was asked about once per run, preview and print.
-    EXPECT_EQ(Lines(out.filePath("ng.txt")), QStringList{"2"});
+    // Case 2 (pages 4 to 6) is pulled, its bolts fail and its doubled moment exceeds Mu; case 3's plate
+    // fails in bending on the compression side (page 8); case 3's zero shear was asked about once per
+    // run, preview and print.
+    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"4", "4", "6", "8"}));
     EXPECT_EQ(result.Questions.size(), 2);
     EXPECT_EQ(Hash(test::ThreeCaseProjectFile), before);
 
-    ASSERT_EQ(result.Pages, 3);
-    for (int p = 1; p <= 3; ++p) {
+    ASSERT_EQ(result.Pages, 8);
+    for (int p = 1; p <= result.Pages; ++p) {
         const QImage page(out.filePath(QStringLiteral("page-%1.png").arg(p)));
         EXPECT_FALSE(page.isNull()) << p;
         EXPECT_GT(page.height(), page.width());
     }
-    EXPECT_EQ(result.PrintedPages, 3);
+    // Paper pages have a larger line pitch and break elsewhere; each case still starts a page.
+    ASSERT_GE(result.PrintedPages, result.Pages);
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), out.filePath("report.pdf"), QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
-    ASSERT_GE(pages.size(), 3);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("= 14,483 (kN･m/rad)"))) << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("= 30,887 (kN･m/rad)"))) << pages[1].toStdString();
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("= 16,414 (kN･m/rad)"))) << pages[2].toStdString();
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("- 3 -")));
+    ASSERT_GE(pages.size(), result.PrintedPages);
+    const auto pageWith = [&pages](const QString& text) {
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            if (pages[p].contains(text))
+                return p + 1;
+        return qsizetype{0};
+    };
+    EXPECT_EQ(pageWith(QStringLiteral("X1-Y1 通り 柱脚 C1")), 1);
+    EXPECT_EQ(pageWith(QStringLiteral("X2-Y1 通り 柱脚 C2")), pageWith(QStringLiteral("= 30,887 (kN･m/rad)")));
+    EXPECT_EQ(pageWith(QStringLiteral("X3-Y2 通り 柱脚 C3")), pageWith(QStringLiteral("= 16,414 (kN･m/rad)")));
+    EXPECT_TRUE(pages[result.PrintedPages - 1].contains(QStringLiteral("- %1 -").arg(result.PrintedPages)));
 }
 
 TEST(ReportDump, MorePatternsReportMatchesTheGoldenText)

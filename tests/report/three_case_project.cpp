@@ -95,7 +95,29 @@ QList<QVariantMap> MorePatternCases()
         {"BPFt", 325}, {"BPLFt", 216.6}, {"BPSFt", 325}, {"BPLFs", 125}, {"BPSFs", 187.6},
         {"cFc", 24}, {"LcFc", 8}, {"ScFc", 16}, {"方針", 1},
     });
-    return {roundColumn, ribbedColumn, cantileverColumn};
+    // An H column whose design load stays within the kern, while the doubled stresses of policy 3 put
+    // the bolts in tension.
+    const QVariantMap kernColumn = With(Common(), {
+        {"適用", "X7-Y3 通り 柱脚 C7"}, {"ptn", 3},
+        {"Dx", 300}, {"Dy", 300}, {"t1", 10}, {"t2", 15}, {"r", 18}, {"材種No", 0}, {"材種名", "SN400"},
+        {"Bx", 500}, {"By", 500}, {"t", 32}, {"dcx", 170}, {"dcy", 170}, {"dtx", 170}, {"dty", 170},
+        {"φ", 22}, {"ntx", 2}, {"nty", 2}, {"lb", 400},
+        {"NL", 800}, {"NEx", 200}, {"NEy", 200}, {"Mpx", 40}, {"Mpy", 40}, {"Qdx", 50}, {"Qdy", 50},
+        {"BPFt", 235}, {"BPLFt", 156.6}, {"BPSFt", 235}, {"BPLFs", 90.4}, {"BPSFs", 135.6},
+        {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 3},
+    });
+    // A box column with one tension bolt, partly compressed without bolt tension; policy 2 with a
+    // plastic moment reduced for the axial force.
+    const QVariantMap partialColumn = With(Common(), {
+        {"適用", "X8-Y3 通り 柱脚 C8"}, {"ptn", 6},
+        {"Dx", 250}, {"Dy", 250}, {"t1", 9}, {"t2", 0}, {"r", 0}, {"材種No", 3}, {"材種名", "BCP235"},
+        {"Bx", 450}, {"By", 450}, {"t", 28}, {"dcx", 150}, {"dcy", 150}, {"dtx", 150}, {"dty", 150},
+        {"φ", 20}, {"ntx", 2}, {"nty", 2}, {"lb", 400},
+        {"NL", 500}, {"NEx", 100}, {"NEy", 100}, {"Mpx", 36}, {"Mpy", 36}, {"Qdx", 30}, {"Qdy", 30},
+        {"BPFt", 235}, {"BPLFt", 156.6}, {"BPSFt", 235}, {"BPLFs", 90.4}, {"BPSFs", 135.6},
+        {"cFc", 21}, {"LcFc", 7}, {"ScFc", 14}, {"方針", 2},
+    });
+    return {roundColumn, ribbedColumn, cantileverColumn, kernColumn, partialColumn};
 }
 
 void WriteCaseProject(const QString& path, const QByteArray& schemaBytes, const QList<QVariantMap>& cases)

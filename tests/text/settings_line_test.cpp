@@ -80,6 +80,7 @@ TEST(InputReader, ReadsNumbersSeparatedByBlanksCommasAndLineEnds)
         {"not numbers", "abc,1.2x,\"5\", 7", {std::nullopt, std::nullopt, std::nullopt, 7}},
         {"missing second", " .855 \r\n", {0.855, std::nullopt}},
         {"empty file", "", {std::nullopt}},
+        {"empty last item of a line", "1,\r\n2\r\n", {1, std::nullopt, 2}},
     };
     for (const auto& c : cases) {
         InputReader reader(QString::fromUtf8(c.data));
@@ -103,6 +104,8 @@ TEST(InputReader, ReadsQuotedAndPlainTexts)
         {"junk after closing quote", "\"a\"x,b", {QStringLiteral("a"), QStringLiteral("b")}},
         {"unclosed quote", "\"abc", {QStringLiteral("abc"), std::nullopt}},
         {"one item only", "\"name\"\r\n", {QStringLiteral("name"), std::nullopt}},
+        {"empty last item of a line", "a,\r\nb,c\r\n", {QStringLiteral("a"), QString(), QStringLiteral("b"), QStringLiteral("c")}},
+        {"blank empty last item", "1,x,  \r\n2", {QStringLiteral("1"), QStringLiteral("x"), QString(), QStringLiteral("2")}},
     };
     for (const auto& c : cases) {
         InputReader reader(QString::fromUtf8(c.data));

@@ -141,6 +141,7 @@ DumpResult RunReportDump(const DumpOptions& options)
         surface::TeeSurface tee = options.FixedMetrics ? surface::TeeSurface(recording, canvas)
                                                        : surface::TeeSurface(canvas, recording);
         state.Page.PrintMode = 0;
+        reportOptions.ViewMode = 1;  // drawing for the window: the shear check follows QchOnScreen
         writer.objOutput = &tee;
         RunKind(options.Kind, writer, report, state, reportOptions);
         writer.objOutput = nullptr;
@@ -162,6 +163,7 @@ DumpResult RunReportDump(const DumpOptions& options)
         RecordingSurface recording(RecordingSurface::Device::Printer);
         surface::TeeSurface tee(recording, *printer);
         state.Page.PrintMode = -1;
+        reportOptions.ViewMode = 2;  // for the printer: the shear check follows QchOnPrint
         writer.objOutput = options.FixedMetrics ? static_cast<surface::ReportSurface*>(&tee) : printer.get();
         RunKind(options.Kind, writer, report, state, reportOptions);
         writer.objOutput = nullptr;

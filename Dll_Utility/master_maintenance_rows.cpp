@@ -1,0 +1,166 @@
+// The row commands of the 編集 and メンテナンス menus. They change the grid only: deletions copy the rows
+// to keep aside, clear the filled block and write them back, so the rows stay contiguous; nothing reaches
+// the database before a save.
+#include "Dll_Utility/master_maintenance_form.h"
+
+#include "Dll_Utility/overlay_text_box.h"
+#include "platform/forms/cell_grid.h"
+
+#include <algorithm>
+
+namespace dravelin {
+
+using namespace platform::forms;
+
+QList<QStringList> MasterMaintenanceForm::GridToArray(int& count, int skipRow, int columns)
+{
+    SetFGSyoricyuuMode();
+    QList<QStringList> copied;
+    for (int r = 1; r <= count; ++r) {
+        if (r == skipRow)
+            continue;
+        QStringList row;
+        for (int c = 1; c <= columns; ++c)
+            row.append(MSFlexGrid1->TextMatrix(r, c));
+        copied.append(row);
+    }
+    count = static_cast<int>(copied.size());
+    FGSyoricyuuModeKaijyo();
+    return copied;
+}
+
+void MasterMaintenanceForm::ClearGridCells(int rows, int columns)
+{
+    SetFGSyoricyuuMode();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            MSFlexGrid1->SetTextMatrix(r, c, QString());
+    FGSyoricyuuModeKaijyo();
+}
+
+void MasterMaintenanceForm::ArrayToGrid(const QList<QStringList>& rows, int columns)
+{
+    SetFGSyoricyuuMode();
+    for (int r = 1; r <= rows.size(); ++r)
+        for (int c = 1; c <= columns; ++c)
+            MSFlexGrid1->SetTextMatrix(r, c, rows.at(r - 1).value(c - 1));
+    FGSyoricyuuModeKaijyo();
+}
+
+void MasterMaintenanceForm::WarnNoDataInRow()
+{
+    m_services.Boxes->MsgBox(QStringLiteral("指定された行にはデータがありません\r\nデータが入力されている行を指定してください"),
+                             vbOKOnly + vbExclamation, QStringLiteral("警告"));
+}
+
+void MasterMaintenanceForm::menu1行クリア_Click()
+{
+    const int r = MSFlexGrid1->Row();
+    if (MSFlexGrid1->TextMatrix(r, 1).isEmpty()) {
+        WarnNoDataInRow();
+        return;
+    }
+    if (m_services.Boxes->MsgBox(QStringLiteral("現在のデータ(%1行)を1行削除します。いいですか？").arg(r),
+                                 vbYesNo + vbQuestion, QStringLiteral("確認")) != vbYes)
+        return;
+    入力値の確定処理(CurCol, CurRow);
+    std::int16_t valid = 0;
+    有効データ行数を得る(valid);
+    int copied = valid;
+    const QList<QStringList> rows = GridToArray(copied, r, DataColumns());
+    ClearGridCells(valid, DataColumns());
+    ValidRows = static_cast<std::int16_t>(copied);
+    RowCount = static_cast<std::int16_t>(RowCount - 1);
+    ArrayToGrid(rows, DataColumns());
+    ShowDataCount();
+    MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
+}
+
+void MasterMaintenanceForm::menu以下クリア_Click()
+{
+    const int r = MSFlexGrid1->Row();
+    if (MSFlexGrid1->TextMatrix(r, 1).isEmpty()) {
+        WarnNoDataInRow();
+        return;
+    }
+    if (m_services.Boxes->MsgBox(QStringLiteral("%1行以降のデータを全て削除します。いいですか？").arg(r),
+                                 vbYesNo + vbQuestion, QStringLiteral("確認")) == vbYes)
+        DeleteRowsFrom(r);
+}
+
+void MasterMaintenanceForm::menu全クリア_Click()
+{
+    const int r = FixedRowCount(MasterKind, ColumnClass()) + 1;
+    if (MSFlexGrid1->TextMatrix(r, 1).isEmpty()) {
+        WarnNoDataInRow();
+        return;
+    }
+    if (m_services.Boxes->MsgBox(QStringLiteral("%1行以降のデータを全て削除します。いいですか？").arg(r),
+                                 vbYesNo + vbQuestion, QStringLiteral("確認")) == vbYes)
+        DeleteRowsFrom(r);
+}
+
+void MasterMaintenanceForm::DeleteRowsFrom(int r)
+{
+    入力値の確定処理(CurCol, CurRow);
+    std::int16_t valid = 0;
+    有効データ行数を得る(valid);
+    int kept = r - 1;
+    const QList<QStringList> rows = GridToArray(kept, 0, DataColumns());
+    ClearGridCells(valid, DataColumns());
+    RowCount = static_cast<std::int16_t>(RowCount - (valid - (r - 1)));
+    ValidRows = static_cast<std::int16_t>(r - 1);
+    ArrayToGrid(rows, DataColumns());
+    ShowDataCount();
+    MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
+}
+
+void MasterMaintenanceForm::menu10行追加_Click()
+{
+    ExtraRows = 10;
+    Form_Activate();
+    ExtraRows = 0;
+}
+
+void MasterMaintenanceForm::menu20行追加_Click()
+{
+    ExtraRows = 20;
+    Form_Activate();
+    ExtraRows = 0;
+}
+
+void MasterMaintenanceForm::menu削除有効行P5行_Click()
+{
+    ShrinkToValidRows(5);
+    ExtraRows = 0;
+}
+
+void MasterMaintenanceForm::menu削除有効行P10行_Click()
+{
+    ShrinkToValidRows(10);
+    ExtraRows = 0;
+}
+
+void MasterMaintenanceForm::ShrinkToValidRows(int n)
+{
+    std::int16_t valid = 0;
+    有効データ行数を得る(valid);
+    int copied = valid;
+    // The rebuilt grid starts empty, so the hidden 区分CD and 順 go back with their rows too: a shipped
+    // row that lost its 99 would be saved again as a user row.
+    const int columns = LastColumn;
+    const QList<QStringList> rows = GridToArray(copied, 0, columns);
+    // The new grid is sized from the stored records; filled rows beyond them get room as well, so that
+    // every row copied has a row to go back to.
+    std::int16_t stored = 0;
+    有効ファイルデータ数(MasterTableName(MasterKind), CurrentClass, stored);
+    ExtraRows = static_cast<std::int16_t>(n - 30 + std::max(0, copied - stored));
+    SetColumnDefinitions();
+    LayoutControls();
+    ArrayToGrid(rows, columns);
+    ValidRows = static_cast<std::int16_t>(copied);
+    ShowDataCount();
+    MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
+}
+
+}  // namespace dravelin

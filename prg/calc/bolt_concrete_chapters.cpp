@@ -1,0 +1,44 @@
+#include "prg/calc/bolt_concrete_chapters.h"
+
+#include "prg/calc/anchor_bolt_check.h"
+#include "prg/calc/circular_bolt_check.h"
+#include "prg/calc/circular_concrete_check.h"
+#include "prg/calc/concrete_check.h"
+
+namespace quorvel {
+
+void RunRectangularBoltAndConcreteChecks(PassCheckContext& pass, std::int16_t loadSet, bool withAnchorageHeading)
+{
+    const AnchorBoltInputs boltIn = AnchorBoltInputsFor(pass.ws, pass.DirSuffix, loadSet, pass.state.Loads(loadSet));
+    const AnchorBoltResult bolt = CheckAnchorBoltTension(boltIn);
+    StoreAnchorBoltResult(bolt, pass.state);
+    PrintAnchorBoltTension(pass.w, bolt);
+    if (withAnchorageHeading)
+        PrintAnchorageHeading(pass.w, pass.headings);
+
+    const ConcreteResult concrete =
+        CheckConcreteBearingAndShear(ConcreteInputsFor(boltIn, pass.state, pass.ws.ScFc, ShearCheckShown(pass.options)));
+    StoreConcreteResult(concrete, pass.state);
+    PrintConcreteBearingAndShear(pass.w, pass.headings, concrete);
+}
+
+void PrintAnchorBoltAndConcreteChapters(PassCheckContext& pass)
+{
+    const std::int16_t pattern = pass.ws.ColumnType;
+    if (pattern < 1 || pattern > 11)
+        return;
+    PrintAnchorBoltBlockHeading(pass.w, pass.headings, pattern);
+    if (pattern != 10) {
+        RunRectangularBoltAndConcreteChecks(pass, DesignLoadSet, pattern <= 9);
+        return;
+    }
+    const CircularBoltResult bolt = CheckCircularBoltTension(CircularBoltInputsFor(pass.ws, pass.state.Loads(DesignLoadSet)));
+    StoreCircularBoltResult(bolt, pass.state);
+    PrintCircularBoltTension(pass.w, pass.headings, bolt);
+    const CircularConcreteResult concrete =
+        CheckCircularConcreteAndShear(CircularConcreteInputsFor(bolt, pass.state, pass.ws.ScFc));
+    StoreCircularConcreteResult(concrete, pass.state);
+    PrintCircularConcreteAndShear(pass.w, pass.headings, concrete);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,306 @@
+#include "prg/calc/collapse_chapter.h"
+
+#include "platform/text/format.h"
+#include "prg/calc/check_lines.h"
+#include "prg/calc/report_lines.h"
+
+namespace quorvel {
+namespace {
+
+using platform::text::Format;
+
+const QString kForce = QStringLiteral("###,##0.0");
+const QString kForceKn = QStringLiteral("###,##0.0 (kN)");
+
+QString F1(float v)
+{
+    return Format(v, kForce);
+}
+
+QString Kn(float v)
+{
+    return Format(v, kForceKn);
+}
+
+void DoubleStep(ReportWriter& w)
+{
+    w.CurY += 2.0f * w.LineHeight;
+}
+
+// A symbol with its formula on the same line, the label's line reached by `advance`.
+void Symbol(ReportWriter& w, void (*advance)(ReportWriter&), float x, const QString& label, float formulaX,
+            const QString& formula)
+{
+    advance(w);
+    BesideAt(w, x, label);
+    BesideAt(w, formulaX, formula);
+}
+
+void Spaced(ReportWriter& w)
+{
+    w.NewLineSpaced();
+}
+
+// ND, MD and QD, each a symbol with its formula and a value line; `sign` is "-" (policy 3: NL − 2NE)
+// or "+" (the second pass: NL + 2NE).
+void DesignStressBlocks(ReportWriter& w, const CollapseResult& r, const QString& sign, std::int16_t keep, float x,
+                        float formulaX)
+{
+    const CollapseInputs& in = r.In;
+    const QString total = QStringLiteral("#,###,##0.0");
+    w.EnsureSpaceOnPage(0, keep);
+    Symbol(w, DoubleStep, x, QStringLiteral("ND"), formulaX, QStringLiteral("= NL") + sign + QStringLiteral("2NE"));
+    LineAt(w, formulaX,
+           QStringLiteral("= ") + Format(in.NL, total) + sign + QStringLiteral(" 2×") + F1(in.NE) + QStringLiteral(" = ") +
+               Format(r.ND, QStringLiteral("#,###,##0.0 (kN)")));
+    w.EnsureSpaceOnPage(0, keep);
+    Symbol(w, Spaced, x, QStringLiteral("MD"), formulaX, QStringLiteral("= 2Md"));
+    LineAt(w, formulaX,
+           QStringLiteral("= 2×") + Format(in.Md, total) + QStringLiteral(" = ") + Format(r.MD, total) + QStringLiteral(" (kN･m)"));
+    w.EnsureSpaceOnPage(0, keep);
+    Symbol(w, Spaced, x, QStringLiteral("QD"), formulaX, QStringLiteral("= 2Qd"));
+    LineAt(w, formulaX,
+           QStringLiteral("= 2×") + Format(in.Qd, total) + QStringLiteral(" = ") + Format(r.QD, QStringLiteral("#,###,##0.0 (kN)")));
+}
+
+void PrintPolicy3(ReportWriter& w, HeadingCounters& h, const CollapseResult& r)
+{
+    const CheckTabs tab(w);
+    ++h.SectionNo;
+    LineAt(w, tab.T3, HeadingNumber(h.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 設計用応力 "));
+    DesignStressBlocks(w, r, QStringLiteral("-"), 2, tab.T4, tab.T4 + w.ReportTab2);
+    if (r.DoubledLoadPulls)
+        VerdictLineAt(w, tab.T4, DoubledLoadPullsText, QString(), false);
+}
+
+// The column member: Mp, N, the two ratios, Mpc and α·Mpc.
+void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float vx)
+{
+    const CollapseInputs& in = r.In;
+    const QString alpha = AsEntered(r.α);
+    LineAt(w, x, QStringLiteral("柱部材"));
+
+    w.EnsureSpaceOnPage(0, 3);
+    Symbol(w, Spaced, x, QStringLiteral("Mp"), vx, QStringLiteral("= Zpx･Ft"));
+    LineAt(w, vx,
+           QStringLiteral("= ") + Format(in.Zp, QStringLiteral("###,##0")) + QStringLiteral("(cm3)×") +
+               Format(in.F, QStringLiteral("###,##0(N/mm2)")));
+    LineAt(w, vx, QStringLiteral("= ") + Format(in.Mp, QStringLiteral("###,##0 kN･cm")));
+
+    w.EnsureSpaceOnPage(0, 3);
+    Symbol(w, Spaced, x, QStringLiteral("N"), vx, QStringLiteral("= NL + 2NE"));
+    LineAt(w, vx, QStringLiteral("= ") + AsEntered(in.NL) + QStringLiteral(" + 2×") + AsEntered(in.NE));
+    LineAt(w, vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral(" (kN)"));
+
+    const QString ratio = QStringLiteral("###,##0.00");
+    w.EnsureSpaceOnPage(0, 2);
+    Symbol(w, Spaced, x, QStringLiteral("N/Ny"), vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral("/") + F1(r.Ny));
+    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
+    w.EnsureSpaceOnPage(0, 2);
+    Symbol(w, Spaced, x, QStringLiteral("Aw/2A"), vx,
+           QStringLiteral("= ") + Format(r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/") + Format(r.A, QStringLiteral("###,##0")));
+    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Aw2A, ratio));
+
+    if (r.Mpc && !r.Reduced) {
+        w.EnsureSpaceOnPage(0, 3);
+        LineAt(w, x, QStringLiteral("N/Ny ＜ Aw/2A"));
+        Symbol(w, Spaced, x, QStringLiteral("∴Mpc"), vx, QStringLiteral("= Mp"));
+    } else {
+        w.EnsureSpaceOnPage(0, 4);
+        LineAt(w, x, QStringLiteral("N/Ny ≧ Aw/2A"));
+        Symbol(w, Spaced, x, QStringLiteral("∴Mpc"), vx, QStringLiteral("= 1.14×(1 - N/Ny)×Mp"));
+        LineAt(w, vx,
+               QStringLiteral("= 1.14×(1-") + FormatComputed(r.NNy, ratio) + QStringLiteral(")×") +
+                   Format(in.Mp, QStringLiteral("###,##0")));
+        LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Mpc, QStringLiteral("###,##0 kN･cm")));
+    }
+
+    w.EnsureSpaceOnPage(0, 3);
+    Symbol(w, Spaced, x, alpha + QStringLiteral("Mpc"), vx,
+           QStringLiteral("= ") + alpha + QStringLiteral("×") + FormatComputed(r.Mpc, QStringLiteral("###,##0")));
+    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.αMpc, QStringLiteral("###,##0 (kN･cm)")));
+}
+
+// The column base in bending: Nu, Tu, the range's Mu and the full-strength sentence.
+void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float vx)
+{
+    const CollapseInputs& in = r.In;
+    const QString alpha = AsEntered(r.α);
+    const QString ultimate = QStringLiteral("###,###,##0.0 (kN)");
+    w.EnsureSpaceOnPage(0, 3);
+    LineAt(w, x, QStringLiteral("柱脚"));
+    Symbol(w, Spaced, x, QStringLiteral("Nu"), vx,
+           QStringLiteral("= 0.85×") + AsEntered(in.Bd) + QStringLiteral("×") + AsEntered(in.Bw) + QStringLiteral("×") +
+               Format(in.cFc, QStringLiteral("###,##0")) + QStringLiteral("/1000"));
+    LineAt(w, vx, QStringLiteral("= ") + Format(r.Nu, ultimate));
+    w.EnsureSpaceOnPage(0, 3);
+    Symbol(w, Spaced, x, QStringLiteral("Tu"), vx, QStringLiteral("= n･A･Ft"));
+    LineAt(w, vx,
+           QStringLiteral("= ") + AsEntered(in.n) + QStringLiteral("×") + Format(in.Ab, kForce) + QStringLiteral("×") +
+               Format(in.ABFt, QStringLiteral("###,##0")) + QStringLiteral("/1000"));
+    LineAt(w, vx, QStringLiteral("= ") + Format(r.Tu, ultimate));
+    if (r.Range == AxialRange::None)
+        return;
+
+    const QString N = F1(r.N), Nu = F1(r.Nu), Tu = F1(r.Tu), dt = AsEntered(in.dt);
+    QString condition, formula, values;
+    switch (r.Range) {
+    case AxialRange::R1:
+        condition = QStringLiteral("Nu-Tu ＜ N ≦ Lmt_Nu だから");
+        formula = QStringLiteral("= N･dt･(Nu/N-1)/1000");
+        values = QStringLiteral("= ") + N + QStringLiteral("×") + dt + QStringLiteral("×(") + Nu + QStringLiteral("/") + N +
+                 QStringLiteral("-1)/1000");
+        break;
+    case AxialRange::R2:
+        condition = QStringLiteral("-Tu ＜ N ≦ Nu - Tu だから");
+        formula = QStringLiteral("= Tu･dt + (N+Tu)･D･(1-(N+Tu)/Nu)/2/1000");
+        values = QStringLiteral("= ") + AsEntered(r.Tu) + QStringLiteral("×") + dt + QStringLiteral("＋(") + N +
+                 QStringLiteral("＋") + Tu + QStringLiteral(")×") + AsEntered(in.Bd) + QStringLiteral("×(1-(") + N +
+                 QStringLiteral("＋") + Tu + QStringLiteral("/") + Nu + QStringLiteral(")/2/1000");
+        break;
+    case AxialRange::R3:
+        condition = QStringLiteral("-2Tu ＜ N ≦ -Tu だから");
+        formula = QStringLiteral("= (N + 2Tu)dt/1000");
+        values = QStringLiteral("= (") + N + QStringLiteral("＋2×") + Tu + QStringLiteral(")") + QStringLiteral("×") + dt +
+                 QStringLiteral("/1000");
+        break;
+    case AxialRange::None:
+        break;
+    }
+    w.EnsureSpaceOnPage(1, 5);
+    w.CurY += w.LineHeight;  // a blank line, tight
+    LineAt(w, x, condition);
+    Symbol(w, Spaced, x, QStringLiteral("Mu"), vx, formula);
+    LineAt(w, vx, values);
+    LineAt(w, vx, QStringLiteral("= ") + F1(r.Mu) + QStringLiteral(" (kN･m)"));
+    LineAt(w, x,
+           r.BendingFullStrength
+               ? QStringLiteral("柱脚の Mu ≧ ") + alpha + QStringLiteral("×柱の Mpc 　（保有耐力接合となっている）")
+               : QStringLiteral("柱脚の Mu ＜ ") + alpha + QStringLiteral("×柱の Mpc 　（保有耐力接合となっていない）"));
+}
+
+// The column base in shear: Su, by range the friction and bolt shares, Qu and the full-strength sentence.
+void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r, float x, float vx)
+{
+    const CollapseInputs& in = r.In;
+    const CheckTabs tab(w);
+    w.EnsureSpaceOnPage(1, 1);
+    w.NewLineSpaced();  // a blank line
+    ++h.SubSectionNo;
+    LineAt(w, tab.T4, HeadingNumber(h.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" せん断の検討　Qu"));
+
+    w.EnsureSpaceOnPage(0, 3);
+    Symbol(w, Spaced, x, QStringLiteral("Su"), vx, QStringLiteral("= n･Ab･F/√(3)/1000"));
+    LineAt(w, vx,
+           QStringLiteral("= ") + Format(std::int32_t{in.n}, QStringLiteral("##0")) + QStringLiteral("×") + F1(in.Ab) +
+               QStringLiteral("×") + Format(in.ABFt, QStringLiteral("###,##0")) + QStringLiteral("/√(3)/1000"));
+    LineAt(w, vx, QStringLiteral("= ") + Kn(r.Su));
+
+    const QString N = F1(r.N), Nu = F1(r.Nu), Tu = F1(r.Tu);
+    if (r.Range == AxialRange::R1) {
+        w.EnsureSpaceOnPage(0, 1);
+        Symbol(w, Spaced, x, QStringLiteral("Qfu"), vx, QStringLiteral("= 0.5N = 0.5×") + N + QStringLiteral(" = ") + Kn(r.Qfu));
+        w.EnsureSpaceOnPage(0, 1);
+        Symbol(w, Spaced, x, QStringLiteral("Qsu"), vx,
+               QStringLiteral("= 2Su = 2×") + F1(r.Su) + QStringLiteral(" = ") + Kn(r.Qsu));
+    } else if (r.Range == AxialRange::R2) {
+        w.EnsureSpaceOnPage(0, 1);
+        Symbol(w, Spaced, x, QStringLiteral("Qfu1"), vx,
+               QStringLiteral("= 0.5(N+Tu) = 0.5×(") + N + QStringLiteral("＋") + Tu + QStringLiteral(") = ") + Kn(r.Qfu1));
+        w.EnsureSpaceOnPage(0, 1);
+        Symbol(w, Spaced, x, QStringLiteral("Qfu2"), vx,
+               QStringLiteral("= 0.5(Nu-Tu) = 0.5×(") + Nu + QStringLiteral("－") + Tu + QStringLiteral(") = ") + Kn(r.Qfu2));
+        w.EnsureSpaceOnPage(0, 1);
+        LineAt(w, x, (r.TookQfu1 ? QStringLiteral("∴ Qfu = Qf1 = ") : QStringLiteral("∴ Qfu = Qf2 = ")) + Kn(r.Qfu));
+
+        w.EnsureSpaceOnPage(0, 3);
+        Symbol(w, Spaced, x, QStringLiteral("T1"), vx, QStringLiteral("= Nu - Tu - N"));
+        LineAt(w, vx, QStringLiteral("= ") + Nu + QStringLiteral(" - ") + Tu + QStringLiteral(" - ") + N);
+        LineAt(w, vx, QStringLiteral("= ") + Kn(r.T1));
+        w.EnsureSpaceOnPage(0, 2);
+        if (r.TookT1) {
+            LineAt(w, x, QStringLiteral("T1 ≦ Tu(=") + Tu + QStringLiteral(")"));
+            LineAt(w, x, QStringLiteral("∴ T = T1 = ") + Kn(r.T1));
+        } else {
+            LineAt(w, x, QStringLiteral("T1 ＞ Tu(=") + Tu + QStringLiteral(")"));
+            LineAt(w, x, QStringLiteral("∴ T = Tu = ") + Kn(r.Tu));
+        }
+
+        w.EnsureSpaceOnPage(0, 3);
+        LineAt(w, x, QStringLiteral("Qsu"));
+        w.CurX = vx;
+        PrintWithSuperscripts(w, {{QStringLiteral("= Su(1＋√(1-(T/Tu)"), QStringLiteral("2")}, {QStringLiteral("))"), QString()}});
+        LineAt(w, vx,
+               QStringLiteral("= ") + F1(r.Su) + QStringLiteral("×(1＋√(1-(") + F1(r.T) + QStringLiteral("/") + Tu +
+                   QStringLiteral(")^2))"));
+        LineAt(w, vx, QStringLiteral("= ") + Kn(r.Qsu));
+    }
+
+    w.EnsureSpaceOnPage(0, 3);
+    LineAt(w, x, QStringLiteral("Qu = max(Qsu,Qfu) = ") + F1(r.Qu));
+    LineAt(w, x,
+           QStringLiteral("∴Qu") + (r.ShearFullStrength ? QStringLiteral(" ＞ 2×") : QStringLiteral(" ≦ 2×")) +
+               Format(in.Qd, QStringLiteral("###,##0.0 = ")) + F1(2.0f * in.Qd) +
+               (r.ShearFullStrength ? QStringLiteral("　　（保有耐力接合となっている）")
+                                    : QStringLiteral("　　（保有耐力接合となっていない）")));
+}
+
+// The ultimate strengths against twice the horizontal-load stresses, with verdicts.
+void PrintSecondPass(ReportWriter& w, HeadingCounters& h, const CollapseResult& r)
+{
+    const CheckTabs tab(w);
+    ++h.SubSectionNo;
+    h.SubSubSectionNo = 0;
+    w.EnsureSpaceOnPage(1, 1);
+    w.NewLineSpaced();  // a blank line
+    LineAt(w, tab.T4,
+           HeadingNumber(h.SubSectionNo, QStringLiteral("(#0)")) +
+               QStringLiteral(" 水平荷重時応力の2倍の応力に対して柱脚の終局耐力を確認する。"));
+    ++h.SubSubSectionNo;
+    LineAt(w, tab.T5, HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 設計用応力 "));
+    DesignStressBlocks(w, r, QStringLiteral("+"), 3, tab.T6, tab.T6 + 7.0f);
+
+    w.EnsureSpaceOnPage(0, 2);
+    ++h.SubSubSectionNo;
+    LineAt(w, tab.T5, HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局曲げ耐力 Mu"));
+    VerdictLineAt(w, tab.T6, QStringLiteral("Mu = ") + F1(r.Mu),
+                  (r.MuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.MD), r.MuPassed);
+    w.EnsureSpaceOnPage(0, 2);
+    ++h.SubSubSectionNo;
+    LineAt(w, tab.T5, HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局せん断耐力　Qu"));
+    VerdictLineAt(w, tab.T6, QStringLiteral("Qu = ") + F1(r.Qu),
+                  (r.QuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.QD), r.QuPassed);
+}
+
+}  // namespace
+
+void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const CollapseResult& r)
+{
+    const CheckTabs tab(w);
+    headings.SectionNo = headings.SubSectionNo = headings.SubSubSectionNo = 0;
+    w.EnsureSpaceOnPage(1, 3);
+    w.NewLineSpaced();  // a blank line
+    ++headings.ChapterNo;
+    DoubleStep(w);
+    BesideAt(w, tab.T1, HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 崩壊メカニズム時の安全性の検討"));
+
+    const std::int16_t policy = r.In.Policy;
+    if (policy == 3) {
+        PrintPolicy3(w, headings, r);
+        return;
+    }
+    if (policy != 1 && policy != 2)
+        return;
+
+    ++headings.SectionNo;
+    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0)")) + QStringLiteral(" 柱脚の保有耐力接合の検討"));
+    ++headings.SubSectionNo;
+    LineAt(w, tab.T4, HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" 曲げの検討　Mu"));
+    const float vx = tab.T5 + 13.0f;
+    PrintColumnMember(w, r, tab.T5, vx);
+    PrintBaseBending(w, r, tab.T5, vx);
+    PrintBaseShear(w, headings, r, tab.T5, vx);
+    PrintSecondPass(w, headings, r);
+}
+
+}  // namespace quorvel

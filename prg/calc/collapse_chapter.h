@@ -1,0 +1,20 @@
+// The printed chapter of the collapse-mechanism check.
+#pragma once
+
+#include <QString>
+
+#include "prg/calc/collapse_mechanism.h"
+#include "prg/calc/report_headings.h"
+#include "prg/calc/report_writer.h"
+
+namespace quorvel {
+
+// Printed under policy 3's design stresses when ND < 0; the NG verdict follows it.
+inline const QString DoubledLoadPullsText = QStringLiteral("ND ＜ 0 のため柱脚に引張軸力が生じます（本計算の適用範囲外）");
+
+// "n. 崩壊メカニズム時の安全性の検討" with its sections. Policy 3 prints the design stresses only: the
+// anchor-bolt and concrete checks with load set 2 follow (unless the doubled stresses pull the base).
+// Resets SectionNo and the levels below at the chapter start.
+void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const CollapseResult& r);
+
+}  // namespace quorvel

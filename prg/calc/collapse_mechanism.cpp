@@ -1,0 +1,188 @@
+#include "prg/calc/collapse_mechanism.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "prg/calc/numeric_rules.h"
+
+namespace quorvel {
+namespace {
+
+AxialRange RangeOf(float N, float Nu, float Tu)
+{
+    if (Nu - Tu < N && N <= Nu)
+        return AxialRange::R1;
+    if (-Tu < N && N <= Nu - Tu)
+        return AxialRange::R2;
+    if (-2.0f * Tu < N && N <= -Tu)
+        return AxialRange::R3;
+    return AxialRange::None;
+}
+
+float UltimateBending(AxialRange range, float N, float Nu, float Tu, float dt, float Bd)
+{
+    switch (range) {
+    case AxialRange::R1:
+        // N·dt·(Nu/N − 1) is dt·(Nu − N); at N = 0 only the second form has a value.
+        if (N == 0.0f)
+            return dt * Nu / 1000.0f;
+        return N * dt * (Nu / N - 1.0f) / 1000.0f;
+    case AxialRange::R2:
+        return (Tu * dt + (N + Tu) * Bd * (1.0f - (N + Tu) / Nu) / 2.0f) / 1000.0f;
+    case AxialRange::R3:
+        return (N + 2.0f * Tu) * dt / 1000.0f;
+    case AxialRange::None:
+        break;
+    }
+    return NoRangeValue;
+}
+
+// √(1 − (T/Tu)²): 1 when the bolts carry no tension (no bolt strength either).
+float ShearInteraction(float T, float Tu)
+{
+    const float ratio = T == 0.0f ? 0.0f : T / Tu;
+    return static_cast<float>(std::sqrt(std::max(0.0, 1.0 - std::pow(static_cast<double>(ratio), 2))));
+}
+
+void ColumnArea(const CollapseInputs& in, CollapseResult& r)
+{
+    float A = 0;
+    if (in.ColumnType <= 4) {
+        const float Af = in.W * in.t2;
+        r.Aw = (in.D - 2.0f * in.t2) * in.t1;
+        A = 2.0f * Af + r.Aw;
+    } else {
+        const float t = in.t1;
+        const float c = std::max(t, in.r);
+        r.Aw = (in.D - 2.0f * c) * t;
+        A = 2.0f * ((in.W - 2.0f * in.r) * t + r.Aw);
+    }
+    r.A = RoundTo(A, 0);
+    r.Ny = RoundTo(r.A * in.BPFt / 1000.0f, 0);
+}
+
+void ReducedPlasticMoment(const CollapseInputs& in, CollapseResult& r)
+{
+    r.α = in.Policy == 1 ? 1.2f : 1.3f;
+    r.N = RoundTo(in.NL + 2.0f * in.NE, 1);
+    r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
+    r.Aw2A = Rounded(Quotient(r.Aw, r.A), 2);
+    if (!r.NNy || !r.Aw2A)
+        return;
+    r.Reduced = !(*r.NNy < *r.Aw2A);
+    const float Mpc = r.Reduced ? static_cast<float>(1.14 * (1.0f - *r.NNy) * in.Mp) : in.Mp;
+    r.Mpc = RoundTo(Mpc, 0);
+    r.αMpc = RoundTo(r.α * *r.Mpc, 0);
+}
+
+void UltimateStrengths(const CollapseInputs& in, CollapseResult& r)
+{
+    r.Nu = RoundTo(static_cast<float>(in.Bd * 0.85 * in.Bw * in.cFc / 1000.0), 1);
+    const float boltStrength = static_cast<float>(in.n) * in.Ab * in.ABFt;
+    r.Tu = RoundTo(boltStrength / 1000.0f, 1);
+    r.Range = RangeOf(r.N, r.Nu, r.Tu);
+    r.Mu = RoundTo(UltimateBending(r.Range, r.N, r.Nu, r.Tu, in.dt, in.Bd), 1);
+    // Without a plastic moment to compare, full strength is not claimed.
+    r.BendingFullStrength = r.Range != AxialRange::None && r.αMpc && !(r.Mu * 100.0f < *r.αMpc);
+
+    r.Su = RoundTo(static_cast<float>(boltStrength / std::sqrt(3.0) / 1000.0), 1);
+    switch (r.Range) {
+    case AxialRange::R1:
+        r.Qfu = static_cast<float>(0.5 * r.N);
+        r.Qsu = 2.0f * r.Su;
+        break;
+    case AxialRange::R2:
+        r.Qfu1 = static_cast<float>(0.5 * (r.N + r.Tu));
+        r.Qfu2 = static_cast<float>(0.5 * (r.Nu - r.Tu));
+        r.TookQfu1 = r.Qfu1 <= r.Qfu2;
+        r.Qfu = r.TookQfu1 ? r.Qfu1 : r.Qfu2;
+        r.T1 = r.Nu - r.Tu - r.N;
+        r.TookT1 = r.T1 <= r.Tu;
+        r.T = r.TookT1 ? r.T1 : r.Tu;
+        r.Qsu = r.Su * (1.0f + ShearInteraction(r.T, r.Tu));
+        break;
+    case AxialRange::R3:
+        r.T = -r.Tu - r.N;
+        r.Qfu = 0.0f;
+        r.Qsu = r.Su * ShearInteraction(r.T, r.Tu);
+        break;
+    case AxialRange::None:
+        r.Qfu = NoRangeValue;
+        r.Qsu = NoRangeValue;
+        break;
+    }
+    r.Qu = r.Qfu <= r.Qsu ? r.Qsu : r.Qfu;
+    r.ShearFullStrength = r.Qu > 2.0f * in.Qd;
+}
+
+}  // namespace
+
+bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput)
+{
+    return columnType >= 1 && columnType <= 9 && collapseOutput == 1;
+}
+
+CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
+{
+    CollapseResult r;
+    r.In = in;
+    ColumnArea(in, r);
+    if (in.Policy == 3) {
+        r.ND = in.NL - 2.0f * in.NE;
+        r.MD = 2.0f * in.Md;
+        r.QD = 2.0f * in.Qd;
+        r.DoubledLoadPulls = r.ND < 0.0f;
+        return r;
+    }
+    if (in.Policy != 1 && in.Policy != 2)
+        return r;
+    ReducedPlasticMoment(in, r);
+    UltimateStrengths(in, r);
+    r.ND = in.NL + 2.0f * in.NE;
+    r.MD = 2.0f * in.Md;
+    r.QD = 2.0f * in.Qd;
+    r.MuPassed = r.Mu > r.MD;
+    r.QuPassed = r.Qu > r.QD;
+    return r;
+}
+
+CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, float Zp, float Mp, const CheckState& s)
+{
+    const int d = dir;
+    const int o = 1 - dir;
+    CollapseInputs in;
+    in.ColumnType = ws.ColumnType;
+    in.Policy = ws.方針;
+    in.D = ws.D[d];
+    in.W = ws.D[o];
+    in.t1 = ws.t1;
+    in.t2 = ws.t2;
+    in.r = ws.r;
+    in.F = ws.F;
+    in.Zp = Zp;
+    in.Mp = Mp;
+    in.Bd = ws.B[d];
+    in.Bw = ws.B[o];
+    in.dt = ws.dt[d];
+    in.n = ws.TensionBoltCount;
+    in.Ab = ws.Ab;
+    in.ABFt = ws.ABFt;
+    in.BPFt = ws.BPFt;
+    in.cFc = ws.cFc;
+    in.NL = ws.NL;
+    in.NE = ws.NE[d];
+    in.Md = s.Md;
+    in.Qd = s.Qd;
+    return in;
+}
+
+void StoreCollapseResult(const CollapseResult& r, CheckState& s)
+{
+    if (r.In.Policy < 1 || r.In.Policy > 3)
+        return;
+    s.ND = r.ND;
+    s.MD = r.MD;
+    s.QD = r.QD;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,82 @@
+// The safety of the column base at the collapse mechanism (H and box columns, patterns 1–9), by the
+// case's design policy: policies 1 and 2 check the full-strength connection (the base's ultimate bending
+// and shear strengths against the column's reduced plastic moment and twice the design shear) and then
+// the ultimate strengths against twice the horizontal-load stresses; policy 3 doubles the design stresses
+// for a second run of the anchor-bolt and concrete checks.
+#pragma once
+
+#include <cstdint>
+
+#include "prg/calc/case_data.h"
+#include "prg/calc/check_state.h"
+#include "prg/calc/computed_value.h"
+
+namespace quorvel {
+
+// Mu, Qfu and Qsu when none of the axial-force ranges applies.
+inline constexpr float NoRangeValue = -9999.0f;
+
+struct CollapseInputs {
+    std::int16_t ColumnType = 0;
+    std::int16_t Policy = 0;  // 方針
+    float D = 0, W = 0;       // column depth in the direction and width across it
+    float t1 = 0, t2 = 0, r = 0;
+    float F = 0;              // column steel
+    float Zp = 0, Mp = 0;     // cm³ and kN·cm
+    float Bd = 0, Bw = 0;     // base plate along and across the direction
+    float dt = 0;
+    std::int16_t n = 0;       // tension-side bolts
+    float Ab = 0, ABFt = 0, BPFt = 0, cFc = 0;
+    float NL = 0, NE = 0, Md = 0, Qd = 0;
+};
+
+// Which formula of the base's ultimate strength the axial force N selects.
+enum class AxialRange {
+    R1,    // Nu − Tu < N ≤ Nu
+    R2,    // −Tu < N ≤ Nu − Tu
+    R3,    // −2Tu < N ≤ −Tu
+    None,  // N ≤ −2Tu or N > Nu: Mu, Qfu and Qsu are −9999
+};
+
+struct CollapseResult {
+    CollapseInputs In;
+    float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²), squash load (kN)
+
+    // Policy 3, and the second pass of policies 1 and 2: the doubled stresses.
+    float ND = 0, MD = 0, QD = 0;
+    // Policy 3 with ND < 0: the doubled stresses pull the column base, which the checks do not cover.
+    bool DoubledLoadPulls = false;
+
+    // Policies 1 and 2.
+    float α = 0;
+    float N = 0;              // NL + 2·NE, one decimal
+    Computed NNy, Aw2A;       // the ratios N/Ny and Aw/2A, two decimals
+    bool Reduced = false;     // N/Ny ≧ Aw/2A: Mpc = 1.14 × (1 − N/Ny) × Mp
+    Computed Mpc, αMpc;       // kN·cm, whole
+    float Nu = 0, Tu = 0;     // ultimate compression of the concrete and tension of the bolts, kN
+    AxialRange Range = AxialRange::None;
+    float Mu = NoRangeValue;  // kN·m, one decimal
+    bool BendingFullStrength = false;  // Mu × 100 ≥ α·Mpc
+    float Su = 0;
+    float Qfu = 0, Qfu1 = 0, Qfu2 = 0;
+    bool TookQfu1 = false;
+    float T1 = 0, T = 0;
+    bool TookT1 = false;
+    float Qsu = 0, Qu = 0;
+    bool ShearFullStrength = false;  // Qu > 2·Qd
+    bool MuPassed = false;           // Mu > MD
+    bool QuPassed = false;           // Qu > QD
+};
+
+// Whether the chapter is produced for the case: patterns 1–9 with the collapse output on.
+bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput);
+
+CollapseResult ComputeCollapseMechanism(const CollapseInputs& in);
+
+// The case's values for the pass direction dir.
+CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, float Zp, float Mp, const CheckState& s);
+
+// The doubled stresses for the load-set-2 checks (policy 3, or the second pass of policies 1 and 2).
+void StoreCollapseResult(const CollapseResult& r, CheckState& s);
+
+}  // namespace quorvel

@@ -1,0 +1,83 @@
+#include "prg/main/case_row.h"
+
+#include "platform/text/val.h"
+
+namespace quorvel {
+
+using namespace Qt::Literals::StringLiterals;
+namespace text = platform::text;
+
+namespace {
+
+// Columns 1..45; an empty name marks a choice column.
+const std::array<QString, kCaseColumns + 1>& ColumnBoxes()
+{
+    static const std::array<QString, kCaseColumns + 1> boxes{
+        QString(),      u"Text適用"_s,  QString(),     u"TextDx"_s,   u"TextDy"_s,   u"TextTw"_s,  u"TextTf"_s,
+        u"Textr"_s,     QString(),      QString(),     u"TextBx"_s,   u"TextBy"_s,   u"Textt"_s,   u"Textdcx"_s,
+        u"Textdcy"_s,   u"Textdtx"_s,   u"Textdty"_s,  u"Textφ"_s,    u"Textntx"_s,  u"Textnty"_s, u"TextABLb"_s,
+        u"TextABYe"_s,  u"TextNL"_s,    u"TextNEx"_s,  u"TextNEy"_s,  u"TextMpx"_s,  u"TextMpy"_s, u"TextQdx"_s,
+        u"TextQdy"_s,   QString(),      u"TextRibt"_s, u"TextRibb"_s, u"TextRibh"_s, u"TextRibS"_s, u"TextABF"_s,
+        u"TextABLFt"_s, u"TextABSFt"_s, u"TextBPF"_s,  u"TextBPLFt"_s, u"TextBPSFt"_s, u"TextBPLFs"_s,
+        u"TextBPSFs"_s, u"TextcF"_s,    u"TextLcFc"_s, u"TextScFc"_s,  QString(),
+    };
+    return boxes;
+}
+
+int IntegerOf(const QString& cell) { return static_cast<int>(text::CInt(text::Val(cell)).value_or(0)); }
+
+}  // namespace
+
+QString CaseColumnBox(int col)
+{
+    return col >= 1 && col <= kCaseColumns ? ColumnBoxes()[static_cast<std::size_t>(col)] : QString();
+}
+
+std::array<QString, kCaseColumns + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
+                                                   const QString& keptPolicyCell)
+{
+    std::array<QString, kCaseColumns + 1> cells;
+    for (int col = 1; col <= kCaseColumns; ++col) {
+        const QString box = CaseColumnBox(col);
+        if (!box.isEmpty())
+            cells[static_cast<std::size_t>(col)] = boxes.Text(box);
+    }
+    cells[kColRemark] = boxes.Text(u"Text適用"_s).trimmed();
+    cells[kColPattern] = QString::number(choices.Pattern);
+    cells[kColGradeIndex] = QString::number(choices.GradeIndex);
+    cells[kColGradeName] = choices.GradeName;
+    cells[kColRib] = choices.RibsChosen ? u"1"_s : u"0"_s;
+    if (!choices.RibsChosen)
+        for (int col = kColRib + 1; col <= kColRib + 4; ++col)
+            cells[static_cast<std::size_t>(col)] = u"0"_s;
+    cells[kColPolicy] = choices.Policy >= 1 && choices.Policy <= 3 ? QString::number(choices.Policy) : keptPolicyCell;
+    return cells;
+}
+
+RowChoices ChoicesOfRow(const std::function<QString(int col)>& cell)
+{
+    RowChoices choices;
+    const int pattern = IntegerOf(cell(kColPattern));
+    if (pattern >= 1 && pattern <= 11)
+        choices.Pattern = pattern;
+    choices.GradeIndex = IntegerOf(cell(kColGradeIndex));
+    choices.RibsChosen = IntegerOf(cell(kColRib)) != 0;
+    const int policy = IntegerOf(cell(kColPolicy));
+    if (policy >= 1 && policy <= 3)
+        choices.Policy = policy;
+    return choices;
+}
+
+void PutRowIntoBoxes(const std::function<QString(int col)>& cell, PanelTexts& boxes)
+{
+    for (int col = 1; col <= kCaseColumns; ++col) {
+        const QString box = CaseColumnBox(col);
+        if (!box.isEmpty())
+            boxes.SetText(box, cell(col));
+    }
+    boxes.SetText(u"Text適用2"_s, boxes.Text(u"Text適用"_s));
+    // Both E boxes show the loaded case's modulus: leaving the page-0 box copies it over the page-2 one.
+    boxes.SetText(u"TextABYe0"_s, boxes.Text(u"TextABYe"_s));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,55 @@
+// One case as a row of the case grid: which box or choice of the input panel each of the 45 data
+// columns holds, how a commit writes the row and how a row is read back into the panel.
+#pragma once
+
+#include "prg/main/panel_texts.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace quorvel {
+
+inline constexpr int kCaseColumns = 45;
+
+// Column numbers that are not plain boxes.
+inline constexpr int kColRemark = 1;
+inline constexpr int kColPattern = 2;
+inline constexpr int kColGradeIndex = 8;
+inline constexpr int kColGradeName = 9;
+inline constexpr int kColE = 21;
+inline constexpr int kColRib = 29;
+inline constexpr int kColPolicy = 45;
+
+// The box a column is written from and read back into; empty for the choice columns 2, 8, 9, 29 and 45.
+QString CaseColumnBox(int col);
+
+// The panel's choices as a commit stores them.
+struct PanelChoices {
+    int Pattern = 7;      // chooser entry 1..11
+    int GradeIndex = 0;   // steel-grade list index
+    QString GradeName;    // steel-grade list text
+    bool RibsChosen = true;
+    int Policy = 0;       // 1..3 for the selected policy option; 0 when none is selected
+};
+
+// Cells 1..45 of the row a commit writes (entry 0 unused). The remark is trimmed; ribs not chosen store
+// "0" in columns 29..33; a policy of 0 leaves column 45 as `keptPolicyCell`.
+std::array<QString, kCaseColumns + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
+                                                   const QString& keptPolicyCell);
+
+// The choices a row asks for. Cells that a commit never writes are read the forgiving way: a pattern
+// outside 1..11 and a policy outside 1..3 ask for nothing, a rib cell other than 0 means ribs.
+struct RowChoices {
+    std::optional<int> Pattern;
+    int GradeIndex = 0;
+    bool RibsChosen = true;
+    std::optional<int> Policy;
+};
+RowChoices ChoicesOfRow(const std::function<QString(int col)>& cell);
+
+// Puts every box column of the row into its box, the mirrors of the remark and of E included.
+void PutRowIntoBoxes(const std::function<QString(int col)>& cell, PanelTexts& boxes);
+
+}  // namespace quorvel

@@ -1,0 +1,104 @@
+// The execute buttons: the checks of the case on the panel and its commit into its row of the case grid.
+#include "prg/main/input_panel.h"
+
+#include "platform/forms/cell_grid.h"
+#include "platform/forms/message_boxes_service.h"
+#include "prg/main/case_row.h"
+#include "prg/main/input_messages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace quorvel {
+
+using namespace Qt::Literals::StringLiterals;
+namespace forms = platform::forms;
+
+bool InputPanel::ShowFailure(const std::optional<ValidationFailure>& failure)
+{
+    if (!failure)
+        return false;
+    m_host.Boxes->MsgBox(failure->Text, forms::vbOKOnly | forms::vbExclamation, input_messages::kWarningTitle);
+    return true;
+}
+
+void InputPanel::Btn実行1_Click()
+{
+    const int page = SSTab1->currentIndex();
+    const auto failure = ValidatePage0(m_texts, m_state.ColumnType, m_state.CaseCount);
+    if (ShowFailure(failure)) {
+        // The focus stays where it was, except where the box to mend can be reached from this page.
+        if (failure->Box == u"TextABYe0")
+            (page == 2 ? TextABYe : TextABYe0)->setFocus(Qt::OtherFocusReason);
+        else if (failure->Box == u"Textntx" && !Textntx->isReadOnly() && page == 0)
+            Textntx->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    CommitCase(true);
+}
+
+void InputPanel::Btn実行3_Click()
+{
+    Btn実行1_Click();
+}
+
+void InputPanel::Btn実行2_Click()
+{
+    if (Btn実行2->text() == u"追加") {
+        m_host.Boxes->MsgBox(input_messages::PagesOneTwoNeedModifyMode(), forms::vbOKOnly | forms::vbInformation,
+                             input_messages::kCautionTitle);
+        return;
+    }
+    CurTab = static_cast<std::int16_t>(SSTab1->currentIndex());
+    // Only an existing case can take these pages' values; a number that names none would write elsewhere.
+    if (ShowFailure(CheckCaseNumber(m_texts, m_state.CaseCount)))
+        return;
+    const auto failure = ValidatePages12(m_texts, m_state.ColumnType, OptRib[1]->isChecked());
+    if (ShowFailure(failure)) {
+        FocusField(CurTab, CurGroup, failure->FieldNumber);
+        return;
+    }
+    CommitCase(false);
+}
+
+void InputPanel::CommitCase(bool fromPage0)
+{
+    const int no = CommitRowOf(TextNo->text());
+    if (no > m_state.CaseCount)
+        m_state.CaseCount = static_cast<std::int16_t>(m_state.CaseCount + 1);
+    // The next free row lies past a full grid: the grid grows rather than lose the case.
+    while (no > m_gridRows && m_host.GrowGrid)
+        m_host.GrowGrid();
+    StoreCaseRow(no);
+    if (fromPage0)
+        NewCase();
+    m_state.DataChanged = -1;
+    RefreshHeader();
+    if (fromPage0)
+        TextNo->setFocus(Qt::OtherFocusReason);
+    else
+        FocusField(CurTab, CurGroup, 1);
+}
+
+int InputPanel::ChosenPolicy() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (OptSisin[static_cast<std::size_t>(i)]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+void InputPanel::StoreCaseRow(int no)
+{
+    forms::CellGrid& grid = *m_host.Grid;
+    const PanelChoices choices{ChosenPattern(), Cmb材種指定->currentIndex(), Cmb材種指定->currentText(),
+                               !OptRib[0]->isChecked(), ChosenPolicy()};
+    const auto cells = CaseRowCells(m_texts, choices, grid.TextMatrix(no, kColPolicy));
+    for (int col = 1; col <= kCaseColumns; ++col)
+        grid.SetTextMatrix(no, col, cells[static_cast<std::size_t>(col)]);
+}
+
+}  // namespace quorvel

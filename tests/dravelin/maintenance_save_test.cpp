@@ -1,0 +1,203 @@
+// Saving and cancelling: the user rows of the table (or class) replaced by the grid's filled rows, the
+// shipped rows kept, the messages of a failed save, and the cancel's question.
+#include "maintenance_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace dravelin;
+using namespace platform::forms;
+using maintenancetest::MaintenanceFixture;
+using maintenancetest::Stored;
+
+namespace {
+
+const QStringList kPartFields{QStringLiteral("No"), QStringLiteral("部分名称"), QStringLiteral("区分CD"),
+                              QStringLiteral("順")};
+
+QStringList StoredParts(const MaintenanceFixture& f)
+{
+    return Stored(f, QStringLiteral("建築物の部分M"), kPartFields);
+}
+
+QStringList ShippedParts()
+{
+    return {"1|屋根|99|1", "2|木造の母屋|99|2", "3|天井|99|3", "4|床|99|4", "5|壁|99|5"};
+}
+
+}  // namespace
+
+TEST(MaintenanceSave, FilledRowsUpToTheFirstGapBecomeTheUserRows)
+{
+    MaintenanceFixture f;
+    f.Sql(QStringLiteral("INSERT INTO 建築物の部分M (No, 部分名称, 区分CD, 順) VALUES (30, 'old', 1, 6)"));
+    MasterMaintenanceForm& form = f.Open(kind::BuildingParts);
+    ASSERT_EQ(f.Cell(6, 2), QStringLiteral("old"));
+    f.FillRow(7, {" 7 ", "塀"});
+    f.FillRow(9, {"9", "after the gap"});
+    f.FillRow(6, {"", "庇 "});
+    f.Type(QStringLiteral("6"));  // still in the box on row 6: the save commits it first
+    form.Cmd_登録->click();
+    EXPECT_TRUE(f.Boxes.Shown.isEmpty());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(StoredParts(f), ShippedParts() + QStringList({"6|庇 |1|6", "7|塀|1|7"}));
+}
+
+TEST(MaintenanceSave, AnEmptyOrNonPositiveFirstNumberDeletesEveryUserRow)
+{
+    for (const QString& first : {QString(), QStringLiteral("0"), QStringLiteral("-3"), QStringLiteral("x")}) {
+        MaintenanceFixture f;
+        f.Sql(QStringLiteral("DELETE FROM 取引先M"));
+        f.Sql(QStringLiteral("INSERT INTO 取引先M (No, 取引先名, 区分CD, 順) VALUES (1, 'a', 1, 1)"));
+        MasterMaintenanceForm& form = f.Open(kind::Clients);
+        f.Type(first);  // the box is open on row 1
+        form.menu登録->trigger();
+        EXPECT_EQ(dravelintest::RecordCount(f.Tree.MasterFile(), QStringLiteral("取引先M")), 0) << first.toStdString();
+    }
+}
+
+TEST(MaintenanceSave, AShippedRowBetweenUserRowsIsSkippedAndAFullGridSavesToItsLastRow)
+{
+    MaintenanceFixture f;
+    f.Sql(QStringLiteral("DELETE FROM 積載荷重M"));
+    MasterMaintenanceForm& form = f.Open(kind::LiveLoads);
+    const int flag = form.FixedFlagColumn(kind::LiveLoads, 0);
+    const int last = f.Grid().Rows() - 1;
+    for (int r = 1; r <= last; ++r)
+        f.FillRow(r, {QString::number(r), QStringLiteral("room"), "1.5", "2", "3.25"});
+    f.Grid().SetTextMatrix(2, flag, QStringLiteral("99"));
+    form.Cmd_登録->click();
+    const QStringList rows = Stored(f, QStringLiteral("積載荷重M"),
+                                    {"No", "室の種類", "床スラブ用", "ラーメン用", "地震用", "区分CD", "順"});
+    ASSERT_EQ(rows.size(), last - 1);
+    EXPECT_EQ(rows.first(), QStringLiteral("1|room|1.5|2|3.25|1|1"));
+    EXPECT_EQ(rows.at(1), QStringLiteral("3|room|1.5|2|3.25|1|3"));
+    EXPECT_EQ(rows.last(), QStringLiteral("%1|room|1.5|2|3.25|1|%1").arg(last));
+}
+
+TEST(MaintenanceSave, ASteelClassRewritesOnlyItsOwnUserRowsWithBuiltDesignations)
+{
+    MaintenanceFixture f;
+    f.Sql(QStringLiteral("DELETE FROM 鋼材M WHERE 分類CD IN (8, 9)"));
+    f.Sql(QStringLiteral("INSERT INTO 鋼材M (No, 分類CD, P1, 鋼材呼称, 区分CD, 順) VALUES (1, 9, 10, 'other', 1, 1)"));
+    f.Sql(QStringLiteral("INSERT INTO 鋼材M (No, 分類CD, P1, 鋼材呼称, 区分CD, 順) VALUES (1, 8, 10, 'gone', 1, 1)"));
+    MasterMaintenanceForm& form = f.Open(kind::SteelSections);
+    form.List分類リスト共通->setCurrentRow(7);
+    ASSERT_EQ(form.CurrentClass, 8);
+    f.FillRow(1, {"1", "100", "50", "3.2", "6.4", ""});
+    f.FillRow(2, {"2", "0.5", "-2", "3", "4", "□-typed"});
+    form.Cmd_登録->click();
+    const QStringList fields{"分類CD", "No", "P1", "P2", "P3", "P4", "P5", "鋼材呼称", "区分CD", "順"};
+    QStringList classes89;
+    for (const QString& row : Stored(f, QStringLiteral("鋼材M"), fields))
+        if (row.startsWith(QStringLiteral("8|")) || row.startsWith(QStringLiteral("9|")))
+            classes89.append(row);
+    EXPECT_EQ(classes89, (QStringList{"9|1|10|<Null>|<Null>|<Null>|<Null>|other|1|1",
+                                      "8|1|100|50|3.2|6.4|0|□-100×50×3.2 r=6.4|1|1",
+                                      "8|2|0.5|-2|3|4|0|□-typed|1|2"}));
+}
+
+TEST(MaintenanceSave, DeadLoadNotesAreTrimmedAndAnEmptyOneIsStoredAsOneBlank)
+{
+    MaintenanceFixture f;
+    f.Sql(QStringLiteral("DELETE FROM 固定荷重M WHERE 分類CD = 5"));
+    MasterMaintenanceForm& form = f.Open(kind::DeadLoads);
+    form.List分類リスト共通->setCurrentRow(4);
+    ASSERT_EQ(form.CurrentClass, 5);
+    f.FillRow(1, {"1", " kind ", "20", "", " abc "});
+    f.FillRow(2, {"2", "k2", "x", "   ", "   "});
+    form.Cmd_登録->click();
+    QStringList class5;
+    for (const QString& row : Stored(f, QStringLiteral("固定荷重M"), {"分類CD", "No", "種別", "重量", "補助", "備考", "区分CD", "順"}))
+        if (row.startsWith(QStringLiteral("5|")))
+            class5.append(row);
+    EXPECT_EQ(class5, (QStringList{"5|1| kind |20| |abc|1|1", "5|2|k2|0|||1|2"}));
+}
+
+TEST(MaintenanceSave, ADuplicateNumberNamesItsRowAndLeavesTableAndWindowAsTheyWere)
+{
+    MaintenanceFixture f;
+    f.Sql(QStringLiteral("INSERT INTO 建築物の部分M (No, 部分名称, 区分CD, 順) VALUES (6, 'kept', 1, 6)"));
+    MasterMaintenanceForm& form = f.Open(kind::BuildingParts);
+    f.FillRow(6, {"6", "a"});
+    f.FillRow(7, {"7", "b"});
+    f.FillRow(8, {"6", "c"});
+    f.Boxes.Plan(vbOK);
+    form.Cmd_登録->click();
+    ASSERT_EQ(f.Boxes.Shown.size(), 1);
+    EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("警告"));
+    EXPECT_EQ(f.Boxes.Shown[0].Text,
+              QStringLiteral("8行目のデータの No は、既に他のデータで同じ No が使用されています｡ \r\n登録処理を中止します。"));
+    EXPECT_EQ(f.Boxes.Shown[0].Buttons, vbOKOnly + vbExclamation);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(f.Grid().isVisible());
+    EXPECT_EQ(StoredParts(f), ShippedParts() + QStringList({"6|kept|1|6"}));
+    EXPECT_EQ(f.Row(8, 2), QStringLiteral("6|c"));
+    EXPECT_EQ(form.CurRow, 8);  // the box waits on the row to correct
+
+    // Corrected, the save goes through.
+    f.Type(QStringLiteral("8"));
+    form.Cmd_登録->click();
+    EXPECT_EQ(StoredParts(f), ShippedParts() + QStringList({"6|a|1|6", "7|b|1|7", "8|c|1|8"}));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(MaintenanceSave, AValueItsFieldCannotTakeIsReportedAndTheWindowStays)
+{
+    MaintenanceFixture f;
+    MasterMaintenanceForm& form = f.Open(kind::Clients);
+    const QStringList before = Stored(f, QStringLiteral("取引先M"), {"No", "取引先名", "地盤種別"});
+    f.FillRow(2, {"2", "client", "0.3", "two", "1", "30"});  // 地盤種別 goes to its number field as typed
+    f.Boxes.Plan(vbOK);
+    form.Cmd_登録->click();
+    ASSERT_EQ(f.Boxes.Shown.size(), 1);
+    EXPECT_TRUE(f.Boxes.Shown[0].Text.startsWith(
+        QStringLiteral("データを記録中にエラーが発生しました。\r\n登録処理を中止します。\r\n3421 ")));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Stored(f, QStringLiteral("取引先M"), {"No", "取引先名", "地盤種別"}), before);
+}
+
+TEST(MaintenanceCancel, AsksOnlyWhenTheHelperSaysSoAndClosesOnYes)
+{
+    struct Case {
+        std::int16_t setting;
+        int answer;
+        int asked;
+        bool closed;
+    };
+    for (const Case& c : {Case{0, vbNo, 0, true}, Case{1, vbNo, 1, false}, Case{1, vbYes, 1, true}}) {
+        MaintenanceFixture f;
+        f.Sql(QStringLiteral("DELETE FROM 建築物の部分M WHERE 区分CD <> 99"));
+        f.Confirm->Setting = c.setting;
+        f.Confirm->Answer = c.answer;
+        MasterMaintenanceForm& form = f.Open(kind::BuildingParts);
+        f.FillRow(6, {"6", "unsaved"});
+        form.Cmdキャンセル->click();
+        EXPECT_EQ(f.Confirm->Asked, c.asked);
+        EXPECT_EQ(form.isVisible(), !c.closed);
+        EXPECT_EQ(StoredParts(f), ShippedParts());
+        // The close box is a cancel too.
+        if (!c.closed) {
+            form.close();
+            EXPECT_EQ(f.Confirm->Asked, 2);
+            EXPECT_TRUE(form.isVisible());
+        }
+    }
+}
+
+TEST(MaintenanceCancel, TheShippedQuestionIsAskedWhenNoHelperIsRegistered)
+{
+    MaintenanceFixture f;
+    f.Confirm = nullptr;
+    f.Keys = nullptr;
+    MasterMaintenanceForm& form = f.Open(kind::BuildingParts);
+    EXPECT_EQ(form.ConfirmOnCancel, 1);
+    EXPECT_EQ(form.KeySettings.EnterAtLastColumnMode, 1);
+    f.Boxes.Plan(vbNo).Plan(vbYes);
+    form.Cmdキャンセル->click();
+    ASSERT_EQ(f.Boxes.Shown.size(), 1);
+    EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("確認"));
+    EXPECT_EQ(f.Boxes.Shown[0].Buttons, vbYesNo + vbQuestion);
+    EXPECT_TRUE(form.isVisible());
+    form.menuキャンセル->trigger();
+    EXPECT_FALSE(form.isVisible());
+}

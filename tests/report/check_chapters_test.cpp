@@ -1,0 +1,158 @@
+// The check chapters inside the report run: their order and numbering per pattern, the shear output on
+// screen and on paper, the values handed from one check to the next, and the collapse chapter's gate
+// and its second run of the bolt and concrete checks.
+#include <QRegularExpression>
+
+#include "report/report_run_fixture.h"
+
+#include "prg/calc/collapse_chapter.h"
+
+namespace quorvel::test {
+namespace {
+
+using Device = RecordingSurface::Device;
+
+QVariantMap With(QVariantMap c, const QVariantMap& changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        c.insert(it.key(), it.value());
+    return c;
+}
+
+class CheckChaptersTest : public ReportRunTest {
+protected:
+    // The chapter and section headings of the run, in drawing order.
+    QStringList Headings() const
+    {
+        static const QRegularExpression heading(QStringLiteral("^(\\d+\\. |\\d+\\) |\\(\\d+\\) )"));
+        QStringList out;
+        for (const auto& t : surface->Texts)
+            if (heading.match(t.Text).hasMatch())
+                out << t.Text;
+        return out;
+    }
+
+    QStringList AllTexts() const
+    {
+        QStringList out;
+        for (const auto& t : surface->Texts)
+            out << t.Text;
+        return out;
+    }
+};
+
+TEST_F(CheckChaptersTest, HColumnChaptersInOrderWithoutGaps)
+{
+    UseCases({ThreeCases().at(0)});
+    Run();
+    const QStringList h = Headings();
+    const QStringList expected = {
+        "1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める", "2) アンカーボルトの検討",
+        "3) アンカーボルトの定着の検討", "4) コンクリートの最大圧縮応力度", "5) せん断力の検討",
+        "6) ベースプレートの板厚の検討",
+    };
+    ASSERT_GE(h.size(), expected.size());
+    EXPECT_EQ(h.mid(0, expected.size()), expected);
+    // The collapse chapter comes last and numbers its sections afresh.
+    const auto collapse = h.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
+    ASSERT_GT(collapse, 0);
+    EXPECT_EQ(h.value(collapse + 1), QStringLiteral("1) 柱脚の保有耐力接合の検討"));
+    EXPECT_EQ(report.Headings.ChapterNo, 2);
+    // What the checks handed on: e and its limits, the neutral axis, the bolt tension, σc.
+    EXPECT_EQ(report.Checks.e, 400);
+    EXPECT_EQ(report.Checks.NoTensionLimit, 150);
+    EXPECT_EQ(report.Checks.Xn, 198);
+    EXPECT_FLOAT_EQ(report.Checks.Z, 86.5f);
+    EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 7.2f);
+    EXPECT_EQ(report.Checks.ND, 500);  // the second pass of policy 1
+}
+
+TEST_F(CheckChaptersTest, DiagonalColumnHasNoAnchorageHeadingAndNoCollapseChapter)
+{
+    UseCases({ThreeCases().at(2)});
+    boxes.Plan(platform::forms::vbOK);  // no shear
+    Run();
+    const QStringList h = Headings();
+    EXPECT_EQ(h.mid(0, 5), (QStringList{"1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める",
+                                        "2) アンカーボルトの検討", "3) コンクリートの最大圧縮応力度", "4) せん断力の検討"}));
+    EXPECT_TRUE(h.filter(QStringLiteral("崩壊メカニズム")).isEmpty());
+    EXPECT_EQ(report.Checks.PrimeMark, QStringLiteral("'"));
+}
+
+TEST_F(CheckChaptersTest, RoundColumnOpensTheSectionDesignChapter)
+{
+    UseCases({MorePatternCases().at(0)});
+    Run();
+    const QStringList h = Headings();
+    EXPECT_EQ(h.mid(0, 8), (QStringList{"1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める", "2) 準備計算",
+                                        "3) 中立軸位置 Xn", "2. 断面設計", "1) アンカーボルトの降伏耐力",
+                                        "2) 基礎コンクリートの圧縮応力度σcの検討", "3) せん断降伏耐力"}));
+    EXPECT_TRUE(h.filter(QStringLiteral("崩壊メカニズム")).isEmpty());
+    EXPECT_EQ(report.Checks.XnCircular, 331);
+    EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 4.8f);
+}
+
+TEST_F(CheckChaptersTest, ShearOffOnScreenButOnPaperShiftsTheLaterSections)
+{
+    options.QchOnScreen = 0;
+    options.QchOnPrint = -1;
+    UseCases({ThreeCases().at(0)});
+    options.ViewMode = 1;
+    Run();
+    const QStringList preview = Headings();
+    options.ViewMode = 2;
+    Run(Device::Printer);
+    const QStringList printed = Headings();
+
+    EXPECT_FALSE(preview.contains(QStringLiteral("5) せん断力の検討")));
+    EXPECT_TRUE(preview.contains(QStringLiteral("5) ベースプレートの板厚の検討")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("5) せん断力の検討")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("6) ベースプレートの板厚の検討")));
+}
+
+TEST_F(CheckChaptersTest, PolicyThreeRunsTheChecksAgainWithTheDoubledStresses)
+{
+    // NL = 800, NE = 200, Md = 40: within the kern at Nd = 600; ND = 400 and MD = 80 give e = 200.
+    UseCases({MorePatternCases().at(3)});
+    Run();
+    const QStringList texts = AllTexts();
+    const auto chapter = texts.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
+    ASSERT_GT(chapter, 0);
+    const QStringList doubled = texts.mid(chapter);
+    for (const char* line : {"1) 設計用応力 ", "= 800.0- 2×200.0 = 400.0 (kN)",
+                             "e = Md * 1000 / Nd = 80 * 1000 / 400 = 200 (mm)", "= 31.4 * 1000 / 304",
+                             "= 103 / 235 = 0.44＜ 1　ＯＫ", "2) コンクリートの最大圧縮応力度", "3) せん断力の検討",
+                             "= 185.1 ＞ Qd = 100.0 (kN)　ＯＫ"})
+        EXPECT_TRUE(doubled.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(doubled.filter(QStringLiteral("定着")).isEmpty());  // no anchorage heading the second time
+    // The design pass stayed within the kern.
+    EXPECT_TRUE(texts.mid(0, chapter).contains(QStringLiteral("e ≦ B/6 = 500/6 =83.3  （アンカーボルトに引っ張り力が生じない）")));
+    EXPECT_EQ(report.Checks.ND, 400);
+    EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 6.8f);
+}
+
+TEST_F(CheckChaptersTest, DoubledStressesThatPullTheBaseAreNotChecked)
+{
+    // NL = 300, NE = 200: ND = 300 − 400 < 0.
+    UseCases({With(ThreeCases().at(0), {{"方針", 3}, {"NEx", 200}})});
+    Run();
+    const QStringList texts = AllTexts();
+    const auto chapter = texts.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
+    ASSERT_GT(chapter, 0);
+    const QStringList doubled = texts.mid(chapter);
+    EXPECT_TRUE(doubled.contains(DoubledLoadPullsText + VerdictNg));
+    EXPECT_TRUE(doubled.filter(QStringLiteral("e = Md")).isEmpty());
+    EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(DoubledLoadPullsText).at(0).Page)));
+}
+
+TEST_F(CheckChaptersTest, CollapseOutputOffLeavesTheChapterOut)
+{
+    state.CollapseOutput = 0;
+    UseCases({ThreeCases().at(0)});
+    Run();
+    EXPECT_TRUE(Headings().filter(QStringLiteral("崩壊メカニズム")).isEmpty());
+    EXPECT_EQ(report.Headings.ChapterNo, 1);
+}
+
+}  // namespace
+}  // namespace quorvel::test

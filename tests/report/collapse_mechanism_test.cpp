@@ -1,0 +1,324 @@
+// The collapse-mechanism check: column areas, the reduced plastic moment, the ranges of the axial force
+// with their ultimate strengths, the full-strength sentences, the second pass, policy 3, and the lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "prg/calc/collapse_chapter.h"
+#include "prg/calc/collapse_mechanism.h"
+#include "report/chapter_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+// The report fixture's H column H-400×200×8×13 (Zp = 1,330 cm³, SN490) on a 600 × 400 plate with two
+// M20 bolts 150 from the centre; NL = 300, NE = 100, Md = 80, Qd = 60; policy 1.
+CollapseInputs HColumn()
+{
+    CollapseInputs in;
+    in.ColumnType = 1;
+    in.Policy = 1;
+    in.D = 400;
+    in.W = 200;
+    in.t1 = 8;
+    in.t2 = 13;
+    in.r = 16;
+    in.F = 325;
+    in.Zp = 1330;
+    in.Mp = 43225;
+    in.Bd = 600;
+    in.Bw = 400;
+    in.dt = 150;
+    in.n = 2;
+    in.Ab = 314;
+    in.ABFt = 235;
+    in.BPFt = 325;
+    in.cFc = 21;
+    in.NL = 300;
+    in.NE = 100;
+    in.Md = 80;
+    in.Qd = 60;
+    return in;
+}
+
+TEST(CollapseMechanism, ColumnAreas)
+{
+    struct Row {
+        const char* what;
+        std::int16_t pattern;
+        float D, W, t1, t2, r;
+        float A, Aw;
+    };
+    const Row rows[] = {
+        {"H-400×200×8×13", 1, 400, 200, 8, 13, 16, 8192, 2992},
+        {"box 300×300×12, r = 30 > t", 7, 300, 300, 12, 12, 30, 11520, 2880},
+        {"box 300×300×12 without radius: 2Wt + 2(D − 2t)t", 5, 300, 300, 12, 12, 0, 13824, 3312},
+        {"box with r = t", 9, 300, 300, 12, 12, 12, 13248, 3312},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CollapseInputs in = HColumn();
+        in.ColumnType = row.pattern;
+        in.D = row.D;
+        in.W = row.W;
+        in.t1 = row.t1;
+        in.t2 = row.t2;
+        in.r = row.r;
+        const CollapseResult r = ComputeCollapseMechanism(in);
+        EXPECT_EQ(r.A, row.A);
+        EXPECT_EQ(r.Aw, row.Aw);
+    }
+}
+
+TEST(CollapseMechanism, WorkedExampleOfPolicy1)
+{
+    const CollapseResult r = ComputeCollapseMechanism(HColumn());
+    EXPECT_EQ(r.Ny, 2662);  // 8192 × 325 / 1000
+    EXPECT_EQ(r.N, 500);
+    EXPECT_FLOAT_EQ(*r.NNy, 0.19f);
+    EXPECT_FLOAT_EQ(*r.Aw2A, 0.37f);
+    EXPECT_FALSE(r.Reduced);
+    EXPECT_EQ(*r.Mpc, 43225);
+    EXPECT_EQ(*r.αMpc, 51870);
+    EXPECT_FLOAT_EQ(r.Nu, 4284);    // 600 × 0.85 × 400 × 21 / 1000
+    EXPECT_FLOAT_EQ(r.Tu, 147.6f);  // 2 × 314 × 235 / 1000
+    EXPECT_EQ(r.Range, AxialRange::R2);
+    // (147.6 × 150 + 647.6 × 600 × (1 − 647.6 / 4284) / 2) / 1000 = 187.05
+    EXPECT_FLOAT_EQ(r.Mu, 187.1f);
+    EXPECT_FALSE(r.BendingFullStrength);
+    EXPECT_FLOAT_EQ(r.Su, 85.2f);
+    EXPECT_FLOAT_EQ(r.Qfu, 323.8f);
+    EXPECT_FALSE(r.TookT1);
+    EXPECT_FLOAT_EQ(r.Qsu, 85.2f);
+    EXPECT_FLOAT_EQ(r.Qu, 323.8f);
+    EXPECT_TRUE(r.ShearFullStrength);
+    EXPECT_EQ(r.ND, 500);
+    EXPECT_EQ(r.MD, 160);
+    EXPECT_EQ(r.QD, 120);
+    EXPECT_TRUE(r.MuPassed);
+    EXPECT_TRUE(r.QuPassed);
+}
+
+TEST(CollapseMechanism, RangesOfTheAxialForceAtTheirBounds)
+{
+    // Nu = 4284, Tu = 147.6: N = NL + 2·NE with NE = 0.
+    struct Row {
+        float N;
+        AxialRange range;
+        float Mu, Qu;
+    };
+    const Row rows[] = {
+        {4284, AxialRange::R1, 0, 2142},                          // N = Nu: Mu = N·dt·(Nu/N − 1) = 0; Qfu = 0.5 N
+        {4136.4f, AxialRange::R2, 22.1f, 2068.2f},                // N = Nu − Tu: T1 = 0, Mu = Tu·dt
+        {3988.8f, AxialRange::R2, 64.9f, 2068.2f},                // N = Nu − 2Tu: Qfu1 = Qfu2
+        {-147.6f, AxialRange::R3, 22.1f, 85.2f},                  // N = −Tu: T = 0, Qsu = Su
+        {-295.2f, AxialRange::None, NoRangeValue, NoRangeValue},  // N = −2Tu
+        {4300, AxialRange::None, NoRangeValue, NoRangeValue},     // N > Nu
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.N);
+        CollapseInputs in = HColumn();
+        in.NL = row.N;
+        in.NE = 0;
+        const CollapseResult r = ComputeCollapseMechanism(in);
+        EXPECT_EQ(r.Range, row.range);
+        EXPECT_FLOAT_EQ(r.Mu, row.Mu);
+        EXPECT_FLOAT_EQ(r.Qu, row.Qu);
+        if (row.range == AxialRange::None) {
+            EXPECT_FALSE(r.BendingFullStrength);
+            EXPECT_FALSE(r.MuPassed);  // −9999 fails against MD
+            EXPECT_FALSE(r.QuPassed);
+        }
+        if (row.range == AxialRange::R2) {
+            EXPECT_TRUE(r.TookT1);  // T1 ≦ Tu
+        }
+        if (row.N == 3988.8f) {
+            EXPECT_EQ(r.Qfu1, r.Qfu2);
+            EXPECT_TRUE(r.TookQfu1);  // of equal values the first is taken
+        }
+    }
+}
+
+TEST(CollapseMechanism, NoAxialForceInTheFirstRangeHasAMoment)
+{
+    // Tu > Nu puts N = 0 in R1, where N·dt·(Nu/N − 1) is dt·Nu.
+    CollapseInputs in = HColumn();
+    in.cFc = 1;  // Nu = 204
+    in.NL = 0;
+    in.NE = 0;
+    in.n = 4;  // Tu = 295.2
+    const CollapseResult r = ComputeCollapseMechanism(in);
+    ASSERT_EQ(r.Range, AxialRange::R1);
+    EXPECT_FLOAT_EQ(r.Mu, 30.6f);  // 150 × 204 / 1000
+}
+
+TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
+{
+    // N/Ny = 0.37 = Aw/2A: N = 0.37 × 2662 = 985.
+    CollapseInputs in = HColumn();
+    in.NL = 985;
+    in.NE = 0;
+    const CollapseResult r = ComputeCollapseMechanism(in);
+    EXPECT_FLOAT_EQ(*r.NNy, *r.Aw2A);
+    EXPECT_TRUE(r.Reduced);
+    EXPECT_EQ(*r.Mpc, 31044);  // 1.14 × 0.63 × 43,225 = 31,044.2
+}
+
+TEST(CollapseMechanism, EqualitiesOfTheVerdicts)
+{
+    // Mu × 100 = α·Mpc is full strength; Qu = 2·Qd is not; in the second pass Mu = MD and Qu = QD fail.
+    CollapseInputs in = HColumn();
+    in.Mp = 18710 / 1.2f;  // α·Mpc = 18,710 = Mu × 100
+    CollapseResult r = ComputeCollapseMechanism(in);
+    EXPECT_EQ(*r.αMpc, 18710);
+    EXPECT_TRUE(r.BendingFullStrength);
+
+    in = HColumn();
+    in.Qd = 161.9f;  // 2·Qd = 323.8 = Qu
+    in.Md = 93.55f;  // 2·Md = 187.1 = Mu
+    r = ComputeCollapseMechanism(in);
+    EXPECT_FALSE(r.ShearFullStrength);
+    EXPECT_FALSE(r.MuPassed);
+    EXPECT_FALSE(r.QuPassed);
+}
+
+TEST(CollapseMechanism, PolicyThreeDoublesTheStresses)
+{
+    CollapseInputs in = HColumn();
+    in.Policy = 3;
+    const CollapseResult r = ComputeCollapseMechanism(in);
+    EXPECT_EQ(r.ND, 100);  // 300 − 2 × 100
+    EXPECT_EQ(r.MD, 160);
+    EXPECT_EQ(r.QD, 120);
+    EXPECT_FALSE(r.DoubledLoadPulls);
+    CheckState s;
+    StoreCollapseResult(r, s);
+    EXPECT_EQ(s.Loads(DoubledLoadSet).N, 100);
+
+    in.NE = 200;
+    EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = −100
+}
+
+TEST(CollapseMechanism, OnlyHAndBoxColumnsWithTheOutputOn)
+{
+    EXPECT_TRUE(CollapseChapterApplies(1, 1));
+    EXPECT_TRUE(CollapseChapterApplies(9, 1));
+    EXPECT_FALSE(CollapseChapterApplies(10, 1));
+    EXPECT_FALSE(CollapseChapterApplies(11, 1));
+    EXPECT_FALSE(CollapseChapterApplies(1, 0));
+    EXPECT_FALSE(CollapseChapterApplies(0, 1));
+}
+
+using CollapsePrintTest = ChapterTest;
+
+TEST_F(CollapsePrintTest, PolicyOneChapter)
+{
+    HeadingCounters headings{1, 5, 2, 1};
+    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(HColumn()));
+    EXPECT_EQ(headings.ChapterNo, 2);
+    const QStringList texts = Texts();
+    for (const char* line : {"2. 崩壊メカニズム時の安全性の検討", "1) 柱脚の保有耐力接合の検討", "(1) 曲げの検討　Mu",
+                             "= 1,330(cm3)×325(N/mm2)", "= 43,225 kN･cm", "= 300 + 2×100", "= 500.0/2,662.0",
+                             "= 2,992/8,192", "N/Ny ＜ Aw/2A", "1.2Mpc", "= 1.2×43,225", "= 51,870 (kN･cm)",
+                             "= 0.85×600×400×21/1000", "= 4,284.0 (kN)", "= 2×314.0×235/1000",
+                             "-Tu ＜ N ≦ Nu - Tu だから",
+                             "= 147.6×150＋(500.0＋147.6)×600×(1-(500.0＋147.6/4,284.0)/2/1000",
+                             "柱脚の Mu ＜ 1.2×柱の Mpc 　（保有耐力接合となっていない）", "(2) せん断の検討　Qu",
+                             "= 2×314.0×235/√(3)/1000", "∴ Qfu = Qf1 = 323.8 (kN)", "T1 ＞ Tu(=147.6)",
+                             "∴ T = Tu = 147.6 (kN)", "= Su(1＋√(1-(T/Tu)", "= 85.2×(1＋√(1-(147.6/147.6)^2))",
+                             "Qu = max(Qsu,Qfu) = 323.8", "∴Qu ＞ 2×60.0 = 120.0　　（保有耐力接合となっている）",
+                             "(3) 水平荷重時応力の2倍の応力に対して柱脚の終局耐力を確認する。", "1) 設計用応力 ",
+                             "= 300.0+ 2×100.0 = 500.0 (kN)", "= 2×80.0 = 160.0 (kN･m)", "2) 柱脚の終局曲げ耐力 Mu",
+                             "3) 柱脚の終局せん断耐力　Qu"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(texts.last(), QStringLiteral("Qu = 323.8 ＞ 120.0") + VerdictOk);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mu = 187.1 ＞ 160.0") + VerdictOk));
+    EXPECT_EQ(XOf(QStringLiteral("Mp")), 35.0f);
+    EXPECT_EQ(XOf(QStringLiteral("= Zpx･Ft")), 48.0f);
+    EXPECT_EQ(XOf(QStringLiteral("ND")), 42.0f);
+    EXPECT_EQ(XOf(QStringLiteral("= NL+2NE")), 49.0f);
+    EXPECT_EQ(writer.NGCount, 0);
+}
+
+TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
+{
+    CollapseInputs in = HColumn();
+    in.NL = 4300;
+    in.NE = 0;
+    HeadingCounters headings;
+    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    const QStringList texts = Texts();
+    EXPECT_TRUE(texts.filter(QStringLiteral("だから")).isEmpty());
+    EXPECT_TRUE(texts.filter(QStringLiteral("柱脚の Mu")).isEmpty());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Qu = max(Qsu,Qfu) = -9,999.0")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mu = -9,999.0 ≦ 160.0") + VerdictNg));
+    EXPECT_EQ(texts.last(), QStringLiteral("Qu = -9,999.0 ≦ 120.0") + VerdictNg);
+    EXPECT_EQ(ng.Items, (QStringList{"1", "1"}));
+}
+
+TEST_F(CollapsePrintTest, ThirdRangePrintsNoFrictionOrBoltShearLines)
+{
+    CollapseInputs in = HColumn();
+    in.NL = -200;
+    in.NE = 0;
+    HeadingCounters headings;
+    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    const QStringList texts = Texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("-2Tu ＜ N ≦ -Tu だから")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= (-200.0＋2×147.6)×150/1000")));
+    const auto su = texts.indexOf(QStringLiteral("= 85.2 (kN)"));
+    ASSERT_GE(su, 0);
+    EXPECT_TRUE(texts.value(su + 1).startsWith(QStringLiteral("Qu = max(Qsu,Qfu) = ")));
+}
+
+TEST_F(CollapsePrintTest, ReducedMomentAndPolicyTwo)
+{
+    CollapseInputs in = HColumn();
+    in.Policy = 2;
+    in.NL = 985;
+    in.NE = 0;
+    HeadingCounters headings;
+    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    const QStringList texts = Texts();
+    for (const char* line : {"N/Ny ≧ Aw/2A", "= 1.14×(1 - N/Ny)×Mp", "= 1.14×(1-0.37)×43,225", "= 31,044 kN･cm", "1.3Mpc",
+                             "= 1.3×31,044"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
+}
+
+TEST_F(CollapsePrintTest, PolicyThreeHeadingAndDesignStresses)
+{
+    CollapseInputs in = HColumn();
+    in.Policy = 3;
+    in.NE = 200;  // ND = −100: the doubled stresses pull the base
+    HeadingCounters headings{1, 5, 0, 0};
+    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    EXPECT_EQ(Texts(), (QStringList{
+                           "2. 崩壊メカニズム時の安全性の検討",
+                           "1) 設計用応力 ",
+                           "ND",
+                           "= NL-2NE",
+                           "= 300.0- 2×200.0 = -100.0 (kN)",
+                           "MD",
+                           "= 2Md",
+                           "= 2×80.0 = 160.0 (kN･m)",
+                           "QD",
+                           "= 2Qd",
+                           "= 2×60.0 = 120.0 (kN)",
+                           DoubledLoadPullsText + VerdictNg,
+                       }));
+    EXPECT_EQ(XOf(QStringLiteral("ND")), 30.0f);
+    EXPECT_EQ(XOf(QStringLiteral("= NL-2NE")), 43.0f);
+    EXPECT_EQ(headings.SectionNo, 1);
+}
+
+TEST_F(CollapsePrintTest, AnotherPolicyPrintsTheHeadingAlone)
+{
+    CollapseInputs in = HColumn();
+    in.Policy = 0;
+    HeadingCounters headings;
+    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    EXPECT_EQ(Texts(), QStringList{"1. 崩壊メカニズム時の安全性の検討"});
+}
+
+}  // namespace
+}  // namespace quorvel::test
