@@ -92,11 +92,19 @@ QByteArray DeflateRows(const QImage& image)
     std::latch done(static_cast<std::ptrdiff_t>(bands.size() - 1));
     for (std::size_t i = 1; i < bands.size(); ++i) {
         QThreadPool::globalInstance()->start([&image, &band = bands[i], &done] {
-            DeflateBand(image, band);
+            try {
+                DeflateBand(image, band);
+            } catch (...) {
+                band.ok = false;  // out of memory: reported below, and the wait must still end
+            }
             done.count_down();
         });
     }
-    DeflateBand(image, bands.front());
+    try {
+        DeflateBand(image, bands.front());
+    } catch (...) {
+        bands.front().ok = false;  // the other bands still use this frame until they are done
+    }
     done.wait();
 
     QByteArray stream("\x78\x01", 2);  // deflate, 32 KiB window, fastest level
