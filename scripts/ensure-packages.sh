@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libgl-dev libsqlite3-dev sqlite3 libgtest-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   poppler-utils xvfb xauth x11-apps imagemagick openbox xdotool
+  zlib1g-dev libbenchmark-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,7 +13,9 @@ sqlite3* Connection::Handle(const QString& source) const {
 
 void Connection::Close() {
     if (!handle_) return;
-    // Statements never outlive a call, so the file is released here; an open transaction is rolled back.
+    // Statements in use never outlive a call and kept ones are finalized, so the file is released here;
+    // an open transaction is rolled back.
+    FinalizeKept();
     sqlite3_close_v2(handle_);
     handle_ = nullptr;
     TransactionDepth = 0;
@@ -28,6 +30,51 @@ int Connection::Exec(const QString& sql, const QVariantList& params, const QStri
 }
 
 std::int64_t Connection::LastInsertRowId() const { return sqlite3_last_insert_rowid(handle_); }
+
+namespace {
+
+constexpr std::size_t kKeptStatements = 24;
+
+// Only statements on the data are kept: the others run once, or change the schema or transaction state.
+bool WorthKeeping(const QString& sql) {
+    for (const char* verb : {"SELECT ", "INSERT ", "UPDATE ", "DELETE "})
+        if (sql.startsWith(QLatin1String(verb))) return true;
+    return false;
+}
+
+}  // namespace
+
+sqlite3_stmt* Connection::TakePrepared(const QString& sql) const {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->first == sql) {
+            sqlite3_stmt* stmt = it->second;
+            kept_.erase(it);
+            return stmt;
+        }
+    }
+    return nullptr;
+}
+
+void Connection::KeepPrepared(const QString& sql, sqlite3_stmt* stmt) const {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!handle_ || !WorthKeeping(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    // A statement prepared twice, both copies in use at once, is kept once.
+    if (sqlite3_stmt* twin = TakePrepared(sql)) sqlite3_finalize(twin);
+    kept_.emplace_front(sql, stmt);
+    if (kept_.size() > kKeptStatements) {
+        sqlite3_finalize(kept_.back().second);
+        kept_.pop_back();
+    }
+}
+
+void Connection::FinalizeKept() const {
+    for (const auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+    kept_.clear();
+}
 
 void ThrowEngineError(sqlite3* db, int rc, const QString& source) {
     const int ext = db ? sqlite3_extended_errcode(db) : rc;
@@ -55,13 +102,20 @@ void ThrowEngineError(sqlite3* db, int rc, const QString& source) {
 }
 
 Statement::Statement(const Connection& conn, const QString& sql, const QString& source)
-    : db_(conn.Handle(source)), source_(source) {
+    : conn_(conn), db_(conn.Handle(source)), sql_(sql), source_(source) {
+    stmt_ = conn.TakePrepared(sql);
+    if (stmt_) return;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK) ThrowEngineError(db_, rc, source_);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        ThrowEngineError(db_, rc, source_);
+    }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    if (stmt_) conn_.KeepPrepared(sql_, stmt_);
+}
 
 void Statement::Bind(const QVariantList& params) {
     for (int i = 0; i < params.size(); ++i) {

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstdint>
+#include <list>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,9 +33,18 @@ public:
 
     int TransactionDepth = 0;
 
+    // Prepared statements kept for reuse, by their text: a recordset runs the same few statements once per
+    // record, and preparing one costs more than running it. A statement is taken out while in use and
+    // comes back reset, holding no lock; Close finalizes them all, so the file is released as before.
+    sqlite3_stmt* TakePrepared(const QString& sql) const;
+    void KeepPrepared(const QString& sql, sqlite3_stmt* stmt) const;
+
 private:
+    void FinalizeKept() const;
+
     sqlite3* handle_;
     QString path_;
+    mutable std::list<std::pair<QString, sqlite3_stmt*>> kept_;  // most recently used first
 };
 
 class Statement {
@@ -52,8 +63,10 @@ public:
     std::int64_t ColumnInt64(int i) const;
 
 private:
+    const Connection& conn_;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;
     QString source_;
 };
 

@@ -1,9 +1,10 @@
 #include "platform/surface/page_canvas.h"
 
+#include "platform/surface/page_image_file.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <cmath>
 
 namespace platform::surface {
@@ -49,10 +50,7 @@ void PageCanvas::EndDoc()
 
 void PageCanvas::SavePicture(const QString& path)
 {
-    // Written beside and renamed into place, so a failed save leaves the old page image whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "PNG") || !file.commit())
-        throw SurfaceError(errPathFileAccess, "cannot write the page image " + path.toStdString());
+    WritePageImage(image_, path);
 }
 
 void PageCanvas::LoadPicture(const QString& path)

@@ -31,31 +31,34 @@ Qt::PenStyle ToPenStyle(std::int16_t style, std::int16_t width)
 
 }  // namespace
 
-QFont PaintedSurface::CurrentFont() const
+const PaintedSurface::FontOnDevice& PaintedSurface::CurrentFont() const
 {
-    QFont font(FontName());
-    if (FontSize() > 0.0f)
-        font.setPointSizeF(FontSize());
-    return font;
+    const QPaintDevice& device = MetricsDevice();
+    const int dpi = device.logicalDpiY();
+    if (!font_ || font_->name != FontName() || font_->size != FontSize() || font_->dpi != dpi) {
+        QFont font(FontName());
+        if (FontSize() > 0.0f)
+            font.setPointSizeF(FontSize());
+        font_.emplace(FontOnDevice{FontName(), FontSize(), dpi, font, QFontMetricsF(font, &device)});
+    }
+    return *font_;
 }
 
 float PaintedSurface::TextWidth(const QString& text) const
 {
-    const QFontMetricsF metrics(CurrentFont(), &MetricsDevice());
-    return static_cast<float>(metrics.horizontalAdvance(text) / PixelsPerMmX());
+    return static_cast<float>(CurrentFont().metrics.horizontalAdvance(text) / PixelsPerMmX());
 }
 
 float PaintedSurface::TextHeight(const QString&) const
 {
-    const QFontMetricsF metrics(CurrentFont(), &MetricsDevice());
-    return static_cast<float>(metrics.height() / PixelsPerMmY());
+    return static_cast<float>(CurrentFont().metrics.height() / PixelsPerMmY());
 }
 
 void PaintedSurface::DrawText(float x, float y, const QString& text)
 {
-    const QFont font = CurrentFont();
-    const QFontMetricsF metrics(font, &MetricsDevice());
-    const QPointF baseline(x * PixelsPerMmX(), y * PixelsPerMmY() + metrics.ascent());
+    const FontOnDevice& current = CurrentFont();
+    const QFont font = current.font;
+    const QPointF baseline(x * PixelsPerMmX(), y * PixelsPerMmY() + current.metrics.ascent());
     const QColor colour = ToQColor(ForeColor());
     Paint([=](QPainter& painter) {
         painter.setFont(font);

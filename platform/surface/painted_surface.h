@@ -6,7 +6,9 @@
 #include "platform/surface/surface_base.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -31,7 +33,18 @@ protected:
     void DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box) override;
 
 private:
-    QFont CurrentFont() const;
+    struct FontOnDevice {
+        QString name;
+        float size;
+        int dpi;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    // The current font realised on the device. Kept until the name, size or resolution changes: a new
+    // font has to find its font engine again, which costs more than the measuring and drawing it serves.
+    const FontOnDevice& CurrentFont() const;
+
+    mutable std::optional<FontOnDevice> font_;
 };
 
 }  // namespace platform::surface

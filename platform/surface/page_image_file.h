@@ -1,0 +1,21 @@
+// Page images as files: PNG data, written beside the target and renamed into place.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace platform::surface {
+
+// The image as PNG data: 8-bit RGB, its resolution kept. A report page is mostly white, so its rows are
+// stored unfiltered at the fastest deflate level (many times quicker than adaptive filters at the default
+// level, and no larger), and bands of rows are deflated side by side on the thread pool: the data is
+// one ordinary deflate stream whatever the number of cores. Throws SurfaceError (errInvalidPicture).
+QByteArray EncodePagePng(const QImage& image);
+
+// Writes the image's PNG data beside path and renames it into place, so a failed save leaves the old
+// file whole. Page images are made again on every run, so the data is not forced to disk first.
+// Throws SurfaceError (errPathFileAccess) when the file cannot be written.
+void WritePageImage(const QImage& image, const QString& path);
+
+}  // namespace platform::surface
