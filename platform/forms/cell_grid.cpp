@@ -72,6 +72,7 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent), m_scale(TwipsScale::
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a cell too narrow for its text clips it, as grid cells always have
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -1,7 +1,5 @@
 #include "prg/calc/base_plate_chapter.h"
 
-#include <algorithm>
-
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
@@ -11,12 +9,6 @@ namespace quorvel {
 namespace {
 
 using platform::text::Format;
-
-// The column of the values beside a label: x, or further right when the label would run into it.
-float BesideLabel(ReportWriter& w, float labelX, const QString& label, float x)
-{
-    return std::max(x, labelX + w.objOutput->TextWidth(label + QStringLiteral(" ")));
-}
 
 // "σb/fb1 = σb / fb1" and the ratio with its verdict below.
 void PrintRatioLines(ReportWriter& w, float labelX, float x, Computed sigmaB, Computed fb1, Computed ratio, bool passed)

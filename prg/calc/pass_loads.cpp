@@ -4,6 +4,7 @@
 
 #include "platform/text/format.h"
 #include "prg/calc/numeric_rules.h"
+#include "prg/calc/report_lines.h"
 
 namespace quorvel {
 namespace {
@@ -87,36 +88,38 @@ void PrintStressBlock(ReportWriter& w, const PassLoads& loads)
         w.CurX = x;
         w.PrintAt(text);
     };
+    // A label and its value: the value keeps its column unless the label (wider with a direction
+    // suffix, "Mdx' =") would run into it.
+    const auto pair = [&](float labelX, const QString& labelText, float valueX, const QString& valueText) {
+        at(labelX, labelText);
+        at(BesideLabel(w, labelX, labelText, valueX), valueText);
+    };
 
     w.NewLineSpaced();
     at(w.LeftMargin + w.ReportTab1, QStringLiteral("応力 "));
-    at(label, QStringLiteral("NL ="));
-    at(value, Value(loads.NL, QStringLiteral(" (kN)")));
-    at(rightLabel, QStringLiteral("NE") + s + QStringLiteral(" ="));
-    at(rightValue, Value(loads.NE, QStringLiteral(" (kN)")));
+    pair(label, QStringLiteral("NL ="), value, Value(loads.NL, QStringLiteral(" (kN)")));
+    pair(rightLabel, QStringLiteral("NE") + s + QStringLiteral(" ="), rightValue,
+         Value(loads.NE, QStringLiteral(" (kN)")));
 
     w.NewLineSpaced();
-    at(label, QStringLiteral("Nd") + s + QStringLiteral(" ="));
-    at(value, Value(loads.Nd, QStringLiteral(" (kN)")));
+    pair(label, QStringLiteral("Nd") + s + QStringLiteral(" ="), value, Value(loads.Nd, QStringLiteral(" (kN)")));
     if (loads.NetTension) {
         w.LineText = NetTensionText;
         w.PrintVerdictLine(label, QString(), false);
     }
 
     w.NewLineSpaced();
-    at(label, QStringLiteral("Md") + s + QStringLiteral(" ="));
-    at(value, Value(loads.Md, QStringLiteral(" (kN･m)")));
+    pair(label, QStringLiteral("Md") + s + QStringLiteral(" ="), value, Value(loads.Md, QStringLiteral(" (kN･m)")));
     if (loads.Diagonal) {
-        at(rightLabel, QStringLiteral("Md") + s + QStringLiteral("' ="));
-        at(diagonalValue, Value(loads.MdDiagonal, QStringLiteral(" (kN･m)")));
+        pair(rightLabel, QStringLiteral("Md") + s + QStringLiteral("' ="), diagonalValue,
+             Value(loads.MdDiagonal, QStringLiteral(" (kN･m)")));
     }
 
     w.NewLineSpaced();
-    at(label, QStringLiteral("Qd") + s + QStringLiteral(" ="));
-    at(value, Value(loads.Qd, QStringLiteral(" (kN)")));
+    pair(label, QStringLiteral("Qd") + s + QStringLiteral(" ="), value, Value(loads.Qd, QStringLiteral(" (kN)")));
     if (loads.Diagonal) {
-        at(rightLabel, QStringLiteral("Qd") + s + QStringLiteral("' ="));
-        at(diagonalValue, Value(loads.QdDiagonal, QStringLiteral(" (kN)")));
+        pair(rightLabel, QStringLiteral("Qd") + s + QStringLiteral("' ="), diagonalValue,
+             Value(loads.QdDiagonal, QStringLiteral(" (kN)")));
     }
 }
 

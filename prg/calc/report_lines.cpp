@@ -1,5 +1,7 @@
 #include "prg/calc/report_lines.h"
 
+#include <algorithm>
+
 #include "platform/text/number_text.h"
 
 namespace quorvel {
@@ -35,6 +37,11 @@ void PrintSpacedLine(ReportWriter& w, float x, const QString& text)
 {
     w.NewLineSpaced();
     PrintBeside(w, x, text);
+}
+
+float BesideLabel(ReportWriter& w, float labelX, const QString& label, float x)
+{
+    return std::max(x, labelX + w.objOutput->TextWidth(label + QStringLiteral(" ")));
 }
 
 }  // namespace quorvel

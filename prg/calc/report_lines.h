@@ -26,4 +26,7 @@ void PrintBeside(ReportWriter& w, float x, const QString& text);
 // The spaced step (CurY += LineSpacing × LineHeight), then the text at x.
 void PrintSpacedLine(ReportWriter& w, float x, const QString& text);
 
+// The column of the values beside a label: x, or further right when the label would run into it.
+float BesideLabel(ReportWriter& w, float labelX, const QString& label, float x);
+
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "prg/main/main_messages.h"
 
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -156,6 +157,8 @@ void MainWindow::BuildCentralArea()
 
     MSFlexGrid1 = new forms::CellGrid(central);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    // The column widths are sized for this face at 9 points; a wider default face would clip the cells.
+    MSFlexGrid1->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     forms::SetTwipsLeft(*MSFlexGrid1, kMargin);
     forms::SetTwipsTop(*MSFlexGrid1, kGridTop);
     m_gridView = std::make_unique<CaseGridOnCellGrid>(*MSFlexGrid1);

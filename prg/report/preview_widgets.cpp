@@ -32,4 +32,24 @@ void MouseUpSlider::mouseReleaseEvent(QMouseEvent* event)
         OnMouseUp();
 }
 
+void MouseUpSlider::keyPressEvent(QKeyEvent* event)
+{
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    ReportIfMoved(before);
+}
+
+void MouseUpSlider::wheelEvent(QWheelEvent* event)
+{
+    const int before = value();
+    QSlider::wheelEvent(event);
+    ReportIfMoved(before);
+}
+
+void MouseUpSlider::ReportIfMoved(int before)
+{
+    if (value() != before && OnMouseUp)
+        OnMouseUp();
+}
+
 }  // namespace quorvel

@@ -1,5 +1,6 @@
-// Small widgets of the report window: the page canvas on screen and a slider that reports the release
-// of a mouse button on it (the only way a slider move loads a page; keys change the value alone).
+// Small widgets of the report window: the page canvas on screen and a slider that reports when the user
+// has moved it: the release of a mouse button on it, or a key or wheel step that changed its value (so
+// the page shown never disagrees with the handle and its label). Values set by code report nothing.
 #pragma once
 
 #include <QSlider>
@@ -24,11 +25,16 @@ private:
 class MouseUpSlider : public QSlider {
 public:
     explicit MouseUpSlider(QWidget* parent);
-    // Called after the slider has taken the release (its value is the one the user sees).
+    // Called after the slider has taken the release or the step (its value is the one the user sees).
     std::function<void()> OnMouseUp;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void ReportIfMoved(int before);
 };
 
 }  // namespace quorvel

@@ -2,6 +2,8 @@
 // slider and label texts, page and case navigation and the NG list.
 #include "report_window_fixture.h"
 
+#include <QTest>
+
 namespace quorvel::testing {
 namespace {
 
@@ -101,13 +103,34 @@ TEST_F(ReportWindowTest, TheCaseSliderShowsTheCasesFirstPage)
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：3/3"));
 }
 
-TEST_F(ReportWindowTest, AKeyboardMoveOfTheSliderLoadsNoPage)
+TEST_F(ReportWindowTest, KeysMoveTheSlidersLikeTheMouse)
+{
+    // The page shown and the labels follow the handle; a key that cannot move it changes nothing.
+    auto& w = Open({2, 3, 1});
+    QTest::keyClick(w.Slider1, Qt::Key_Right);
+    QTest::keyClick(w.Slider1, Qt::Key_Right);
+    EXPECT_EQ(w.Slider1->value(), 3);
+    EXPECT_TRUE(ShowsPage(3));
+    EXPECT_EQ(w.Slider2->value(), 2);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：3/6"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：2/3"));
+
+    QTest::keyClick(w.Slider2, Qt::Key_End);
+    EXPECT_EQ(w.Slider1->value(), 6);
+    EXPECT_TRUE(ShowsPage(6));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：3/3"));
+
+    QTest::keyClick(w.Slider2, Qt::Key_Right);
+    EXPECT_TRUE(ShowsPage(6));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：6/6"));
+}
+
+TEST_F(ReportWindowTest, ASliderValueSetByCodeLoadsNoPage)
 {
     auto& w = Open({3});
-    w.Slider1->setFocus();
-    w.Slider1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(w.Slider1->value(), 2);
+    w.Slider1->setValue(2);
     EXPECT_TRUE(ShowsPage(1));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/3"));
 }
 
 TEST_F(ReportWindowTest, ChoosingAnNgPageShowsThatPageAndItsCase)
