@@ -56,8 +56,8 @@ int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& titl
 
     const QList<ButtonSpec> specs = buttonsOf(buttons);
     QList<QPair<QAbstractButton*, int>> answers;
-    for (const ButtonSpec& spec : specs)
-        answers.append({box.addButton(QString::fromUtf8(spec.text), spec.role), spec.answer});
+    for (const ButtonSpec& button : specs)
+        answers.append({box.addButton(QString::fromUtf8(button.text), button.role), button.answer});
     box.setDefaultButton(static_cast<QPushButton*>(answers.first().first));
     // The close box answers as the Cancel button does; a box without Cancel cannot be closed unanswered.
     for (const auto& [button, answer] : answers) {
