@@ -227,12 +227,7 @@ void ProjectHeaderDialog::WriteHeaderRecord(ProjectHeader& header)
         rs.MoveFirst();
         rs.Edit();
     }
-    rs.SetValue(QStringLiteral("工事名"), header.工事名);
-    rs.SetValue(QStringLiteral("設計者"), header.設計者);
-    rs.SetValue(QStringLiteral("作成日"), header.作成日);
-    rs.SetValue(QStringLiteral("更新日"), header.更新日);
-    rs.SetValue(QStringLiteral("メモ"), header.メモ);
-    rs.SetValue(QStringLiteral("崩壊時印刷"), header.崩壊時印刷);
+    SetHeaderFields(rs, header);
     rs.Update();
 }
 

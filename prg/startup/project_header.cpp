@@ -46,6 +46,16 @@ QDate DateOfText(const QString& text, const QString& shortDateForm)
     return QDate::fromString(text, FourDigitYearForm(shortDateForm));
 }
 
+void SetHeaderFields(platform::dao::Recordset& rs, const ProjectHeader& header)
+{
+    rs.SetValue(QStringLiteral("工事名"), header.工事名);
+    rs.SetValue(QStringLiteral("設計者"), header.設計者);
+    rs.SetValue(QStringLiteral("作成日"), header.作成日);
+    rs.SetValue(QStringLiteral("更新日"), header.更新日);
+    rs.SetValue(QStringLiteral("メモ"), header.メモ);
+    rs.SetValue(QStringLiteral("崩壊時印刷"), header.崩壊時印刷);
+}
+
 ProjectHeader ReadOrCreateHeader(platform::dao::Recordset& rs, const QString& dataName, const QDate& today,
                                  const QString& shortDateForm)
 {
@@ -53,12 +63,7 @@ ProjectHeader ReadOrCreateHeader(platform::dao::Recordset& rs, const QString& da
     if (rs.RecordCount() == 0) {
         h = DefaultHeader(dataName, today);
         rs.AddNew();
-        rs.SetValue(QStringLiteral("工事名"), h.工事名);
-        rs.SetValue(QStringLiteral("設計者"), h.設計者);
-        rs.SetValue(QStringLiteral("作成日"), h.作成日);
-        rs.SetValue(QStringLiteral("更新日"), h.更新日);
-        rs.SetValue(QStringLiteral("メモ"), h.メモ);
-        rs.SetValue(QStringLiteral("崩壊時印刷"), h.崩壊時印刷);
+        SetHeaderFields(rs, h);
         rs.Update();
     } else {
         rs.MoveFirst();

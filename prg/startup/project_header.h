@@ -38,6 +38,9 @@ QString NormalizeDateYear(const QDate& d, const QString& shortDateForm = kShortD
 // The date that NormalizeDateYear's text stands for.
 QDate DateOfText(const QString& text, const QString& shortDateForm = kShortDateForm);
 
+// Stores the six header fields into the record being added or edited; the caller updates it.
+void SetHeaderFields(platform::dao::Recordset& rs, const ProjectHeader& header);
+
 // Reads the first record of the open table 基本データ, or appends the default record when it is empty.
 // Empty (Null) texts read as "", a Null date as today, a Null 崩壊時印刷 as 1; both dates pass through
 // NormalizeDateYear in memory (the record is not written back). Throws platform::dao::DaoError.
