@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
-#include <QTemporaryDir>
 
 #include "platform/surface/recording_surface.h"
 #include "prg/calc/stiffness_chapter.h"
 #include "prg/calc/stiffness_list.h"
 #include "report/case_record_fixture.h"
+#include "writer/writer_fixture.h"
 
 namespace quorvel::test {
 namespace {
@@ -49,15 +49,10 @@ QStringList Texts(const ListBlock& block)
     return out;
 }
 
-class StiffnessListTest : public ::testing::Test {
+// The list drawn on a recording surface; the fixture gives it the installed folders and the writer.
+class StiffnessListTest : public quorvel::testing::WriterTest {
 protected:
-    StiffnessListTest()
-    {
-        QDir(root.path()).mkpath(QStringLiteral("prg"));
-        QDir(root.path()).mkpath(QStringLiteral("tmp"));
-        state.AppPath = root.filePath(QStringLiteral("prg"));
-        writer.CmbNG = &ng;
-    }
+    StiffnessListTest() { writer.CmbNG = &ng; }
 
     void Run(const CaseGridView& grid, int caseCount, RecordingSurface::Device device = RecordingSurface::Device::Canvas)
     {
@@ -68,22 +63,6 @@ protected:
         writer.objOutput = surface.get();
         ReportRotationalStiffnessList(writer, state, options);
     }
-
-    QStringList Footers() const
-    {
-        QStringList out;
-        for (const auto& t : surface->Texts)
-            if (t.Text.startsWith(QStringLiteral("- ")))
-                out << t.Text;
-        return out;
-    }
-
-    QTemporaryDir root;
-    ProgramState state;
-    ReportOptions options;
-    NgItems ng;
-    ReportWriter writer{state, options};
-    std::unique_ptr<RecordingSurface> surface;
 };
 
 TEST(StiffnessListBlock, TextsByPattern)
