@@ -72,7 +72,7 @@ function(qv_test area)
   endif()
   include(GoogleTest)
   gtest_discover_tests(${target}
-    PROPERTIES LABELS ${area} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES LABELS ${area} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${QV_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()
