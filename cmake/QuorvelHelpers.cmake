@@ -70,9 +70,18 @@ function(qv_test area)
   else()
     target_link_libraries(${target} PRIVATE ${QV_LIBS} GTest::gtest GTest::gtest_main)
   endif()
+  qv_sanitizer_settings_for(${target})
   include(GoogleTest)
   gtest_discover_tests(${target}
     PROPERTIES LABELS ${area} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${QV_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# qv_sanitizer_settings_for(<target>)
+#   In a sanitizer build, gives a test program the sanitizers' run-time settings.
+function(qv_sanitizer_settings_for target)
+  if(QV_SANITIZE)
+    target_link_libraries(${target} PRIVATE qv_sanitizer_settings)
+  endif()
 endfunction()
