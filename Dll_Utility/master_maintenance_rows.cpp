@@ -1,6 +1,6 @@
-// The row commands of the 編集 and メンテナンス menus. They change the grid only: deletions copy the rows
-// to keep aside, clear the filled block and write them back, so the rows stay contiguous; nothing reaches
-// the database before a save.
+// The row commands of the 編集 and メンテナンス menus. They change the grid only, and nothing reaches the
+// database before a save. Deleting one row closes its filled block up over it; deleting from a row on
+// clears every row from it down to the last filled one, filled rows after an empty one included.
 #include "Dll_Utility/master_maintenance_form.h"
 
 #include "Dll_Utility/overlay_text_box.h"

@@ -229,9 +229,7 @@ TEST(MaintenanceSave, AClassAboveTwentyIsDesignatedByItsPrefixAndItsNonZeroDimen
 {
     MaintenanceFixture f;
     f.Sql(QStringLiteral("INSERT INTO 鋼材分類M (No, 分類名, 記号, 鋼材材種, 区分CD, 順) VALUES (21, '等辺山形鋼', 'L-', 'SS400', 1, 21)"));
-    MasterMaintenanceForm& form = f.Open(kind::SteelSections);
-    form.List分類リスト共通->setCurrentRow(20);
-    ASSERT_EQ(form.CurrentClass, 21);
+    MasterMaintenanceForm& form = f.OpenClass(kind::SteelSections, 21);
     f.FillRow(1, {"1", "65", "65", "6", "", ""});
     f.FillRow(2, {"2", "100", "0", "7", "0", "10"});
     f.FillRow(3, {"3", "90", "90", "0.5", "-1", "7"});

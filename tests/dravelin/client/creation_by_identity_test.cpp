@@ -1,7 +1,7 @@
 // A client that does not link the component: it registers the library through its entry point,
 // creates the class by its identity, calls it, sees its errors, and finds it gone once unregistered.
 #include "../master_tree_fixture.h"
-#include "client_fixture.h"
+#include "../process_settings.h"
 
 #include "Dll_Utility/master_file_interface.h"
 #include "platform/com/create_object.h"
@@ -13,8 +13,8 @@
 
 using namespace platform::com;
 using dravelin::_dllマスターファイル管理;
-using clienttest::CurrentFolder;
-using clienttest::OwnConfigFolder;
+using dravelintest::CurrentFolder;
+using dravelintest::OwnConfigFolder;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A freshly installed tree is all a client needs: the install lays out every folder the component
 // uses, the client tool registers the installed library, and a client opens a master table in the
 // window, which the test closes as a user would. The test makes no folder of the tree itself.
-#include "client_fixture.h"
+#include "../process_settings.h"
 
 #include "Dll_Utility/master_file_interface.h"
 #include "platform/com/create_object.h"
@@ -21,8 +21,8 @@
 #include <QTimer>
 
 using namespace platform::com;
-using clienttest::CurrentFolder;
-using clienttest::OwnConfigFolder;
+using dravelintest::CurrentFolder;
+using dravelintest::OwnConfigFolder;
 
 namespace {
 

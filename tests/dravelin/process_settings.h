@@ -1,5 +1,5 @@
-// What a client test changes about its process for the length of a test: the configuration folder the
-// registration is kept in, and the current folder the component's relative paths start from.
+// What a test changes about its process for its length: the configuration folder the registration is kept
+// in, and the current folder a client's (and so the component's) relative paths start from.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace clienttest {
+namespace dravelintest {
 
 // A registration store of the test's own: the component writes to the user's config folder.
 class OwnConfigFolder {
@@ -30,4 +30,4 @@ private:
     QString m_old;
 };
 
-}  // namespace clienttest
+}  // namespace dravelintest
