@@ -145,6 +145,35 @@ TEST_F(CheckChaptersTest, DoubledStressesThatPullTheBaseAreNotChecked)
     EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(DoubledLoadPullsText).at(0).Page)));
 }
 
+TEST_F(CheckChaptersTest, MomentAndShearOfEitherSignGiveTheSameChecks)
+{
+    // Bolts in tension (pattern 1), the diagonal column, the round column, and policy 3's doubled
+    // stresses: everything after the stress block and the NG list are the same for ±Md and ±Qd.
+    const QList<QVariantMap> cases = {ThreeCases().at(0), With(ThreeCases().at(2), {{"Qdx", 30}}),
+                                      MorePatternCases().at(0), MorePatternCases().at(3)};
+    const auto checks = [this] {
+        const QStringList texts = AllTexts();
+        return texts.mid(texts.indexOf(QStringLiteral("1. 柱脚の許容応力度の検討")));
+    };
+    for (const QVariantMap& c : cases) {
+        SCOPED_TRACE(c.value("ptn").toInt());
+        QFile::remove(WorkingCopy());
+        UseCases({c});
+        Run();
+        const QStringList reference = checks();
+        const QStringList referenceNg = ng.Items;
+        ASSERT_GT(reference.size(), 10);
+        for (const auto& [m, q] : {std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+            SCOPED_TRACE(QStringLiteral("Md × %1, Qd × %2").arg(m).arg(q).toStdString());
+            QFile::remove(WorkingCopy());
+            UseCases({With(c, {{"Mpx", m * c.value("Mpx").toDouble()}, {"Qdx", q * c.value("Qdx").toDouble()}})});
+            Run();
+            EXPECT_EQ(checks(), reference);
+            EXPECT_EQ(ng.Items, referenceNg);
+        }
+    }
+}
+
 TEST_F(CheckChaptersTest, CollapseOutputOffLeavesTheChapterOut)
 {
     state.CollapseOutput = 0;
