@@ -2,6 +2,7 @@
 // with their ultimate strengths, the full-strength sentences, the second pass, policy 3, and the lines.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
@@ -274,6 +275,35 @@ TEST_F(CollapsePrintTest, PolicyOneChapter)
     EXPECT_EQ(XOf(QStringLiteral("ND")), 42.0f);
     EXPECT_EQ(XOf(QStringLiteral("= NL+2NE")), 49.0f);
     EXPECT_EQ(writer.NGCount, 0);
+}
+
+TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
+{
+    // Started where the chapter heading would still fit but the lines under it would not: the headings
+    // go to the next page together with Mp (policies 1 and 2) or ND (policy 3), and no text reaches
+    // the footer.
+    const float bottom = state.Page.FrameBottom - 2.0f;
+    for (const std::int16_t policy : {1, 3}) {
+        SCOPED_TRACE(policy);
+        CollapseInputs in = HColumn();
+        in.Policy = policy;
+        for (const float room : {14.0f, 20.0f, 30.0f, 40.0f}) {
+            SCOPED_TRACE(room);
+            surface.Texts.clear();
+            writer.CurY = bottom - room;
+            HeadingCounters headings;
+            PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+            const auto heading = surface.TextsContaining(QStringLiteral("崩壊メカニズム時の安全性の検討"));
+            const auto first = surface.TextsContaining(policy == 3 ? QStringLiteral("= NL-2NE") : QStringLiteral("= Zpx･Ft"));
+            ASSERT_EQ(heading.size(), 1u);
+            ASSERT_FALSE(first.empty());
+            EXPECT_EQ(heading[0].Page, first[0].Page);
+            static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
+            for (const auto& t : surface.Texts)
+                if (!footer.match(t.Text).hasMatch())
+                    EXPECT_LE(t.Y, bottom) << t.Text.toStdString();
+        }
+    }
 }
 
 TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
