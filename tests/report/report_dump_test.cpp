@@ -92,10 +92,11 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
 
     ExpectGoldenText(out.filePath("report.txt"), QStringLiteral("three-cases.report.txt"));
 
-    // Case 2 (pages 4 to 6) is pulled, its bolts fail and its doubled moment exceeds Mu; case 3's plate
-    // fails in bending on the compression side (page 8); case 3's zero shear was asked about once per
-    // run, preview and print.
-    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"4", "4", "6", "8"}));
+    // The bolts of cases 1 and 2 stand where the compression-side bolts do (dt = dc): their tension-side
+    // plates have no lever (pages 2 and 5). Case 2 (pages 4 to 6) is pulled, its bolts fail and its
+    // doubled moment exceeds Mu; case 3's plate fails in bending on the compression side (page 8);
+    // case 3's zero shear was asked about once per run, preview and print.
+    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"2", "4", "4", "5", "6", "8"}));
     EXPECT_EQ(result.Questions.size(), 2);
     EXPECT_EQ(Hash(test::ThreeCaseProjectFile), before);
 
