@@ -70,7 +70,7 @@ void PrintPolicy3(ReportWriter& w, HeadingCounters& h, const CollapseResult& r)
     LineAt(w, tab.T3, HeadingNumber(h.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 設計用応力 "));
     DesignStressBlocks(w, r, QStringLiteral("-"), 2, tab.T4, tab.T4 + w.ReportTab2);
     if (r.DoubledLoadPulls)
-        VerdictLineAt(w, tab.T4, DoubledLoadPullsText, QString(), false);
+        VerdictLineAt(w, tab.T4, r.ND < 0.0f ? DoubledLoadPullsText : DoubledLoadZeroText, QString(), false);
 }
 
 // The column member: Mp, N, the two ratios, Mpc and α·Mpc.

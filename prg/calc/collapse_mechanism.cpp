@@ -134,7 +134,7 @@ CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
         r.ND = in.NL - 2.0f * in.NE;
         r.MD = 2.0f * in.Md;
         r.QD = 2.0f * in.Qd;
-        r.DoubledLoadPulls = r.ND < 0.0f;
+        r.DoubledLoadPulls = !(r.ND > 0.0f);
         return r;
     }
     if (in.Policy != 1 && in.Policy != 2)

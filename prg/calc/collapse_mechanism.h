@@ -44,7 +44,8 @@ struct CollapseResult {
 
     // Policy 3, and the second pass of policies 1 and 2: the doubled stresses.
     float ND = 0, MD = 0, QD = 0;
-    // Policy 3 with ND < 0: the doubled stresses pull the column base, which the checks do not cover.
+    // Policy 3 with ND ≤ 0: the doubled stresses pull the column base (or leave no axial force, where
+    // the eccentricity MD/ND has no value), which the checks do not cover.
     bool DoubledLoadPulls = false;
 
     // Policies 1 and 2.

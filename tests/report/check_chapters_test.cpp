@@ -133,16 +133,20 @@ TEST_F(CheckChaptersTest, PolicyThreeRunsTheChecksAgainWithTheDoubledStresses)
 
 TEST_F(CheckChaptersTest, DoubledStressesThatPullTheBaseAreNotChecked)
 {
-    // NL = 300, NE = 200: ND = 300 − 400 < 0.
-    UseCases({With(ThreeCases().at(0), {{"方針", 3}, {"NEx", 200}})});
-    Run();
-    const QStringList texts = AllTexts();
-    const auto chapter = texts.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
-    ASSERT_GT(chapter, 0);
-    const QStringList doubled = texts.mid(chapter);
-    EXPECT_TRUE(doubled.contains(DoubledLoadPullsText + VerdictNg));
-    EXPECT_TRUE(doubled.filter(QStringLiteral("e = Md")).isEmpty());
-    EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(DoubledLoadPullsText).at(0).Page)));
+    // NL = 300: NE = 200 gives ND = 300 − 400 < 0; NE = 150 leaves MD without any axial force.
+    for (const auto& [NE, text] : {std::pair{200, DoubledLoadPullsText}, std::pair{150, DoubledLoadZeroText}}) {
+        SCOPED_TRACE(NE);
+        QFile::remove(WorkingCopy());
+        UseCases({With(ThreeCases().at(0), {{"方針", 3}, {"NEx", NE}})});
+        Run();
+        const QStringList texts = AllTexts();
+        const auto chapter = texts.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
+        ASSERT_GT(chapter, 0);
+        const QStringList doubled = texts.mid(chapter);
+        EXPECT_TRUE(doubled.contains(text + VerdictNg));
+        EXPECT_TRUE(doubled.filter(QStringLiteral("e = Md")).isEmpty());
+        EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(text).at(0).Page)));
+    }
 }
 
 TEST_F(CheckChaptersTest, MomentAndShearOfEitherSignGiveTheSameChecks)

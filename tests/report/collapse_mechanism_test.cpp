@@ -233,6 +233,8 @@ TEST(CollapseMechanism, PolicyThreeDoublesTheStresses)
 
     in.NE = 200;
     EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = −100
+    in.NE = 150;
+    EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = 0: MD with no axial force
 }
 
 TEST(CollapseMechanism, OnlyHAndBoxColumnsWithTheOutputOn)
