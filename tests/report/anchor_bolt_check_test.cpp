@@ -29,6 +29,24 @@ AnchorBoltInputs WorkedExample()
     return in;
 }
 
+// The diagonal column of the report fixture along x: B' = 582 across 250, one bolt (M22) with
+// dt' = 212.1 and du' = CornerArm = 79.1; N = 150 kN, Md = 40 kN·m.
+AnchorBoltInputs DiagonalBolt()
+{
+    AnchorBoltInputs in;
+    in.ColumnType = 11;
+    in.DirSuffix = QStringLiteral("x");
+    in.Loads = {150, 40, 0};
+    in.Bd = 582;
+    in.Bw = 250;
+    in.dt = 212.1f;
+    in.du = 79.1f;
+    in.nt = 1;
+    in.Ab = 380;
+    in.F = in.ft = 235;
+    return in;
+}
+
 TEST(AnchorBoltCheck, WorkedExampleInTension)
 {
     const AnchorBoltResult r = CheckAnchorBoltTension(WorkedExample());
@@ -61,20 +79,10 @@ TEST(AnchorBoltCheck, BoltTensionBalancesTheConcreteForce)
     AnchorBoltInputs nearEdge = WorkedExample();  // dcx 200, dtx 250: du = 600/2 − 250 = 50
     nearEdge.dt = 250;
     nearEdge.du = 50;
-    AnchorBoltInputs diagonal;
-    diagonal.ColumnType = 11;
-    diagonal.Loads = {150, 40, 0};
-    diagonal.Bd = 582;
-    diagonal.Bw = 250;
-    diagonal.dt = 212.1f;
-    diagonal.du = 79.1f;
-    diagonal.nt = 1;
-    diagonal.Ab = 380;
-    diagonal.F = diagonal.ft = 235;
     const Row rows[] = {
         {"bolts 50 from the plate edge", nearEdge, 233, 75.2f, 37.6f, 120, 5.9f},
         {"bolt centroid where the bolts are", WorkedExample(), 198, 86.5f, 43.3f, 138, 7.2f},
-        {"diagonal column, du' = CornerArm", diagonal, 364, 7.6f, 7.6f, 20, 3.5f},
+        {"diagonal column, du' = CornerArm", DiagonalBolt(), 364, 7.6f, 7.6f, 20, 3.5f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -236,18 +244,7 @@ TEST_F(AnchorBoltPrintTest, ARatioOfOneAfterRoundingFails)
 TEST_F(AnchorBoltPrintTest, DiagonalColumnWithOneBolt)
 {
     // Pattern 11: Md/√2 = 40/√2 = 28.3, e = 28.3 × 1000 / 150 = 189 > 582/6 + 79.1/3 = 123.4.
-    AnchorBoltInputs in;
-    in.ColumnType = 11;
-    in.DirSuffix = QStringLiteral("x");
-    in.Loads = {150, 40, 0};
-    in.Bd = 582;
-    in.Bw = 250;
-    in.dt = 212.1f;
-    in.du = 79.1f;
-    in.nt = 1;
-    in.Ab = 380;
-    in.F = in.ft = 235;
-    const AnchorBoltResult r = CheckAnchorBoltTension(in);
+    const AnchorBoltResult r = CheckAnchorBoltTension(DiagonalBolt());
     PrintAnchorBoltTension(writer, r);
     const QStringList texts = Texts();
     EXPECT_EQ(texts.first(), QStringLiteral("e = Mdx' * 1000 / Ndx = 28.3 * 1000 / 150 = 189 (mm)"));

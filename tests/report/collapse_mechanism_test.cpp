@@ -42,6 +42,15 @@ CollapseInputs HColumn()
     return in;
 }
 
+// The check of that column under the axial force N alone (NL = N, NE = 0).
+CollapseResult UnderAxialForce(float N)
+{
+    CollapseInputs in = HColumn();
+    in.NL = N;
+    in.NE = 0;
+    return ComputeCollapseMechanism(in);
+}
+
 TEST(CollapseMechanism, ColumnAreas)
 {
     struct Row {
@@ -119,10 +128,7 @@ TEST(CollapseMechanism, RangesOfTheAxialForceAtTheirBounds)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.N);
-        CollapseInputs in = HColumn();
-        in.NL = row.N;
-        in.NE = 0;
-        const CollapseResult r = ComputeCollapseMechanism(in);
+        const CollapseResult r = UnderAxialForce(row.N);
         EXPECT_EQ(r.Range, row.range);
         EXPECT_FLOAT_EQ(r.Mu, row.Mu);
         EXPECT_FLOAT_EQ(r.Qu, row.Qu);
@@ -189,10 +195,7 @@ TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.N);
-        CollapseInputs in = HColumn();
-        in.NL = row.N;
-        in.NE = 0;
-        const CollapseResult r = ComputeCollapseMechanism(in);
+        const CollapseResult r = UnderAxialForce(row.N);
         EXPECT_FLOAT_EQ(*r.NNy, row.NNy);
         EXPECT_EQ(r.Reduced, row.reduced);
         EXPECT_EQ(*r.Mpc, row.Mpc);

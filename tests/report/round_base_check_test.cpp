@@ -14,16 +14,19 @@ namespace {
 
 // Pipe 300 on a plate 2R = 500, bolts 50 from the pipe (8 × φ 20 on Rb = 200: m = 5, dt = 177),
 // plate 30 thick; bolt and plate steel 235, Fc 21.
-CaseWorkingSet RoundCase()
+CaseWorkingSet RoundCaseOf(const MapCaseRecord& record)
 {
     ProgramState state = StateWithBoltTable();
     CaseWorkingSet ws;
-    CaseStep(ws,
-             MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("Dy", 10).Set("Bx", 500).Set("By", 50).Set("t", 30)
-                 .Set("ntx", 8).Set("BPSFt", 235).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 21),
-             state);
+    CaseStep(ws, record, state);
     DirectionStep(ws, 0);
     return ws;
+}
+
+CaseWorkingSet RoundCase()
+{
+    return RoundCaseOf(MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("Dy", 10).Set("Bx", 500).Set("By", 50).Set("t", 30)
+                           .Set("ntx", 8).Set("BPSFt", 235).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 21));
 }
 
 TEST(RoundBaseCheck, PlateChecksWorkedExample)
@@ -150,13 +153,9 @@ using RoundBaseChapter = ChapterTest;
 TEST_F(RoundBaseChapter, MaximumStrengthOfTheReportFixturesRoundColumn)
 {
     // Pipe 318.5 × 10.3 on 2R = 600, 8-M24 (m = 5, dt = 185), N = 300 kN, Fc 24.
-    ProgramState state = StateWithBoltTable();
-    CaseWorkingSet ws;
-    CaseStep(ws,
-             MapCaseRecord().Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("t", 32)
-                 .Set("φ", 24).Set("ntx", 8).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 24),
-             state);
-    DirectionStep(ws, 0);
+    const CaseWorkingSet ws =
+        RoundCaseOf(MapCaseRecord().Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("t", 32)
+                        .Set("φ", 24).Set("ntx", 8).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 24));
     const RoundBaseStrength s = ComputeRoundBase(ws, {4.8f, 300}).Strength;
     EXPECT_FLOAT_EQ(s.Nc, 831.1f);
     EXPECT_NEAR(*s.ThetaDegrees, 53.4, 0.05);
