@@ -145,11 +145,12 @@ TEST(ShippedDefaults, EverySteelSectionIsARealSectionOnceAndInItsSeriesOrder)
         const SteelRule& rule = ruleOf(c);
         const int dims = dimensionsOf(rule.shape);
         ASSERT_EQ(dims, SteelDimensionCount(c)) << c;
+        const int sizeDims = dims - (SteelHasRadius(c) ? 1 : 0);  // a radius does not make another size
         const QStringList lines = shippedLines(name);
         EXPECT_FALSE(lines.isEmpty()) << name.toStdString();
 
         DefaultTextInput in(files, kShipped + name);
-        QSet<QString> designations;
+        QSet<QStringList> sizes;
         float previous[5] = {};
         for (int n = 0; n < lines.size(); ++n) {
             const std::string where = name.toStdString() + " line " + std::to_string(n + 1) + ": "
@@ -174,11 +175,12 @@ TEST(ShippedDefaults, EverySteelSectionIsARealSectionOnceAndInItsSeriesOrder)
                 expected = expected.arg(items[i]);
             const QString designation = ShippedSteelDesignation(c, p);
             EXPECT_EQ(designation, expected) << where;
-            EXPECT_FALSE(designations.contains(designation)) << where << ": listed twice";
-            designations.insert(designation);
+            const QStringList size = items.mid(0, sizeDims);
+            EXPECT_FALSE(sizes.contains(size)) << where << ": listed twice";
+            sizes.insert(size);
 
             if (n > 0) {
-                const int order = compareSizes(previous, p, dims);
+                const int order = compareSizes(previous, p, sizeDims);
                 EXPECT_EQ(order, rule.descending ? 1 : -1) << where << ": out of the series order";
             }
             std::copy(std::begin(p), std::end(p), std::begin(previous));
