@@ -80,12 +80,18 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     const QString alpha = AsEntered(r.α);
     LineAt(w, x, QStringLiteral("柱部材"));
 
-    w.EnsureSpaceOnPage(0, 3);
-    Symbol(w, Spaced, x, QStringLiteral("Mp"), vx, QStringLiteral("= Zpx･Ft"));
-    LineAt(w, vx,
-           QStringLiteral("= ") + Format(in.Zp, QStringLiteral("###,##0")) + QStringLiteral("(cm3)×") +
-               Format(in.F, QStringLiteral("###,##0(N/mm2)")));
-    LineAt(w, vx, QStringLiteral("= ") + Format(in.Mp, QStringLiteral("###,##0 kN･cm")));
+    if (!in.F) {
+        // In place of Mp, N/Ny, Mpc and α·Mpc; N and Aw/2A need no strength.
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, UnknownStrengthText(in.GradeName), QString(), false);
+    } else {
+        w.EnsureSpaceOnPage(0, 3);
+        Symbol(w, Spaced, x, QStringLiteral("Mp"), vx, QStringLiteral("= Zpx･Ft"));
+        LineAt(w, vx,
+               QStringLiteral("= ") + Format(in.Zp, QStringLiteral("###,##0")) + QStringLiteral("(cm3)×") +
+                   Format(*in.F, QStringLiteral("###,##0(N/mm2)")));
+        LineAt(w, vx, QStringLiteral("= ") + Format(in.Mp, QStringLiteral("###,##0 kN･cm")));
+    }
 
     w.EnsureSpaceOnPage(0, 3);
     Symbol(w, Spaced, x, QStringLiteral("N"), vx, QStringLiteral("= NL + 2NE"));
@@ -93,13 +99,17 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     LineAt(w, vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral(" (kN)"));
 
     const QString ratio = QStringLiteral("###,##0.00");
-    w.EnsureSpaceOnPage(0, 2);
-    Symbol(w, Spaced, x, QStringLiteral("N/Ny"), vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral("/") + F1(r.Ny));
-    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
+    if (in.F) {
+        w.EnsureSpaceOnPage(0, 2);
+        Symbol(w, Spaced, x, QStringLiteral("N/Ny"), vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral("/") + F1(r.Ny));
+        LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
+    }
     w.EnsureSpaceOnPage(0, 2);
     Symbol(w, Spaced, x, QStringLiteral("Aw/2A"), vx,
            QStringLiteral("= ") + Format(r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/") + Format(r.A, QStringLiteral("###,##0")));
     LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Aw2A, ratio));
+    if (!in.F)
+        return;
 
     if (r.Mpc && !r.Reduced) {
         w.EnsureSpaceOnPage(0, 3);
@@ -173,6 +183,11 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     Symbol(w, Spaced, x, QStringLiteral("Mu"), vx, formula);
     LineAt(w, vx, values);
     LineAt(w, vx, QStringLiteral("= ") + F1(r.Mu) + QStringLiteral(" (kN･m)"));
+    if (!in.F) {
+        // The column's side of the comparison is unknown; the case is already in the NG list.
+        LineAt(w, x, UnknownStrengthText(in.GradeName) + VerdictNg);
+        return;
+    }
     LineAt(w, x,
            r.BendingFullStrength
                ? QStringLiteral("柱脚の Mu ≧ ") + alpha + QStringLiteral("×柱の Mpc 　（保有耐力接合となっている）")

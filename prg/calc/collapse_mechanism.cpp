@@ -61,15 +61,18 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
         A = 2.0f * ((in.W - 2.0f * in.r) * t + r.Aw);
     }
     r.A = RoundTo(A, 0);
-    r.Ny = RoundTo(r.A * in.F / 1000.0f, 0);  // the column's axial yield force
+    if (in.F)
+        r.Ny = RoundTo(r.A * *in.F / 1000.0f, 0);  // the column's axial yield force
 }
 
 void ReducedPlasticMoment(const CollapseInputs& in, CollapseResult& r)
 {
     r.α = in.Policy == 1 ? 1.2f : 1.3f;
     r.N = RoundTo(in.NL + 2.0f * in.NE, 1);
-    r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
     r.Aw2A = Rounded(Quotient(r.Aw, r.A), 2);
+    if (!in.F)
+        return;  // no squash load, no plastic moment
+    r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
     if (!r.NNy || !r.Aw2A)
         return;
     r.Reduced = !(*r.NNy < *r.Aw2A);
@@ -162,6 +165,7 @@ CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, flo
     in.t2 = ws.t2;
     in.r = ws.r;
     in.F = ws.F;
+    in.GradeName = ws.材種名;
     in.Zp = Zp;
     in.Mp = Mp;
     in.Bd = ws.B[d];

@@ -178,6 +178,53 @@ TEST_F(CheckChaptersTest, MomentAndShearOfEitherSignGiveTheSameChecks)
     }
 }
 
+TEST_F(CheckChaptersTest, AGradeOutsideTheTableHasNoStrengthAndBorrowsNone)
+{
+    // Known grade (SN490), a grade written by another tool, known grade (SN400): policies 1 and 2, so
+    // the collapse chapter needs F for Mp, N/Ny, Mpc and the bending sentence.
+    const QVariantMap known = ThreeCases().at(0);
+    const QVariantMap unknown = With(ThreeCases().at(1), {{"材種名", "XYZ999"}});
+    const QVariantMap third = MorePatternCases().at(1);
+    const QString line = UnknownStrengthText(QStringLiteral("XYZ999")) + VerdictNg;
+    const auto textsOfCase = [this](int c) {
+        QStringList out;
+        const int first = writer.CasePageIndex[c];
+        const int next = c < state.CaseCount ? writer.CasePageIndex[c + 1] : writer.PageCount + 1;
+        for (const auto& t : surface->Texts)
+            if (t.Page >= first && t.Page < next)
+                out << t.Text;
+        return out;
+    };
+
+    UseCases({known, With(unknown, {{"材種名", "BCR295"}}), third});
+    Run();
+    const int ngWithAKnownGrade = writer.NGCount;
+    QFile::remove(WorkingCopy());
+    UseCases({known, unknown, third});
+    Run();
+    const QStringList second = textsOfCase(2);
+    EXPECT_TRUE(second.contains(QStringLiteral(" (XYZ999)")));
+    EXPECT_EQ(second.count(line), 2);  // in place of Mp and of the bending sentence
+    for (const char* needsF : {"Mp", "N/Ny", "∴Mpc", "1.3Mpc", "(cm3)×", "柱脚の Mu"})
+        EXPECT_TRUE(second.filter(QString::fromUtf8(needsF)).isEmpty()) << needsF;
+    for (const char* needsNoF : {"Aw/2A", "Nu", "Mu", "(2) せん断の検討　Qu", "1) 設計用応力 "})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(needsNoF))) << needsNoF;
+    EXPECT_EQ(writer.NGCount, ngWithAKnownGrade + 1);  // once for the case
+    EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(line).at(0).Page)));
+    // The cases around it take their own F.
+    EXPECT_FALSE(textsOfCase(1).filter(QStringLiteral("(cm3)×325(N/mm2)")).isEmpty());
+    EXPECT_FALSE(textsOfCase(3).filter(QStringLiteral("(cm3)×235(N/mm2)")).isEmpty());
+    EXPECT_TRUE(textsOfCase(3).filter(QStringLiteral("計算できません")).isEmpty());
+
+    // First in the run: no strength either (not 0).
+    QFile::remove(WorkingCopy());
+    UseCases({unknown, known});
+    Run();
+    EXPECT_EQ(textsOfCase(1).count(line), 2);
+    EXPECT_TRUE(textsOfCase(1).filter(QStringLiteral("(cm3)×")).isEmpty());
+    EXPECT_FALSE(textsOfCase(2).filter(QStringLiteral("(cm3)×325(N/mm2)")).isEmpty());
+}
+
 TEST_F(CheckChaptersTest, CollapseOutputOffLeavesTheChapterOut)
 {
     state.CollapseOutput = 0;
