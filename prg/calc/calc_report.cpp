@@ -122,9 +122,10 @@ bool CalcReport::DirectionPass()
     if (!ConfirmZeroLoads(boxes_, Loads))
         return false;
     PrintStressBlock(w_, Loads);
-    Checks.Nd = Loads.Nd;
-    Checks.Md = Loads.Md;
-    Checks.Qd = Loads.Qd;
+    const LoadTriple checked = CheckedLoads(Loads);
+    Checks.Nd = checked.N;
+    Checks.Md = checked.M;
+    Checks.Qd = checked.Q;
 
     PrintCheckChapters();
     return true;

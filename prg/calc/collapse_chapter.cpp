@@ -70,7 +70,7 @@ void PrintPolicy3(ReportWriter& w, HeadingCounters& h, const CollapseResult& r)
     LineAt(w, tab.T3, HeadingNumber(h.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 設計用応力 "));
     DesignStressBlocks(w, r, QStringLiteral("-"), 2, tab.T4, tab.T4 + w.ReportTab2);
     if (r.DoubledLoadPulls)
-        VerdictLineAt(w, tab.T4, DoubledLoadPullsText, QString(), false);
+        VerdictLineAt(w, tab.T4, r.ND < 0.0f ? DoubledLoadPullsText : DoubledLoadZeroText, QString(), false);
 }
 
 // The column member: Mp, N, the two ratios, Mpc and α·Mpc.
@@ -278,13 +278,17 @@ void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const Co
 {
     const CheckTabs tab(w);
     headings.SectionNo = headings.SubSectionNo = headings.SubSubSectionNo = 0;
-    w.EnsureSpaceOnPage(1, 3);
+    // The headings stay on the page of the first block under them, so that none of them runs into the
+    // page footer: policies 1 and 2 the section, sub-section, "柱部材" and Mp; policy 3 its section
+    // and ND.
+    const std::int16_t policy = r.In.Policy;
+    const bool fullStrength = policy == 1 || policy == 2;
+    w.EnsureSpaceOnPage(fullStrength ? 2 : 1, fullStrength ? 7 : 5);
     w.NewLineSpaced();  // a blank line
     ++headings.ChapterNo;
     DoubleStep(w);
     BesideAt(w, tab.T1, HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 崩壊メカニズム時の安全性の検討"));
 
-    const std::int16_t policy = r.In.Policy;
     if (policy == 3) {
         PrintPolicy3(w, headings, r);
         return;

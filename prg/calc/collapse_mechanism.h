@@ -26,7 +26,7 @@ struct CollapseInputs {
     float Bd = 0, Bw = 0;     // base plate along and across the direction
     float dt = 0;
     std::int16_t n = 0;       // tension-side bolts
-    float Ab = 0, ABFt = 0, BPFt = 0, cFc = 0;
+    float Ab = 0, ABFt = 0, cFc = 0;
     float NL = 0, NE = 0, Md = 0, Qd = 0;
 };
 
@@ -40,11 +40,12 @@ enum class AxialRange {
 
 struct CollapseResult {
     CollapseInputs In;
-    float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²), squash load (kN)
+    float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²; H: half the web), squash load A·F (kN)
 
     // Policy 3, and the second pass of policies 1 and 2: the doubled stresses.
     float ND = 0, MD = 0, QD = 0;
-    // Policy 3 with ND < 0: the doubled stresses pull the column base, which the checks do not cover.
+    // Policy 3 with ND ≤ 0: the doubled stresses pull the column base (or leave no axial force, where
+    // the eccentricity MD/ND has no value), which the checks do not cover.
     bool DoubledLoadPulls = false;
 
     // Policies 1 and 2.
