@@ -225,6 +225,22 @@ TEST_F(CheckChaptersTest, AGradeOutsideTheTableHasNoStrengthAndBorrowsNone)
     EXPECT_FALSE(textsOfCase(2).filter(QStringLiteral("(cm3)×325(N/mm2)")).isEmpty());
 }
 
+TEST_F(CheckChaptersTest, TheDiagonalColumnsYLoadsChangeNothingInTheReport)
+{
+    // The report checks the x direction only: y loads unlike the x ones give the same pages.
+    const QVariantMap equal = With(ThreeCases().at(2), {{"NEy", 50}, {"Mpy", 40}, {"Qdx", 30}, {"Qdy", 30}});
+    UseCases({equal});
+    Run();
+    const QStringList reference = AllTexts();
+    const QStringList referenceNg = ng.Items;
+    QFile::remove(WorkingCopy());
+    UseCases({With(equal, {{"NEy", 180}, {"Mpy", -95.5}, {"Qdy", 0}})});
+    Run();
+    EXPECT_EQ(AllTexts(), reference);
+    EXPECT_EQ(ng.Items, referenceNg);
+    EXPECT_TRUE(boxes.Shown.isEmpty());  // a y load of 0 is not asked about either
+}
+
 TEST_F(CheckChaptersTest, CollapseOutputOffLeavesTheChapterOut)
 {
     state.CollapseOutput = 0;
