@@ -110,6 +110,11 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Aw2A, ratio));
     if (!in.F)
         return;
+    if (r.Squashed) {
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, SquashedColumnText, QString(), false);
+        return;
+    }
 
     if (r.Mpc && !r.Reduced) {
         w.EnsureSpaceOnPage(0, 3);
@@ -186,6 +191,10 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     if (!in.F) {
         // The column's side of the comparison is unknown; the case is already in the NG list.
         LineAt(w, x, UnknownStrengthText(in.GradeName) + VerdictNg);
+        return;
+    }
+    if (r.Squashed) {
+        LineAt(w, x, SquashedColumnText + VerdictNg);  // already in the NG list
         return;
     }
     LineAt(w, x,

@@ -13,6 +13,9 @@ namespace quorvel {
 inline const QString DoubledLoadPullsText = QStringLiteral("ND ＜ 0 のため柱脚に引張軸力が生じます（本計算の適用範囲外）");
 inline const QString DoubledLoadZeroText = QStringLiteral("ND = 0 のため計算できません");
 
+// Printed with the NG verdict in place of Mpc, α·Mpc and the full-strength sentence when N/Ny ≧ 1.
+inline const QString SquashedColumnText = QStringLiteral("N/Ny ≧ 1 のため計算できません");
+
 // Printed with the NG verdict in place of what needs the column's strength F when the case's grade name
 // is not in the grade table.
 inline QString UnknownStrengthText(const QString& gradeName)

@@ -75,6 +75,10 @@ void ReducedPlasticMoment(const CollapseInputs& in, CollapseResult& r)
     r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
     if (!r.NNy || !r.Aw2A)
         return;
+    // 1.14·(1 − N/Ny) would turn negative: a column already yielding under N has no moment to compare.
+    r.Squashed = !(*r.NNy < 1.0f);
+    if (r.Squashed)
+        return;
     r.Reduced = !(*r.NNy < *r.Aw2A);
     const float Mpc = r.Reduced ? static_cast<float>(1.14 * (1.0f - *r.NNy) * in.Mp) : in.Mp;
     r.Mpc = RoundTo(Mpc, 0);

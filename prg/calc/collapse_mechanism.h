@@ -57,7 +57,8 @@ struct CollapseResult {
     float N = 0;              // NL + 2·NE, one decimal
     Computed NNy, Aw2A;       // the ratios N/Ny and Aw/2A, two decimals (N/Ny none when F is unknown)
     bool Reduced = false;     // N/Ny ≧ Aw/2A: Mpc = 1.14 × (1 − N/Ny) × Mp
-    Computed Mpc, αMpc;       // kN·cm, whole; none when F is unknown
+    bool Squashed = false;    // N/Ny ≧ 1: the axial force alone yields the column; no Mpc is left
+    Computed Mpc, αMpc;       // kN·cm, whole; none when F is unknown or the column is squashed
     float Nu = 0, Tu = 0;     // ultimate compression of the concrete and tension of the bolts, kN
     AxialRange Range = AxialRange::None;
     float Mu = NoRangeValue;  // kN·m, one decimal

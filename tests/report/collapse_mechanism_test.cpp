@@ -202,6 +202,27 @@ TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
     }
 }
 
+TEST(CollapseMechanism, AColumnYieldingUnderItsAxialForceHasNoMomentLeft)
+{
+    // Ny = 2662: just below it a small Mpc is left; at or above it 1.14·(1 − N/Ny) would be negative.
+    struct Row {
+        float N;
+        bool squashed;
+    };
+    const Row rows[] = {{2640, false}, {2662, true}, {6100, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.N);
+        const CollapseResult r = UnderAxialForce(row.N);
+        EXPECT_EQ(r.Squashed, row.squashed);
+        EXPECT_EQ(r.Mpc.has_value(), !row.squashed);
+        if (r.Mpc) {
+            EXPECT_EQ(*r.Mpc, 493);  // 1.14 × 0.01 × 43,225 = 492.8
+        } else {
+            EXPECT_FALSE(r.BendingFullStrength);
+        }
+    }
+}
+
 TEST(CollapseMechanism, EqualitiesOfTheVerdicts)
 {
     // Mu × 100 = α·Mpc is full strength; Qu = 2·Qd is not; in the second pass Mu = MD and Qu = QD fail.
@@ -304,9 +325,11 @@ TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
             ASSERT_FALSE(first.empty());
             EXPECT_EQ(heading[0].Page, first[0].Page);
             static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
-            for (const auto& t : surface.Texts)
-                if (!footer.match(t.Text).hasMatch())
+            for (const auto& t : surface.Texts) {
+                if (!footer.match(t.Text).hasMatch()) {
                     EXPECT_LE(t.Y, bottom) << t.Text.toStdString();
+                }
+            }
         }
     }
 }
@@ -324,7 +347,8 @@ TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
     EXPECT_TRUE(texts.contains(QStringLiteral("Qu = max(Qsu,Qfu) = -9,999.0")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mu = -9,999.0 ≦ 160.0") + VerdictNg));
     EXPECT_EQ(texts.last(), QStringLiteral("Qu = -9,999.0 ≦ 120.0") + VerdictNg);
-    EXPECT_EQ(ng.Items, (QStringList{"1", "1"}));
+    // N/Ny = 1.62 also leaves the column no Mpc.
+    EXPECT_EQ(ng.Items, (QStringList{"1", "1", "1"}));
 }
 
 TEST_F(CollapsePrintTest, ThirdRangePrintsNoFrictionOrBoltShearLines)
@@ -366,6 +390,21 @@ TEST_F(CollapsePrintTest, ReducedMomentAndPolicyTwo)
         for (const char* line : row.lines)
             EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
     }
+}
+
+TEST_F(CollapsePrintTest, ASquashedColumnIsNotComputableAndFailsOnce)
+{
+    CollapseInputs in = HColumn();
+    in.NL = 3000;  // N/Ny = 1.13, inside the base's range R2: the second pass passes
+    in.NE = 0;
+    HeadingCounters headings;
+    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    const QStringList texts = Texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 1.13")));
+    EXPECT_EQ(texts.filter(SquashedColumnText + VerdictNg).size(), 2);
+    EXPECT_TRUE(texts.filter(QStringLiteral("Mpc")).isEmpty());
+    EXPECT_TRUE(texts.filter(QStringLiteral("柱脚の Mu")).isEmpty());
+    EXPECT_EQ(ng.Items.size(), 1);
 }
 
 TEST_F(CollapsePrintTest, PolicyThreeHeadingAndDesignStresses)
