@@ -1,10 +1,56 @@
 #include "platform/forms/qt_printer_dialogs.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace platform::forms {
+namespace {
+
+// The toolkit's print dialog offers a few choices that act on each print job by itself: reverse order, two-sided
+// printing and a free list of pages handed to the print system. Every report page being its own job, none of
+// them can work across the report, so they are not offered. The names are those the toolkit gives its controls.
+void HideChoicesActingPerJob(QPrintDialog& dialog)
+{
+    for (const char* name : {"reverse", "duplex", "pagesRadioButton", "pagesLineEdit"})
+        if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
+            control->hide();
+}
+
+// The page set as the user chose it. The dialog also stores it as a print-system option, but there swapped
+// whenever a page range starts on an even page, so the list itself is read: all, odd and even pages, in that order.
+PageSet ChosenPageSet(const QPrintDialog& dialog)
+{
+    const auto* list = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    if (!list || list->count() != 3)
+        return PageSet::All;
+    switch (list->currentIndex()) {
+    case 1:
+        return PageSet::Odd;
+    case 2:
+        return PageSet::Even;
+    default:
+        return PageSet::All;
+    }
+}
+
+PrintPages ChosenPages(const QPrintDialog& dialog, const QPrinter& printer)
+{
+    PrintPages pages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        pages.FromPage = printer.fromPage();
+        pages.ToPage = std::max(printer.fromPage(), printer.toPage());
+    }
+    pages.Copies = std::max(1, printer.copyCount());
+    pages.Collate = printer.collateCopies();
+    pages.Set = ChosenPageSet(dialog);
+    return pages;
+}
+
+}  // namespace
 
 QtPrinterDialogs::QtPrinterDialogs(FileDialogs& files, std::function<QWidget*()> parent,
                                    std::function<bool()> printerIsSetUp)
@@ -25,9 +71,11 @@ std::optional<PrinterChoice> QtPrinterDialogs::ShowPrinter(const PrinterDialogRe
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), m_parent ? m_parent() : nullptr);
     dialog.setOptions(PrintDialogOptionsFromFlags(request.Flags));
+    HideChoicesActingPerJob(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return PrinterChoice::ToPrinter(std::move(printer));
+    const PrintPages pages = ChosenPages(dialog, *printer);
+    return PrinterChoice::ToPrinter(std::move(printer), pages);
 }
 
 QAbstractPrintDialog::PrintDialogOptions PrintDialogOptionsFromFlags(int flags)
