@@ -4,9 +4,14 @@
 #include "platform/forms/qt_printer_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -141,6 +146,46 @@ TEST(PrinterDialogs, FlagsOfThePrintCommand)
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
     EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
     EXPECT_TRUE(PrintDialogOptionsFromFlags(0).testFlag(QAbstractPrintDialog::PrintToFile));
+}
+
+// The print dialog as the user fills it in; each page is its own print job, so what would act on one job
+// alone is not offered, and the pages, copies, collation and page set come back for the run to honour.
+TEST(PrinterDialogs, ThePrintDialogHandsPagesCopiesAndPageSetToTheRun)
+{
+    FakeFileDialogs files;
+    QtPrinterDialogs printers(files, {}, [] { return true; });
+    QStringList offered;
+    bool filled = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const char* name : {"reverse", "duplex", "pagesRadioButton", "printRange", "collate", "pageSetCombo"}) {
+            const auto* control = dialog->findChild<QWidget*>(QLatin1String(name));
+            if (control && !control->isHidden())
+                offered << QLatin1String(name);
+        }
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+        auto* pageSet = dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+        if (range && from && to && copies && collate && pageSet) {
+            range->setChecked(true);
+            from->setValue(2);
+            to->setValue(5);
+            copies->setValue(3);
+            collate->setChecked(false);
+            pageSet->setCurrentIndex(2);  // even pages
+            filled = true;
+        }
+        dialog->accept();
+    });
+    std::optional<PrinterChoice> choice = printers.ShowPrinter(PrintRequest(0x140004));
+    ASSERT_TRUE(filled) << "the print dialog's controls were not found";
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(offered, (QStringList{"printRange", "collate", "pageSetCombo"}));
+    EXPECT_EQ(choice->Pages(), (PrintPages{2, 5, 3, false, PageSet::Even}));
 }
 
 TEST(PrinterDialogs, WithoutAPrinterTheUserPicksAPdfFile)
