@@ -1,9 +1,11 @@
 #include "platform/forms/qt_printer_dialogs.h"
 
+#include <QChildEvent>
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -11,14 +13,37 @@ namespace platform::forms {
 namespace {
 
 // The toolkit's print dialog offers a few choices that act on each print job by itself: reverse order, two-sided
-// printing and a free list of pages handed to the print system. Every report page being its own job, none of
-// them can work across the report, so they are not offered. The names are those the toolkit gives its controls.
-void HideChoicesActingPerJob(QPrintDialog& dialog)
+// printing, a free list of pages handed to the print system, and in the printer's properties the page tab (paper,
+// orientation, margins, pages per sheet) and banner pages. Every report page being its own job on A4 portrait,
+// none of them can work across the report, so they are not offered. The names are those the toolkit gives its
+// controls.
+void HideChoicesActingPerJob(QWidget& dialog)
 {
-    for (const char* name : {"reverse", "duplex", "pagesRadioButton", "pagesLineEdit"})
+    for (const char* name : {"reverse", "duplex", "pagesRadioButton", "pagesLineEdit", "bannerPagesGroupBox"})
         if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
             control->hide();
+    if (auto* pageSetup = dialog.findChild<QWidget*>(QStringLiteral("pageSetup"))) {
+        for (QWidget* page = pageSetup; page && page != &dialog; page = page->parentWidget()) {
+            auto* tabs = page->parentWidget() ? qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()) : nullptr;
+            if (tabs && tabs->indexOf(page) >= 0) {
+                tabs->setTabVisible(tabs->indexOf(page), false);
+                break;
+            }
+        }
+    }
 }
+
+// The printer's properties dialog is made when the user opens it, as a child of the print dialog.
+class PropertiesDialogTrimmer : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* properties = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+                HideChoicesActingPerJob(*properties);
+        return false;
+    }
+};
 
 // The page set as the user chose it. The dialog also stores it as a print-system option, but there swapped
 // whenever a page range starts on an even page, so the list itself is read: all, odd and even pages, in that order.
@@ -72,6 +97,8 @@ std::optional<PrinterChoice> QtPrinterDialogs::ShowPrinter(const PrinterDialogRe
     QPrintDialog dialog(printer.get(), m_parent ? m_parent() : nullptr);
     dialog.setOptions(PrintDialogOptionsFromFlags(request.Flags));
     HideChoicesActingPerJob(dialog);
+    PropertiesDialogTrimmer trimmer;
+    dialog.installEventFilter(&trimmer);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const PrintPages pages = ChosenPages(dialog, *printer);

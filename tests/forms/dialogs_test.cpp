@@ -11,7 +11,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -164,6 +166,21 @@ TEST(PrinterDialogs, ThePrintDialogHandsPagesCopiesAndPageSetToTheRun)
             if (control && !control->isHidden())
                 offered << QLatin1String(name);
         }
+        // The printer's properties: no page tab (paper, orientation, margins, pages per sheet), no banner pages.
+        QTimer::singleShot(0, [&] {
+            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(properties, dialog);
+            ASSERT_NE(properties, nullptr);
+            auto* tabs = properties->findChild<QTabWidget*>(QStringLiteral("tabs"));
+            auto* pageTab = properties->findChild<QWidget*>(QStringLiteral("tabPage"));
+            ASSERT_TRUE(tabs && pageTab);
+            EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(pageTab)));
+            if (const auto* banners = properties->findChild<QWidget*>(QStringLiteral("bannerPagesGroupBox")))
+                EXPECT_TRUE(banners->isHidden());
+            properties->reject();
+        });
+        if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("properties")))
+            button->click();
         auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
         auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
         auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
