@@ -17,20 +17,28 @@ namespace {
 // orientation, margins, pages per sheet) and banner pages. Every report page being its own job on A4 portrait,
 // none of them can work across the report, so they are not offered. The names are those the toolkit gives its
 // controls.
+void HideTabHolding(QWidget& dialog, const char* controlName)
+{
+    auto* control = dialog.findChild<QWidget*>(QLatin1String(controlName));
+    for (QWidget* page = control; page && page != &dialog; page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(page) >= 0) {
+            tabs->setTabVisible(tabs->indexOf(page), false);
+            return;
+        }
+    }
+}
+
 void HideChoicesActingPerJob(QWidget& dialog)
 {
     for (const char* name : {"reverse", "duplex", "pagesRadioButton", "pagesLineEdit", "bannerPagesGroupBox"})
         if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
             control->hide();
-    if (auto* pageSetup = dialog.findChild<QWidget*>(QStringLiteral("pageSetup"))) {
-        for (QWidget* page = pageSetup; page && page != &dialog; page = page->parentWidget()) {
-            auto* tabs = page->parentWidget() ? qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()) : nullptr;
-            if (tabs && tabs->indexOf(page) >= 0) {
-                tabs->setTabVisible(tabs->indexOf(page), false);
-                break;
-            }
-        }
-    }
+    HideTabHolding(dialog, "pageSetup");
+    // Without two-sided printing the options tab holds only the colour choice, which the toolkit shows for PDF
+    // output alone (a printer takes its colour from its properties): the tab would stand empty.
+    HideTabHolding(dialog, "duplex");
 }
 
 // The printer's properties dialog is made when the user opens it, as a child of the print dialog.

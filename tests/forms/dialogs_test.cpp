@@ -161,6 +161,10 @@ TEST(PrinterDialogs, ThePrintDialogHandsPagesCopiesAndPageSetToTheRun)
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        auto* optionTabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabs"));
+        auto* optionsTab = dialog->findChild<QWidget*>(QStringLiteral("optionsTab"));
+        ASSERT_TRUE(optionTabs && optionsTab);
+        EXPECT_FALSE(optionTabs->isTabVisible(optionTabs->indexOf(optionsTab)));  // held two-sided printing
         for (const char* name : {"reverse", "duplex", "pagesRadioButton", "printRange", "collate", "pageSetCombo"}) {
             const auto* control = dialog->findChild<QWidget*>(QLatin1String(name));
             if (control && !control->isHidden())
