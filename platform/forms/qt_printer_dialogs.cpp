@@ -12,11 +12,7 @@
 namespace platform::forms {
 namespace {
 
-// The toolkit's print dialog offers a few choices that act on each print job by itself: reverse order, two-sided
-// printing, a free list of pages handed to the print system, and in the printer's properties the page tab (paper,
-// orientation, margins, pages per sheet) and banner pages. Every report page being its own job on A4 portrait,
-// none of them can work across the report, so they are not offered. The names are those the toolkit gives its
-// controls.
+// Hides the tab whose page holds the named control.
 void HideTabHolding(QWidget& dialog, const char* controlName)
 {
     auto* control = dialog.findChild<QWidget*>(QLatin1String(controlName));
@@ -30,6 +26,11 @@ void HideTabHolding(QWidget& dialog, const char* controlName)
     }
 }
 
+// The toolkit's print dialog offers a few choices that act on each print job by itself: reverse order, two-sided
+// printing, a free list of pages handed to the print system, and in the printer's properties the page tab (paper,
+// orientation, margins, pages per sheet) and banner pages. Every report page being its own job on A4 portrait,
+// none of them can work across the report, so they are not offered. The names are those the toolkit gives its
+// controls.
 void HideChoicesActingPerJob(QWidget& dialog)
 {
     for (const char* name : {"reverse", "duplex", "pagesRadioButton", "pagesLineEdit", "bannerPagesGroupBox"})
