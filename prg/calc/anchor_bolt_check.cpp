@@ -4,6 +4,7 @@
 
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/report_lines.h"
 
@@ -65,11 +66,11 @@ AnchorBoltResult CheckAnchorBoltTension(const AnchorBoltInputs& in)
 {
     AnchorBoltResult r;
     r.In = in;
-    r.PrimeMark = in.ColumnType == 11 ? QStringLiteral("'") : QString();
+    r.PrimeMark = IsDiagonalBox(in.ColumnType) ? QStringLiteral("'") : QString();
     r.DirPrimeSuffix = in.DirSuffix + r.PrimeMark;
     r.N = in.Loads.N;
     r.M = in.Loads.M;
-    if (in.ColumnType == 11)
+    if (IsDiagonalBox(in.ColumnType))
         r.M = RoundTo(static_cast<float>(in.Loads.M / kSqrt2), 1);
     r.e = r.N != 0.0f ? RoundTo(r.M * 1000.0f / r.N, 0) : 0.0f;
     r.KernLimit = RoundTo(in.Bd / 6.0f, 1);
@@ -115,7 +116,7 @@ AnchorBoltInputs AnchorBoltInputsFor(const CaseWorkingSet& ws, const QString& di
     in.LoadSet = loadSet;
     in.Loads = loads;
     in.DirSuffix = dirSuffix;
-    if (ws.ColumnType == 11) {
+    if (IsDiagonalBox(ws.ColumnType)) {
         in.Bd = ws.DiagonalPlateLength;
         in.Bw = ws.DiagonalPlateWidth;
         in.dt = ws.dtPrime;
@@ -149,7 +150,7 @@ void StoreAnchorBoltResult(const AnchorBoltResult& r, CheckState& s)
 
 void PrintAnchorBoltBlockHeading(ReportWriter& w, HeadingCounters& headings, std::int16_t columnType)
 {
-    const bool round = columnType == 10;
+    const bool round = IsRoundColumn(columnType);
     w.EnsureSpaceOnPage(0, round ? 4 : 3);
     w.NewLineSpaced();
     ++headings.SectionNo;

@@ -1,5 +1,6 @@
 #include "prg/calc/base_plate_check.h"
 
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 
 namespace quorvel {
@@ -34,7 +35,7 @@ PlateTensionSide TensionSide(const CaseWorkingSet& ws, Computed fb1)
     PlateTensionSide s;
     s.Ab = ws.Ab;
     s.ABSFt = ws.ABSFt;
-    s.g = ws.ColumnType == 11 ? ws.CornerArm : ws.CurrentDt - ws.CurrentDc;
+    s.g = IsDiagonalBox(ws.ColumnType) ? ws.CornerArm : ws.CurrentDt - ws.CurrentDc;
     s.NoLever = !(s.g > 0.0f);
     if (s.NoLever)
         return s;

@@ -3,6 +3,7 @@
 #include "prg/calc/anchor_bolt_check.h"
 #include "prg/calc/circular_bolt_check.h"
 #include "prg/calc/circular_concrete_check.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/concrete_check.h"
 
 namespace quorvel {
@@ -25,11 +26,11 @@ void RunRectangularBoltAndConcreteChecks(PassCheckContext& pass, std::int16_t lo
 void PrintAnchorBoltAndConcreteChapters(PassCheckContext& pass)
 {
     const std::int16_t pattern = pass.ws.ColumnType;
-    if (pattern < 1 || pattern > 11)
+    if (!IsKnownPattern(pattern))
         return;
     PrintAnchorBoltBlockHeading(pass.w, pass.headings, pattern);
-    if (pattern != 10) {
-        RunRectangularBoltAndConcreteChecks(pass, DesignLoadSet, pattern <= 9);
+    if (!IsRoundColumn(pattern)) {
+        RunRectangularBoltAndConcreteChecks(pass, DesignLoadSet, IsSetSquare(pattern));
         return;
     }
     const CircularBoltResult bolt = CheckCircularBoltTension(CircularBoltInputsFor(pass.ws, pass.state.Loads(DesignLoadSet)));

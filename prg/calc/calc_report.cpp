@@ -6,6 +6,7 @@
 #include "prg/calc/bolt_concrete_chapters.h"
 #include "prg/calc/case_head.h"
 #include "prg/calc/collapse_chapter.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/input_block.h"
 #include "prg/calc/report_run_setup.h"
@@ -114,7 +115,7 @@ bool CalcReport::DirectionPass()
     DirectionStep(Case, DirIndex);
 
     PrintColumnLine(w_, ColumnLineText(Case, DirIndex), SteelGradeText(Case));
-    if (Case.ColumnType != 10)
+    if (!IsRoundColumn(Case.ColumnType))
         PrintDesignPolicy(w_, DesignPolicySentence(Case));
     PrintInputBlock(w_, ComposeInputBlock(Case));
 
@@ -136,9 +137,9 @@ void CalcReport::ComputeColumnPlasticMoment()
     const int d = DirIndex;
     const int o = 1 - DirIndex;
     PlasticModuli moduli;
-    if (Case.ColumnType >= 1 && Case.ColumnType <= 9)
+    if (IsSetSquare(Case.ColumnType))
         moduli = CalcColumnPlasticModuli(Case.ColumnType, Case.D[d], Case.D[o], Case.t1, Case.t2, Case.r);
-    else if (Case.ColumnType == 10)
+    else if (IsRoundColumn(Case.ColumnType))
         moduli = CalcColumnPlasticModuli(Case.ColumnType, Case.PipeD, Case.tc, 0, 0, 0);
     // A diagonal column (pattern 11) has no collapse check, so it needs no modulus.
     Zp = moduli.Zpx;
@@ -152,7 +153,7 @@ void CalcReport::PrintCheckChapters()
     PassCheckContext pass{w_, Headings, Case, Checks, options_, DirSuffix};
     PrintAnchorBoltAndConcreteChapters(pass);
 
-    if (Case.ColumnType == 10)
+    if (IsRoundColumn(Case.ColumnType))
         PrintRoundBaseChapters();
     else
         PrintBasePlateAndRibChapters();

@@ -7,6 +7,7 @@
 
 #include "platform/text/number_text.h"
 #include "platform/text/val.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/steel_grades.h"
 
@@ -76,7 +77,7 @@ void ResolveBoltCircle(CaseWorkingSet& ws)
 
 void ReadGeometry(CaseWorkingSet& ws, const CaseFieldSource& record, std::int16_t pattern)
 {
-    if (pattern == 10) {
+    if (IsRoundColumn(pattern)) {
         ws.PipeD = SingleField(record, "Dx");
         ws.tc = SingleField(record, "Dy");
         ws.t1 = ws.t2 = ws.r = 0;
@@ -90,24 +91,24 @@ void ReadGeometry(CaseWorkingSet& ws, const CaseFieldSource& record, std::int16_
         ResolveBoltCircle(ws);
         return;
     }
-    if (pattern < 1 || pattern > 11)
+    if (!IsKnownPattern(pattern))
         return;
 
     ws.D = {SingleField(record, "Dx"), SingleField(record, "Dy")};
-    if (pattern == 11)
+    if (IsDiagonalBox(pattern))
         for (int d = 0; d < 2; ++d)
             ws.DPrime[d] = RoundTo(static_cast<float>(ws.D[d] * kSqrt2), 0);
     ws.t1 = SingleField(record, "t1");
     // Box sections have one wall thickness; the record's t2 belongs to H sections only.
-    ws.t2 = pattern <= 4 ? SingleField(record, "t2") : SingleField(record, "t1");
+    ws.t2 = IsHSection(pattern) ? SingleField(record, "t2") : SingleField(record, "t1");
     ws.r = SingleField(record, "r");
     ws.B = {SingleField(record, "Bx"), SingleField(record, "By")};
     ws.t = SingleField(record, "t");
     ws.nt = {SingleField(record, "ntx"), SingleField(record, "nty")};
-    if (pattern == 5 || pattern == 6)
+    if (HasBoltsOnFaces(pattern))
         ws.nt = {1.0f, 1.0f};
-    ws.BoltCount = pattern == 9 ? 8 : 4;
-    if (pattern == 2 || pattern == 5 || pattern == 11) {
+    ws.BoltCount = HasEightBolts(pattern) ? 8 : 4;
+    if (HasNoRibs(pattern)) {
         ws.Rib = 0;
         ws.Ribt = ws.Ribb = ws.Ribh = ws.RibS = 0;
     } else {
@@ -155,7 +156,7 @@ void CaseStep(CaseWorkingSet& ws, const CaseFieldSource& record, ProgramState& s
 
     ws.dc[0] = SingleField(record, "dcx");
     ws.dt[0] = SingleField(record, "dtx");
-    if (pattern == 11) {
+    if (IsDiagonalBox(pattern)) {
         ws.dc[1] = SingleField(record, "dcy");
         ws.dt[1] = SingleField(record, "dty");
         for (int d = 0; d < 2; ++d)
@@ -209,16 +210,16 @@ void DirectionStep(CaseWorkingSet& ws, std::int16_t dir)
     ws.CurrentDt = ws.dt[d];
     ws.CurrentDc = ws.dc[d];
 
-    if (ws.ColumnType == 10) {
+    if (IsRoundColumn(ws.ColumnType)) {
         ws.dtl = (ws.TwoR - ws.PipeD) / 2.0f - ws.a;
         return;  // TensionBoltCount stays the bolt circle's count
     }
-    if (ws.ColumnType < 1 || ws.ColumnType > 11)
+    if (!IsKnownPattern(ws.ColumnType))
         return;
 
     ws.PlateLength = ws.B[d];
     ws.PlateWidth = ws.B[o];
-    if (ws.ColumnType == 11) {
+    if (IsDiagonalBox(ws.ColumnType)) {
         ws.CurrentDcPrime = ws.dcPrime[d];
         const float a1 = (ws.B[d] - ws.DPrime[d]) / 2.0f;
         const float a2 = (ws.B[o] - ws.DPrime[o]) / 2.0f;
@@ -236,7 +237,7 @@ void DirectionStep(CaseWorkingSet& ws, std::int16_t dir)
         ws.dtl = ws.PlateLength / 2.0f - ws.CurrentDt;
     }
     ws.TensionBoltCount = ToInteger(ws.nt[d], QStringLiteral("nt"));
-    ws.EffectiveTensionBolts = ws.ColumnType == 11 ? 1 : ws.TensionBoltCount;
+    ws.EffectiveTensionBolts = IsDiagonalBox(ws.ColumnType) ? 1 : ws.TensionBoltCount;
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "prg/calc/case_head.h"
 
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/report_lines.h"
 
 namespace quorvel {
@@ -10,12 +11,12 @@ QString ColumnLineText(const CaseWorkingSet& ws, std::int16_t dir)
     const int o = 1 - dir;
     const QString times = QStringLiteral("×");
     QString text;
-    if (ws.ColumnType >= 1 && ws.ColumnType <= 4)
+    if (IsHSection(ws.ColumnType))
         text = QStringLiteral("柱 Ｈ-") + AsEntered(ws.D[d]) + times + AsEntered(ws.D[o]) + times + AsEntered(ws.t1) + times +
                AsEntered(ws.t2);
-    else if (ws.ColumnType == 10)
+    else if (IsRoundColumn(ws.ColumnType))
         text = QStringLiteral("柱 ○-") + AsEntered(ws.PipeD) + times + AsEntered(ws.tc);
-    else if ((ws.ColumnType >= 5 && ws.ColumnType <= 9) || ws.ColumnType == 11)
+    else if (IsBoxSection(ws.ColumnType) || IsDiagonalBox(ws.ColumnType))
         text = QStringLiteral("柱 □-") + AsEntered(ws.D[d]) + times + AsEntered(ws.D[o]) + times + AsEntered(ws.t1);
     if (ws.r > 0)
         text += QStringLiteral(" r = ") + AsEntered(ws.r);
@@ -25,7 +26,7 @@ QString ColumnLineText(const CaseWorkingSet& ws, std::int16_t dir)
 QString SteelGradeText(const CaseWorkingSet& ws)
 {
     QString text = QStringLiteral(" (") + ws.材種名 + QStringLiteral(")");
-    if (ws.ColumnType == 11)
+    if (IsDiagonalBox(ws.ColumnType))
         text += QStringLiteral("（但し、◇方向に配置）");
     return text;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 
 namespace quorvel {
@@ -47,7 +48,7 @@ float ShearInteraction(float T, float Tu)
 void ColumnArea(const CollapseInputs& in, CollapseResult& r)
 {
     float A = 0;
-    if (in.ColumnType <= 4) {
+    if (IsHSection(in.ColumnType)) {
         // The limit N/Ny < Aw/2A takes the whole web; the ratio printed as Aw/2A carries it over A, so
         // its numerator is half the web (a box's Aw is already one of its two webs).
         const float Af = in.W * in.t2;
@@ -129,7 +130,7 @@ void UltimateStrengths(const CollapseInputs& in, CollapseResult& r)
 
 bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput)
 {
-    return columnType >= 1 && columnType <= 9 && collapseOutput == 1;
+    return IsSetSquare(columnType) && collapseOutput == 1;
 }
 
 CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)

@@ -4,6 +4,7 @@
 
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/report_lines.h"
 
@@ -45,7 +46,7 @@ ConcreteResult CheckConcreteBearingAndShear(const ConcreteInputs& in)
     ConcreteResult r;
     r.In = in;
     r.N = in.Loads.N;
-    r.Q = in.ColumnType == 11 ? RoundTo(static_cast<float>(in.Loads.Q / kSqrt2), 1) : in.Loads.Q;
+    r.Q = IsDiagonalBox(in.ColumnType) ? RoundTo(static_cast<float>(in.Loads.Q / kSqrt2), 1) : in.Loads.Q;
     const float e = in.e;
     const float B = in.Bd;
     const float b = in.Bw;

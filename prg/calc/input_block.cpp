@@ -2,6 +2,7 @@
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/report_lines.h"
 
 namespace quorvel {
@@ -15,11 +16,11 @@ const QString kNmm2 = QStringLiteral(" (N/mm²)");
 
 QString PlateLine(const CaseWorkingSet& ws)
 {
-    if (ws.ColumnType == 10)
+    if (IsRoundColumn(ws.ColumnType))
         return QStringLiteral("2R = ") + AsEntered(ws.TwoR) + QStringLiteral(" (mm)  板厚 = ") + AsEntered(ws.t) + kMm +
                QStringLiteral("  a = ") + AsEntered(ws.a) + kMm + QStringLiteral("  dtl = ") + AsEntered(ws.dtl) + kMm;
     const QString times = QStringLiteral(" × ");
-    const QString compression = ws.ColumnType == 11 ? QStringLiteral("  dc' = ") + AsEntered(ws.CurrentDcPrime)
+    const QString compression = IsDiagonalBox(ws.ColumnType) ? QStringLiteral("  dc' = ") + AsEntered(ws.CurrentDcPrime)
                                                     : QStringLiteral("  dc = ") + AsEntered(ws.CurrentDc);
     return AsEntered(ws.PlateLength) + times + AsEntered(ws.PlateWidth) + times + AsEntered(ws.t) + compression + kMm +
            QStringLiteral("  dt = ") + AsEntered(ws.CurrentDt) + kMm;
@@ -32,7 +33,7 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
     std::vector<BlockLine> lines;
     lines.push_back({Step::TallSpaced, Column::Heading, QStringLiteral("ベースプレート(mm)")});
     lines.push_back({Step::SameLine, Column::Data, PlateLine(ws)});
-    if (ws.ColumnType == 10)
+    if (IsRoundColumn(ws.ColumnType))
         lines.push_back({Step::Spaced, Column::Data,
                          QStringLiteral("dt = ") + AsEntered(ws.CurrentDt) +
                              QStringLiteral(" (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)")});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/format.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/report_lines.h"
 
@@ -20,7 +21,7 @@ QString Value(float v, const QString& unit)
 
 QString DirectionSuffix(std::int16_t columnType, std::int16_t dir)
 {
-    if (columnType != 11)
+    if (!IsDiagonalBox(columnType))
         return QString();
     return dir == 0 ? QStringLiteral("x") : QStringLiteral("y");
 }
@@ -35,7 +36,7 @@ PassLoads ComputePassLoads(const CaseWorkingSet& ws, std::int16_t dir)
     loads.Qd = ws.Qd[dir];
     loads.Nd = MinSingle(std::fabs(loads.NL + loads.NE), std::fabs(loads.NL - loads.NE));
     loads.NetTension = loads.NL - std::fabs(loads.NE) < 0.0f;
-    loads.Diagonal = ws.ColumnType == 11;
+    loads.Diagonal = IsDiagonalBox(ws.ColumnType);
     if (loads.Diagonal) {
         loads.MdDiagonal = RoundTo(static_cast<float>(loads.Md / kSqrt2), 1);
         loads.QdDiagonal = RoundTo(static_cast<float>(loads.Qd / kSqrt2), 1);

@@ -1,5 +1,7 @@
 #include "prg/calc/plate_coefficients.h"
 
+#include "prg/state/column_base_pattern.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -110,21 +112,21 @@ PlatePanelCoefficient SelectPlatePanelCoefficient(const PlateCoefficientTables& 
     // Sizes named for the x direction: Dx = Dd, Dy = Do, Bx = Bd, By = Bo.
     const float Dx = Dd, Dy = Do, Bx = Bd, By = Bo;
     switch (columnType) {
-    case 1:
+    case pattern::Typ1:
         return ThreeSide(tables, Dx / 2.0f, Dy / 2.0f);
-    case 2:
-    case 5:
+    case pattern::Typ2:
+    case pattern::Typ3:
         return Cantilever(Dy, (Bx - Dx) / 2.0f);
-    case 3:
+    case pattern::Typ2_1:
         return TwoSide(tables, (Bx - Dx) / 2.0f, By / 2.0f);
-    case 4:
+    case pattern::Typ2_2:
         return ThreeSide(tables, Dy / 2.0f, (Bx - Dx) / 2.0f);
-    case 6:
+    case pattern::Typ3_1:
         return ThreeSide(tables, Dy, (Bx - Dx) / 2.0f);
-    case 7:
-    case 8:
+    case pattern::Typ4_1:
+    case pattern::Typ4_2:
         return TwoSide(tables, (Bx - Dx) / 2.0f, (By - Dy) / 2.0f);
-    case 9: {
+    case pattern::Typ5: {
         // Read both ways and keep the larger coefficient; the second reading wins a tie.
         const PlatePanelCoefficient first = TwoSide(tables, (Bx - Dx) / 2.0f, (By - Dy) / 2.0f);
         const PlatePanelCoefficient second = ThreeSide(tables, Dy, (Bx - Dx) / 2.0f);
@@ -134,7 +136,7 @@ PlatePanelCoefficient SelectPlatePanelCoefficient(const PlateCoefficientTables& 
             return second;
         return first.beta > second.beta ? first : second;
     }
-    case 11:
+    case pattern::Typ7:
         return Cantilever(Do, cornerLength);
     default:
         return {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 
 namespace quorvel {
@@ -14,22 +15,22 @@ bool TributaryLengths(const CaseWorkingSet& ws, std::int16_t dir, float& bpx, fl
     const float Do = ws.D[1 - dir];
     const float along = (ws.PlateLength - Dd) / 2.0f;
     switch (ws.ColumnType) {
-    case 1:
+    case pattern::Typ1:
         bpx = Dd / 2.0f;
         bpy = Do / 2.0f;
         return true;
-    case 3:
+    case pattern::Typ2_1:
         bpx = Do / 2.0f;
         bpy = along;
         return true;
-    case 4:
-    case 8:
+    case pattern::Typ2_2:
+    case pattern::Typ4_2:
         bpx = std::max(Do / 2.0f, Do / 4.0f + (ws.PlateWidth - Do) / 2.0f);
         bpy = along;
         return true;
-    case 6:
-    case 7:
-    case 9:
+    case pattern::Typ3_1:
+    case pattern::Typ4_1:
+    case pattern::Typ5:
         bpx = ws.PlateWidth / 2.0f;
         bpy = along;
         return true;

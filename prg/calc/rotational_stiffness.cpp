@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/val.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 
 namespace quorvel {
@@ -22,7 +23,7 @@ float ListStiffness(float E, float n, float Ab, float dt, float dc, float lb)
 RotationalStiffnessResult ComputeRotationalStiffness(const CaseWorkingSet& ws)
 {
     RotationalStiffnessResult res;
-    res.Diagonal = ws.ColumnType == 11;
+    res.Diagonal = IsDiagonalBox(ws.ColumnType);
     res.E = ws.E;
     res.n = res.Diagonal ? ws.EffectiveTensionBolts : ws.TensionBoltCount;
     res.Ab = ws.Ab;
@@ -46,7 +47,7 @@ RotationalStiffnessResult ComputeRotationalStiffness(const CaseWorkingSet& ws)
 StiffnessListEntry ComputeStiffnessListEntry(const StiffnessListInput& in)
 {
     StiffnessListEntry out;
-    out.Diagonal = in.Pattern == 11;
+    out.Diagonal = IsDiagonalBox(in.Pattern);
     if (out.Diagonal)
         out.DxPrime = RoundTo(static_cast<float>(in.Dx * kSqrt2), 0);
     out.Ab = RoundTo(static_cast<float>(std::pow(static_cast<double>(in.φ), 2) / 4.0 * 3.1415926), 0);

@@ -5,6 +5,7 @@
 
 #include "platform/text/format.h"
 #include "platform/text/val.h"
+#include "prg/state/column_base_pattern.h"
 
 
 namespace quorvel {
@@ -61,14 +62,14 @@ PlasticModuli Pipe(float D, float tc)
 PlasticModuli CalcColumnPlasticModuli(std::int16_t columnType, float D, float B, float t1, float t2, float r)
 {
     PlasticModuli z;
-    if (columnType >= 1 && columnType <= 4)
+    if (IsHSection(columnType))
         z = HSection(D, B, t1, t2, r);
-    else if (columnType >= 5 && columnType <= 9)
+    else if (IsBoxSection(columnType))
         z = BoxSection(D, B, t1, r);
-    else if (columnType == 10)
+    else if (IsRoundColumn(columnType))
         z = Pipe(D, B);
     else
-        return z;  // pattern 11 has no collapse check and needs no modulus
+        return z;  // the diagonal box has no collapse check and needs no modulus
     if (!z.Defined)
         return z;
     z.Zpx = RoundSignificant(z.Zpx / 1000.0f, 3);  // mm³ to cm³

@@ -1,6 +1,7 @@
 #include "prg/main/case_row.h"
 
 #include "platform/text/val.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 
@@ -58,7 +59,7 @@ RowChoices ChoicesOfRow(const std::function<QString(int col)>& cell)
 {
     RowChoices choices;
     const int pattern = IntegerOf(cell(kColPattern));
-    if (pattern >= 1 && pattern <= 11)
+    if (IsKnownPattern(pattern))
         choices.Pattern = pattern;
     choices.GradeIndex = IntegerOf(cell(kColGradeIndex));
     choices.RibsChosen = IntegerOf(cell(kColRib)) != 0;

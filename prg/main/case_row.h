@@ -3,6 +3,7 @@
 #pragma once
 
 #include "prg/main/panel_texts.h"
+#include "prg/state/column_base_pattern.h"
 
 #include <QString>
 #include <array>
@@ -27,7 +28,7 @@ QString CaseColumnBox(int col);
 
 // The panel's choices as a commit stores them.
 struct PanelChoices {
-    int Pattern = 7;      // chooser entry 1..11
+    int Pattern = pattern::Default;
     int GradeIndex = 0;   // steel-grade list index
     QString GradeName;    // steel-grade list text
     bool RibsChosen = true;

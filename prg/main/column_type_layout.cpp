@@ -41,9 +41,9 @@ ColumnTypeLayout LayoutForColumnType(int ptn)
 
     l.BoltCountTyped = round;
     l.BoltCountNote = round ? u"アンカーボルトの本数は8本以上"_s : QString();
-    l.BoltCount = ptn == 5 || ptn == 6 ? u"1"_s : ptn == 9 ? u"3"_s : round ? u"0"_s : u"2"_s;
+    l.BoltCount = HasBoltsOnFaces(ptn) ? u"1"_s : HasEightBolts(ptn) ? u"3"_s : round ? u"0"_s : u"2"_s;
 
-    l.RibsApply = !(ptn == 2 || ptn == 5 || round || diagonal);
+    l.RibsApply = !HasNoRibs(ptn);
     l.RibDefault = l.RibsApply ? 1 : 0;
     l.PolicyApplies = !round;
     l.YLoadsShown = diagonal;

@@ -3,6 +3,8 @@
 // policy and the y-direction loads apply. The window applies this to its controls.
 #pragma once
 
+#include "prg/state/column_base_pattern.h"
+
 #include <QString>
 
 namespace quorvel {
@@ -51,10 +53,5 @@ struct ColumnTypeLayout {
 
 // The layout of pattern ptn; a pattern outside 1..11 gets what the patterns without a rule of their own get.
 ColumnTypeLayout LayoutForColumnType(int ptn);
-
-// Pattern families.
-inline bool IsHSection(int ptn) { return ptn >= 1 && ptn <= 4; }
-inline bool IsRoundColumn(int ptn) { return ptn == 10; }
-inline bool IsDiagonalBox(int ptn) { return ptn == 11; }
 
 }  // namespace quorvel

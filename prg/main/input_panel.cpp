@@ -112,7 +112,7 @@ void InputPanel::FillSteelGrades()
 
 int InputPanel::ChosenPattern() const
 {
-    return ImageCombo1->currentIndex() + 1;
+    return PatternAtChooserIndex(ImageCombo1->currentIndex());
 }
 
 void InputPanel::SelectSteelGrade(int index)

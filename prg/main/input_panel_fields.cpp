@@ -6,6 +6,7 @@
 #include "platform/forms/vb_keys.h"
 #include "platform/forms/widget_colors.h"
 #include "platform/text/number_text.h"
+#include "prg/state/column_base_pattern.h"
 #include "prg/main/derived_values.h"
 
 #include <QComboBox>
@@ -263,7 +264,7 @@ void InputPanel::ResetInputFields()
     Textdcx->setText(u"0"_s);
     Textdcy->setText(u"0"_s);
     // The round column's bolt count is typed; every other pattern's follows from the pattern.
-    const bool countTyped = m_state.ColumnType == 10;
+    const bool countTyped = IsRoundColumn(m_state.ColumnType);
     Textntx->setReadOnly(!countTyped);
     forms::SetBackColor(*Textntx, countTyped ? forms::vbWindowBackground : forms::vbButtonFace);
     Textnty->setReadOnly(true);

@@ -69,7 +69,7 @@ void InputPanel::ApplyColumnType()
     SetRibFrame(ptn);
     SetPolicyOptions(ptn);
     SetLoadTabLayout(ptn);
-    Lbl_ImageComboIndex->setText(u"( "_s + QString::number(ptn) + u" / "_s + QString::number(PatternCount) + u" )"_s);
+    Lbl_ImageComboIndex->setText(u"( "_s + QString::number(ptn) + u" / "_s + QString::number(pattern::Count) + u" )"_s);
     ShowPicture();
 }
 

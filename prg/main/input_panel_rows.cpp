@@ -66,7 +66,7 @@ void InputPanel::LoadCaseRow(int row)
         const RowChoices choices = ChoicesOfRow(cell);
         // The pattern first: its layout resets the section boxes, which the row's values then overwrite.
         if (choices.Pattern) {
-            ImageCombo1->setCurrentIndex(*choices.Pattern - 1);
+            ImageCombo1->setCurrentIndex(ChooserIndexOf(*choices.Pattern));
             ImageCombo1_Click();
         }
         PutRowIntoBoxes(cell, m_texts);

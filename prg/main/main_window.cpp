@@ -13,6 +13,7 @@
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
 #include "prg/startup/last_data_file.h"
+#include "prg/state/column_base_pattern.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,9 +121,9 @@ void MainWindow::Form_Activate()
     m_state.CurrentForm = this;
     if (SetupPending == -1) {
         Panel->FillPatternChooser();
-        m_state.ColumnType = 7;
-        m_state.AcceptedColumnType = 7;
-        Panel->ImageCombo1->setCurrentIndex(m_state.ColumnType - 1);
+        m_state.ColumnType = pattern::Default;
+        m_state.AcceptedColumnType = pattern::Default;
+        Panel->ImageCombo1->setCurrentIndex(ChooserIndexOf(m_state.ColumnType));
         Panel->ApplyColumnType();
         Panel->FillSteelGrades();
         Panel->FillFieldTable();

@@ -2,6 +2,8 @@
 // its icon "icons/<key>.gif") and the section picture of the image folder.
 #pragma once
 
+#include "prg/state/column_base_pattern.h"
+
 #include <QString>
 #include <array>
 
@@ -13,9 +15,7 @@ struct PatternEntry {
     const char16_t* Picture;
 };
 
-inline constexpr int PatternCount = 11;
-
-inline constexpr std::array<PatternEntry, PatternCount> kPatternEntries{{
+inline constexpr std::array<PatternEntry, pattern::Count> kPatternEntries{{
     {u"TypⅠ", u"typ1", u"Type1-2.gif"},
     {u"TypⅡ", u"typ2", u"Type2-2.gif"},
     {u"TypⅡ-1", u"typ2-1", u"Type2-3.gif"},
@@ -32,7 +32,7 @@ inline constexpr std::array<PatternEntry, PatternCount> kPatternEntries{{
 // The entry of pattern ptn (1..11); patterns outside the range have none.
 inline const PatternEntry* PatternEntryOf(int ptn)
 {
-    return ptn >= 1 && ptn <= PatternCount ? &kPatternEntries[static_cast<std::size_t>(ptn - 1)] : nullptr;
+    return IsKnownPattern(ptn) ? &kPatternEntries[static_cast<std::size_t>(ptn - pattern::Typ1)] : nullptr;
 }
 
 // The steel grades in the order of their list index 材種No.

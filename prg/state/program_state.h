@@ -2,6 +2,8 @@
 // Main creates one ProgramState and hands it to every module and window it starts.
 #pragma once
 
+#include "prg/state/column_base_pattern.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -73,8 +75,8 @@ struct ProgramState {
 
     // Main window and case input
     std::int16_t CaseCount = 0;
-    std::int16_t ColumnType = 7;
-    std::int16_t AcceptedColumnType = 7;
+    std::int16_t ColumnType = pattern::Default;
+    std::int16_t AcceptedColumnType = pattern::Default;
     std::int16_t OutputKind = 0;            // 1 = rotational-stiffness list, 2 = full design report
     std::int16_t ShearOutputConfirmed = 0;  // -1 when the shear-check options were confirmed
     QObject* CurrentForm = nullptr;
