@@ -1,6 +1,7 @@
 #include "prg/calc/case_table_grid.h"
 
 #include "platform/text/number_text.h"
+#include "prg/state/case_grid_column.h"
 
 namespace quorvel {
 
@@ -66,7 +67,7 @@ QString CaseTableGrid::TextMatrix(int row, int column) const
 {
     if (row < 1 || row > RowCount() || column < 0 || column > CaseGridFields().size())
         return QString();
-    if (column == 0)
+    if (column == case_column::RowNumber)
         return platform::text::CStr(std::int32_t{row});
     return rows_[static_cast<std::size_t>(row - 1)][column - 1];
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/val.h"
+#include "prg/state/case_grid_column.h"
 #include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 
@@ -66,22 +67,21 @@ StiffnessListEntry ComputeStiffnessListEntry(const StiffnessListInput& in)
 
 StiffnessListInput StiffnessListInputFromRow(const CaseGridView& grid, int row)
 {
-    // Grid column k holds field k of the case record: 2 ptn, 3 Dx, 13..16 dcx dcy dtx dty, 17 φ,
-    // 18 ntx, 20 lb, 21 Abe.
+    namespace column = case_column;
     const auto number = [&](int column) {
         return static_cast<float>(platform::text::Val(grid.TextMatrix(row, column).trimmed()));
     };
     StiffnessListInput in;
-    in.Pattern = platform::text::CInt(platform::text::Val(grid.TextMatrix(row, 2).trimmed())).value_or(0);
-    in.Dx = number(3);
-    in.dcx = number(13);
-    in.dcy = number(14);
-    in.dtx = number(15);
-    in.dty = number(16);
-    in.φ = number(17);
-    in.nX = number(18);
-    in.lb = number(20);
-    in.E = number(21);
+    in.Pattern = platform::text::CInt(platform::text::Val(grid.TextMatrix(row, column::ptn).trimmed())).value_or(0);
+    in.Dx = number(column::Dx);
+    in.dcx = number(column::dcx);
+    in.dcy = number(column::dcy);
+    in.dtx = number(column::dtx);
+    in.dty = number(column::dty);
+    in.φ = number(column::φ);
+    in.nX = number(column::ntx);
+    in.lb = number(column::lb);
+    in.E = number(column::Abe);
     return in;
 }
 

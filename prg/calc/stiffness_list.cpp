@@ -8,9 +8,12 @@
 #include "prg/calc/report_lines.h"
 #include "prg/calc/report_run_setup.h"
 #include "prg/calc/rotational_stiffness.h"
+#include "prg/state/case_grid_column.h"
 
 namespace quorvel {
 namespace {
+
+namespace column = case_column;
 
 QString Stiffness(float kbs)
 {
@@ -63,37 +66,37 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
     ListBlock block;
     block.push_back({{ListSlot::Number, platform::text::CStr(std::int32_t{row}) + QStringLiteral(".")},
                      {ListSlot::Label, QStringLiteral("適用")},
-                     {ListSlot::Value1, grid.TextMatrix(row, 1)}});
+                     {ListSlot::Value1, grid.TextMatrix(row, column::適用)}});
 
     if (diagonal) {
         // The diagonal column is square: its one size is Dx.
         const QString dx = AsEntered(k.DxPrime);
         block.push_back({{ListSlot::Label, QStringLiteral("柱サイズ(mm)")},
-                         {ListSlot::Value1, QStringLiteral("Dx×Dy = ") + cell(3) + QStringLiteral("×") + cell(3)},
+                         {ListSlot::Value1, QStringLiteral("Dx×Dy = ") + cell(column::Dx) + QStringLiteral("×") + cell(column::Dx)},
                          {ListSlot::Value2, QStringLiteral("(Dx'×Dy'=") + dx + QStringLiteral("×") + dx + QStringLiteral(" )")}});
     } else {
         block.push_back({{ListSlot::Label, QStringLiteral("柱サイズ(mm)")},
-                         {ListSlot::Value1, QStringLiteral("Dx = ") + cell(3)},
-                         {ListSlot::Value2, QStringLiteral("Dy = ") + cell(4)}});
+                         {ListSlot::Value1, QStringLiteral("Dx = ") + cell(column::Dx)},
+                         {ListSlot::Value2, QStringLiteral("Dy = ") + cell(column::Dy)}});
     }
 
     block.push_back({{ListSlot::Label, QStringLiteral("ベースプレート(mm)")},
-                     {ListSlot::Value1, QStringLiteral("Bx = ") + cell(10)},
-                     {ListSlot::Value2, QStringLiteral("By = ") + cell(11)},
-                     {ListSlot::Value3, QStringLiteral("t = ") + cell(12)}});
+                     {ListSlot::Value1, QStringLiteral("Bx = ") + cell(column::Bx)},
+                     {ListSlot::Value2, QStringLiteral("By = ") + cell(column::By)},
+                     {ListSlot::Value3, QStringLiteral("t = ") + cell(column::t)}});
 
     if (diagonal)
-        block.push_back({{ListSlot::Distances, QStringLiteral("dcx = ") + cell(13) + QStringLiteral("  dtx = ") + cell(15) +
-                                                   QStringLiteral("  /  dcy = ") + cell(14) + QStringLiteral("  dty = ") +
-                                                   cell(16)}});
+        block.push_back({{ListSlot::Distances, QStringLiteral("dcx = ") + cell(column::dcx) + QStringLiteral("  dtx = ") + cell(column::dtx) +
+                                                   QStringLiteral("  /  dcy = ") + cell(column::dcy) + QStringLiteral("  dty = ") +
+                                                   cell(column::dty)}});
     else
-        block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(13) + QStringLiteral("  dt = ") + cell(15)}});
+        block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(column::dcx) + QStringLiteral("  dt = ") + cell(column::dtx)}});
 
     block.push_back({{ListSlot::Label, QStringLiteral("アンカーボルト")},
-                     {ListSlot::Value1, QStringLiteral("nX = ") + cell(18) + QStringLiteral("本")},
-                     {ListSlot::Value2, QStringLiteral("nY = ") + cell(19) + QStringLiteral("本")},
-                     {ListSlot::Value3, QStringLiteral("φ = ") + cell(17) + QStringLiteral("mm")},
-                     {ListSlot::Value4, QStringLiteral("Lb = ") + cell(20) + QStringLiteral("mm")}});
+                     {ListSlot::Value1, QStringLiteral("nX = ") + cell(column::ntx) + QStringLiteral("本")},
+                     {ListSlot::Value2, QStringLiteral("nY = ") + cell(column::nty) + QStringLiteral("本")},
+                     {ListSlot::Value3, QStringLiteral("φ = ") + cell(column::φ) + QStringLiteral("mm")},
+                     {ListSlot::Value4, QStringLiteral("Lb = ") + cell(column::lb) + QStringLiteral("mm")}});
 
     const QString stiffness = diagonal ? QStringLiteral("Kbsx = ") + Stiffness(k.Kbsx) + QStringLiteral("    Kbsy = ") +
                                              Stiffness(k.Kbsy)

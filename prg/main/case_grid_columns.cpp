@@ -13,7 +13,7 @@ struct ColumnDef {
 };
 
 // Column 0 is the row number; its title is left to the caller.
-constexpr std::array<ColumnDef, kCaseGridLastColumn + 1> kColumns{{
+constexpr std::array<ColumnDef, case_column::Last + 1> kColumns{{
     {u"", 400, u"R"},
     {u"適　用", 2000, u"L"},
     {u"ﾊﾟﾀｰﾝ", 650, u"C"},
@@ -66,14 +66,14 @@ constexpr std::array<ColumnDef, kCaseGridLastColumn + 1> kColumns{{
 
 void DefineGridColumns(std::int16_t& count, GridTitles& titles, GridWidths& widths, GridAligns& aligns)
 {
-    for (int col = 0; col <= kCaseGridLastColumn; ++col) {
+    for (int col = case_column::RowNumber; col <= case_column::Last; ++col) {
         const ColumnDef& def = kColumns[static_cast<std::size_t>(col)];
-        if (col > 0)
+        if (col != case_column::RowNumber)
             titles[static_cast<std::size_t>(col)] = QString::fromUtf16(def.title);
         widths[static_cast<std::size_t>(col)] = def.width;
         aligns[static_cast<std::size_t>(col)] = QString::fromUtf16(def.align);
     }
-    count = kCaseGridLastColumn;
+    count = case_column::Last;
 }
 
 std::optional<int> GridAlignmentOf(const QString& code)

@@ -2,6 +2,8 @@
 // in twips and alignment codes ("L", "C", "R").
 #pragma once
 
+#include "prg/state/case_grid_column.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -10,8 +12,6 @@
 namespace quorvel {
 
 inline constexpr int kGridColumnRoom = 51;  // room for columns 0..50
-inline constexpr int kCaseGridLastColumn = 45;
-inline constexpr int kColumnGradeNo = 8;  // 材種No, the steel grade's list index
 
 using GridTitles = std::array<QString, kGridColumnRoom>;
 using GridWidths = std::array<std::int16_t, kGridColumnRoom>;

@@ -11,9 +11,9 @@ namespace text = platform::text;
 namespace {
 
 // Columns 1..45; an empty name marks a choice column.
-const std::array<QString, kCaseColumns + 1>& ColumnBoxes()
+const std::array<QString, case_column::Last + 1>& ColumnBoxes()
 {
-    static const std::array<QString, kCaseColumns + 1> boxes{
+    static const std::array<QString, case_column::Last + 1> boxes{
         QString(),      u"Text適用"_s,  QString(),     u"TextDx"_s,   u"TextDy"_s,   u"TextTw"_s,  u"TextTf"_s,
         u"Textr"_s,     QString(),      QString(),     u"TextBx"_s,   u"TextBy"_s,   u"Textt"_s,   u"Textdcx"_s,
         u"Textdcy"_s,   u"Textdtx"_s,   u"Textdty"_s,  u"Textφ"_s,    u"Textntx"_s,  u"Textnty"_s, u"TextABLb"_s,
@@ -31,39 +31,39 @@ int IntegerOf(const QString& cell) { return static_cast<int>(text::CInt(text::Va
 
 QString CaseColumnBox(int col)
 {
-    return col >= 1 && col <= kCaseColumns ? ColumnBoxes()[static_cast<std::size_t>(col)] : QString();
+    return col >= 1 && col <= case_column::Last ? ColumnBoxes()[static_cast<std::size_t>(col)] : QString();
 }
 
-std::array<QString, kCaseColumns + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
+std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
                                                    const QString& keptPolicyCell)
 {
-    std::array<QString, kCaseColumns + 1> cells;
-    for (int col = 1; col <= kCaseColumns; ++col) {
+    std::array<QString, case_column::Last + 1> cells;
+    for (int col = case_column::First; col <= case_column::Last; ++col) {
         const QString box = CaseColumnBox(col);
         if (!box.isEmpty())
             cells[static_cast<std::size_t>(col)] = boxes.Text(box);
     }
-    cells[kColRemark] = boxes.Text(u"Text適用"_s).trimmed();
-    cells[kColPattern] = QString::number(choices.Pattern);
-    cells[kColGradeIndex] = QString::number(choices.GradeIndex);
-    cells[kColGradeName] = choices.GradeName;
-    cells[kColRib] = choices.RibsChosen ? u"1"_s : u"0"_s;
+    cells[case_column::適用] = boxes.Text(u"Text適用"_s).trimmed();
+    cells[case_column::ptn] = QString::number(choices.Pattern);
+    cells[case_column::材種No] = QString::number(choices.GradeIndex);
+    cells[case_column::材種名] = choices.GradeName;
+    cells[case_column::Rib] = choices.RibsChosen ? u"1"_s : u"0"_s;
     if (!choices.RibsChosen)
-        for (int col = kColRib + 1; col <= kColRib + 4; ++col)
+        for (int col = case_column::Ribt; col <= case_column::RibS; ++col)
             cells[static_cast<std::size_t>(col)] = u"0"_s;
-    cells[kColPolicy] = choices.Policy >= 1 && choices.Policy <= 3 ? QString::number(choices.Policy) : keptPolicyCell;
+    cells[case_column::方針] = choices.Policy >= 1 && choices.Policy <= 3 ? QString::number(choices.Policy) : keptPolicyCell;
     return cells;
 }
 
 RowChoices ChoicesOfRow(const std::function<QString(int col)>& cell)
 {
     RowChoices choices;
-    const int pattern = IntegerOf(cell(kColPattern));
+    const int pattern = IntegerOf(cell(case_column::ptn));
     if (IsKnownPattern(pattern))
         choices.Pattern = pattern;
-    choices.GradeIndex = IntegerOf(cell(kColGradeIndex));
-    choices.RibsChosen = IntegerOf(cell(kColRib)) != 0;
-    const int policy = IntegerOf(cell(kColPolicy));
+    choices.GradeIndex = IntegerOf(cell(case_column::材種No));
+    choices.RibsChosen = IntegerOf(cell(case_column::Rib)) != 0;
+    const int policy = IntegerOf(cell(case_column::方針));
     if (policy >= 1 && policy <= 3)
         choices.Policy = policy;
     return choices;
@@ -71,7 +71,7 @@ RowChoices ChoicesOfRow(const std::function<QString(int col)>& cell)
 
 void PutRowIntoBoxes(const std::function<QString(int col)>& cell, PanelTexts& boxes)
 {
-    for (int col = 1; col <= kCaseColumns; ++col) {
+    for (int col = case_column::First; col <= case_column::Last; ++col) {
         const QString box = CaseColumnBox(col);
         if (!box.isEmpty())
             boxes.SetText(box, cell(col));

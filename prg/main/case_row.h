@@ -3,6 +3,7 @@
 #pragma once
 
 #include "prg/main/panel_texts.h"
+#include "prg/state/case_grid_column.h"
 #include "prg/state/column_base_pattern.h"
 
 #include <QString>
@@ -12,18 +13,8 @@
 
 namespace quorvel {
 
-inline constexpr int kCaseColumns = 45;
-
-// Column numbers that are not plain boxes.
-inline constexpr int kColRemark = 1;
-inline constexpr int kColPattern = 2;
-inline constexpr int kColGradeIndex = 8;
-inline constexpr int kColGradeName = 9;
-inline constexpr int kColE = 21;
-inline constexpr int kColRib = 29;
-inline constexpr int kColPolicy = 45;
-
-// The box a column is written from and read back into; empty for the choice columns 2, 8, 9, 29 and 45.
+// The box a column is written from and read back into; empty for the choice columns ptn, 材種No, 材種名, Rib
+// and 方針.
 QString CaseColumnBox(int col);
 
 // The panel's choices as a commit stores them.
@@ -35,9 +26,9 @@ struct PanelChoices {
     int Policy = 0;       // 1..3 for the selected policy option; 0 when none is selected
 };
 
-// Cells 1..45 of the row a commit writes (entry 0 unused). The remark is trimmed; ribs not chosen store
-// "0" in columns 29..33; a policy of 0 leaves column 45 as `keptPolicyCell`.
-std::array<QString, kCaseColumns + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
+// Cells 適用..方針 of the row a commit writes (entry 0 unused). The remark is trimmed; ribs not chosen store
+// "0" in Ribt..RibS; a policy of 0 leaves 方針 as `keptPolicyCell`.
+std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
                                                    const QString& keptPolicyCell);
 
 // The choices a row asks for. Cells that a commit never writes are read the forgiving way: a pattern

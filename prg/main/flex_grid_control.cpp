@@ -6,6 +6,7 @@
 #include "platform/text/val.h"
 #include "prg/calc/case_table_grid.h"
 #include "prg/main/case_grid_columns.h"
+#include "prg/state/case_grid_column.h"
 
 namespace quorvel {
 
@@ -16,7 +17,7 @@ namespace forms = platform::forms;
 // 適用 and 材種名 hold text as typed; every other column a number.
 bool IsTextColumn(int column)
 {
-    return column == 1 || column == 9;
+    return column == case_column::適用 || column == case_column::材種名;
 }
 
 // Replaces every record of the table with grid rows 1..caseCount: No and 順 = the row, text columns as they
@@ -38,9 +39,9 @@ void WriteCaseTable(platform::dao::Database& db, const QString& table, const for
         for (int row = 1; row <= caseCount; ++row) {
             rs.AddNew();
             rs.SetValue(QStringLiteral("No"), row);
-            for (int col = 1; col <= kCaseGridLastColumn; ++col) {
+            for (int col = case_column::First; col <= case_column::Last; ++col) {
                 const QString text = grid.TextMatrix(row, col);
-                const QString& field = fields[col - 1];
+                const QString& field = fields[col - case_column::First];
                 if (IsTextColumn(col))
                     rs.SetValue(field, text);
                 else
@@ -108,9 +109,9 @@ int FlexGridControlModule::LoadTableToGrid(forms::CellGrid& grid, const QString&
     GridBulkUpdate suspended(*this, grid);
     ClearGridRows(grid, 1, std::min(oldCaseCount, grid.Rows() - 1));
     for (int row = 1; row <= count; ++row) {
-        for (int col = 1; col <= kCaseGridLastColumn && col < grid.Cols(); ++col)
+        for (int col = case_column::First; col <= case_column::Last && col < grid.Cols(); ++col)
             grid.SetTextMatrix(row, col, cases.TextMatrix(row, col));
-        const QString grade = cases.TextMatrix(row, kColumnGradeNo);
+        const QString grade = cases.TextMatrix(row, case_column::材種No);
         if (!grade.isEmpty() && hooks.SelectSteelGrade)
             hooks.SelectSteelGrade(platform::text::CInt(platform::text::Val(grade)).value_or(-1));
     }
@@ -120,7 +121,7 @@ int FlexGridControlModule::LoadTableToGrid(forms::CellGrid& grid, const QString&
 void FlexGridControlModule::ClearGridRows(forms::CellGrid& grid, int first, int last)
 {
     for (int row = first; row <= last; ++row)
-        for (int col = 1; col < grid.Cols(); ++col)
+        for (int col = case_column::First; col < grid.Cols(); ++col)
             grid.SetTextMatrix(row, col, QString());
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/forms/cell_grid.h"
 #include "platform/text/val.h"
+#include "prg/state/case_grid_column.h"
 
 #include <QLineEdit>
 
@@ -12,7 +13,7 @@ namespace {
 
 void SwapRows(platform::forms::CellGrid& grid, int a, int b)
 {
-    for (int col = 1; col < grid.Cols(); ++col) {
+    for (int col = case_column::First; col < grid.Cols(); ++col) {
         const QString kept = grid.TextMatrix(a, col);
         grid.SetTextMatrix(a, col, grid.TextMatrix(b, col));
         grid.SetTextMatrix(b, col, kept);
@@ -22,7 +23,7 @@ void SwapRows(platform::forms::CellGrid& grid, int a, int b)
 bool HoldsCase(const platform::forms::CellGrid& grid, int row, int caseCount)
 {
     // A committed case always has its remark; a row past the cases never holds one for long.
-    return row >= 1 && row <= caseCount && row < grid.Rows() && !grid.TextMatrix(row, 1).isEmpty();
+    return row >= 1 && row <= caseCount && row < grid.Rows() && !grid.TextMatrix(row, case_column::適用).isEmpty();
 }
 
 }  // namespace

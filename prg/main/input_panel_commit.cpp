@@ -5,6 +5,7 @@
 #include "platform/forms/message_boxes_service.h"
 #include "prg/main/case_row.h"
 #include "prg/main/input_messages.h"
+#include "prg/state/case_grid_column.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -96,8 +97,8 @@ void InputPanel::StoreCaseRow(int no)
     forms::CellGrid& grid = *m_host.Grid;
     const PanelChoices choices{ChosenPattern(), Cmb材種指定->currentIndex(), Cmb材種指定->currentText(),
                                !OptRib[0]->isChecked(), ChosenPolicy()};
-    const auto cells = CaseRowCells(m_texts, choices, grid.TextMatrix(no, kColPolicy));
-    for (int col = 1; col <= kCaseColumns; ++col)
+    const auto cells = CaseRowCells(m_texts, choices, grid.TextMatrix(no, case_column::方針));
+    for (int col = case_column::First; col <= case_column::Last; ++col)
         grid.SetTextMatrix(no, col, cells[static_cast<std::size_t>(col)]);
 }
 

@@ -7,6 +7,7 @@
 #include "prg/main/case_row.h"
 #include "prg/main/column_type_layout.h"
 #include "prg/main/input_messages.h"
+#include "prg/state/case_grid_column.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,8 +62,8 @@ void InputPanel::LoadCaseRow(int row)
         TextNo->setText(QString::number(row));
         TextNo2->setText(TextNo->text());
         auto cell = [&grid, row](int col) { return grid.TextMatrix(row, col); };
-        if (grid.TextMatrix(row, kColGradeIndex).isEmpty())
-            grid.SetTextMatrix(row, kColGradeIndex, u"0"_s);
+        if (grid.TextMatrix(row, case_column::材種No).isEmpty())
+            grid.SetTextMatrix(row, case_column::材種No, u"0"_s);
         const RowChoices choices = ChoicesOfRow(cell);
         // The pattern first: its layout resets the section boxes, which the row's values then overwrite.
         if (choices.Pattern) {

@@ -7,6 +7,7 @@
 #include "platform/text/val.h"
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
+#include "prg/state/case_grid_column.h"
 
 #include <QLineEdit>
 
@@ -67,7 +68,7 @@ void MainWindow::menu1行クリア_Click()
         GridBulkUpdate suspended(m_flexGrid, grid);
         // The cases below move up one row and so take the next lower case number.
         for (int row = n + 1; row <= count; ++row)
-            for (int col = 1; col < grid.Cols(); ++col)
+            for (int col = case_column::First; col < grid.Cols(); ++col)
                 grid.SetTextMatrix(row - 1, col, grid.TextMatrix(row, col));
         FlexGridControlModule::ClearGridRows(grid, count, count);
     }
@@ -81,7 +82,7 @@ void MainWindow::menu以下クリア_Click()
         return;
     forms::CellGrid& grid = *MSFlexGrid1;
     const int n = grid.Row();
-    if (n < 1 || n > count || grid.TextMatrix(n, 1).isEmpty()) {
+    if (n < 1 || n > count || grid.TextMatrix(n, case_column::適用).isEmpty()) {
         Warn(kBadFirstRowToRemove);
         return;
     }

@@ -7,6 +7,7 @@
 #include "platform/forms/up_down.h"
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
+#include "prg/state/case_grid_column.h"
 
 #include <QAction>
 #include <QFont>
@@ -204,14 +205,14 @@ void MainWindow::SetupCaseGrid()
         grid.SetCols(lastColumn + 1);
         grid.SetRows(GridRows + 1);
         QString format;
-        for (int col = 1; col <= lastColumn; ++col)
+        for (int col = case_column::First; col <= lastColumn; ++col)
             format += QLatin1Char('|') + titles[static_cast<std::size_t>(col)];
         format += QLatin1Char(';');
         for (int row = 1; row <= GridRows; ++row)
             format += QLatin1Char('|') + QString::number(row);
         grid.SetFormatString(format);
 
-        for (int col = 0; col <= lastColumn; ++col)
+        for (int col = case_column::RowNumber; col <= lastColumn; ++col)
             SetGridColumnFormat(col, GridColWidth[static_cast<std::size_t>(col)], GridColAlign[static_cast<std::size_t>(col)]);
         for (int row = 0; row <= GridRows; ++row)
             grid.SetRowHeight(row, 300);

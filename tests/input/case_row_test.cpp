@@ -12,7 +12,7 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 PanelTextMap EveryBox()
 {
     PanelTextMap boxes;
-    for (int col = 1; col <= kCaseColumns; ++col)
+    for (int col = case_column::First; col <= case_column::Last; ++col)
         if (!CaseColumnBox(col).isEmpty())
             boxes.SetText(CaseColumnBox(col), QStringLiteral(" %1").arg(col * 10));
     boxes.SetText(S("Text適用"), S("  柱脚A "));
@@ -63,7 +63,7 @@ TEST(CaseRow, LoadPutsEveryBoxBackAndBothModulusBoxes)
     PanelTextMap loaded;
     loaded.SetText(S("TextABYe0"), S("previous case"));
     PutRowIntoBoxes(cell, loaded);
-    for (int col = 2; col <= kCaseColumns; ++col) {
+    for (int col = 2; col <= case_column::Last; ++col) {
         if (!CaseColumnBox(col).isEmpty()) {
             EXPECT_EQ(loaded.Text(CaseColumnBox(col)), typed.Text(CaseColumnBox(col))) << col;
         }
@@ -98,10 +98,10 @@ TEST(CaseRow, ForgivingReadOfChoiceCellsNoCommitWrites)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
         auto cell = [&c](int col) {
-            return S(col == kColPattern ? c.pattern
-                     : col == kColGradeIndex ? c.grade
-                     : col == kColRib ? c.rib
-                     : col == kColPolicy ? c.policy
+            return S(col == case_column::ptn ? c.pattern
+                     : col == case_column::材種No ? c.grade
+                     : col == case_column::Rib ? c.rib
+                     : col == case_column::方針 ? c.policy
                                      : "");
         };
         const RowChoices choices = ChoicesOfRow(cell);

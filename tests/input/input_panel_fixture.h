@@ -151,7 +151,7 @@ protected:
     QStringList Row(int row)
     {
         QStringList cells;
-        for (int col = 1; col <= quorvel::kCaseGridLastColumn; ++col)
+        for (int col = quorvel::case_column::First; col <= quorvel::case_column::Last; ++col)
             cells.append(Cell(row, col));
         return cells;
     }

@@ -49,7 +49,7 @@ TEST_F(RowLoadTest, ACaseRowFillsEveryBoxAndChoice)
     ClickRow(2);
     EXPECT_EQ(p.TextNo->text(), S("2"));
     EXPECT_EQ(p.TextNo2->text(), S("2"));
-    for (int col = 1; col <= quorvel::kCaseColumns; ++col) {
+    for (int col = quorvel::case_column::First; col <= quorvel::case_column::Last; ++col) {
         const QString box = quorvel::CaseColumnBox(col);
         if (!box.isEmpty()) {
             EXPECT_EQ(p.findChild<QLineEdit*>(box)->text(), Cell(2, col)) << box.toStdString();

@@ -122,7 +122,7 @@ protected:
         auto& grid = *window->MSFlexGrid1;
         for (int i = 0; i < remarks.size(); ++i) {
             const int row = i + 1;
-            for (int col = 1; col <= quorvel::kCaseGridLastColumn; ++col)
+            for (int col = quorvel::case_column::First; col <= quorvel::case_column::Last; ++col)
                 grid.SetTextMatrix(row, col, CellFor(row, col));
             grid.SetTextMatrix(row, 1, remarks[i]);
         }

@@ -27,7 +27,7 @@ protected:
     QString RowText(int row) const
     {
         QStringList cells;
-        for (int col = 1; col <= quorvel::kCaseGridLastColumn; ++col)
+        for (int col = quorvel::case_column::First; col <= quorvel::case_column::Last; ++col)
             cells << window->MSFlexGrid1->TextMatrix(row, col);
         return cells.join(QLatin1Char('|'));
     }
@@ -38,7 +38,7 @@ protected:
             rows << RowText(row);
         return rows;
     }
-    static QString Empty() { return QStringList(quorvel::kCaseGridLastColumn, QString()).join(QLatin1Char('|')); }
+    static QString Empty() { return QStringList(quorvel::case_column::Last, QString()).join(QLatin1Char('|')); }
 
     void Select(int row) { window->MSFlexGrid1->SetRow(row); }
     void Move(int row, bool up)
