@@ -20,12 +20,15 @@
 
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace platform::forms {
 class CellGrid;
@@ -226,7 +229,16 @@ private:
     // Layout (input_panel_pages.cpp).
     QWidget* BuildHeader();
     QWidget* BuildPage0();
+    QHBoxLayout* BuildCaseRow0();
+    QGridLayout* BuildSectionRows();
+    QGridLayout* BuildPlateRows();
+    QGridLayout* BuildBoltRows();
+    QVBoxLayout* BuildPatternChooser();
     QWidget* BuildPage1();
+    QHBoxLayout* BuildCaseRow1();
+    QGroupBox* BuildLoadFrame();
+    QGroupBox* BuildRibFrame();
+    QGroupBox* BuildPolicyFrame();
     QWidget* BuildPage2();
     QLineEdit* Box(const QString& name, int widthTwips);
     void ConnectHandlers();

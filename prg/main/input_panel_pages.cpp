@@ -138,10 +138,40 @@ QWidget* InputPanel::BuildHeader()
     return header;
 }
 
+// Page 0, 柱・ベースプレート・アンカーボルト: the case row, the frame of section, plate and bolt boxes, and the
+// pattern chooser with its picture. The parts are built in this order, which is also the boxes' order.
 QWidget* InputPanel::BuildPage0()
 {
     auto* page = new QWidget;
+    QHBoxLayout* caseRow = BuildCaseRow0();
+    QGridLayout* section = BuildSectionRows();
+    QGridLayout* plate = BuildPlateRows();
+    QGridLayout* bolts = BuildBoltRows();
 
+    Frame4 = Named(new QGroupBox(u"柱・ベースプレート・アンカーボルト"_s), u"Frame4"_s);
+    auto* frameRow = new QHBoxLayout(Frame4);
+    frameRow->setContentsMargins(6, 4, 6, 4);
+    frameRow->setSpacing(14);
+    frameRow->addLayout(section);
+    frameRow->addLayout(plate);
+    frameRow->addLayout(bolts, 1);
+    for (QGridLayout* grid : {section, plate, bolts})
+        grid->setRowStretch(grid->rowCount(), 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(caseRow);
+    left->addWidget(Frame4, 1);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addLayout(left, 1);
+    layout->addLayout(BuildPatternChooser());
+    return page;
+}
+
+// The case number, the remark and the page's button "追加"/"修正".
+QHBoxLayout* InputPanel::BuildCaseRow0()
+{
     TextNo = Box(u"TextNo"_s, 750);
     Text適用 = Box(u"Text適用"_s, 4800);
     Btn実行1 = ExecuteButton(u"Btn実行1"_s);
@@ -153,8 +183,12 @@ QWidget* InputPanel::BuildPage0()
     caseRow->addWidget(Text適用);
     caseRow->addStretch(1);
     caseRow->addWidget(Btn実行1);
+    return caseRow;
+}
 
-    // Column section and steel grade.
+// Column section and steel grade.
+QGridLayout* InputPanel::BuildSectionRows()
+{
     Cmb材種指定 = Named(new QComboBox, u"Cmb材種指定"_s);
     forms::SetTwipsWidth(*Cmb材種指定, 1500);
     Cmb材種指定->setFixedWidth(Cmb材種指定->width());
@@ -178,8 +212,12 @@ QWidget* InputPanel::BuildPage0()
     AddRow(*section, 5, Label52, TextTf, u"mm"_s);
     AddRow(*section, 6, Label53, Textr, u"mm"_s);
     section->setColumnMinimumWidth(0, 56);
+    return section;
+}
 
-    // Base plate and the half column sizes derived from the section.
+// Base plate and the half column sizes derived from the section.
+QGridLayout* InputPanel::BuildPlateRows()
+{
     Label4 = Caption(QString(), u"Label4"_s);
     Label54 = Caption(QString(), u"Label54"_s);
     TextBx = Box(u"TextBx"_s, kBoxWidth);
@@ -197,8 +235,12 @@ QWidget* InputPanel::BuildPage0()
     AddRow(*plate, 4, Caption(u"dcx"_s), Textdcx, u"mm"_s);
     AddRow(*plate, 5, Caption(u"dcy"_s), Textdcy, u"mm"_s);
     plate->setColumnMinimumWidth(0, 36);
+    return plate;
+}
 
-    // Anchor bolts.
+// Anchor bolts: positions, diameter and its list, length, counts and the modulus.
+QGridLayout* InputPanel::BuildBoltRows()
+{
     Label6 = Caption(QString(), u"Label6"_s);
     Label25 = Caption(QString(), u"Label25"_s);
     Textdtx = Box(u"Textdtx"_s, kBoxWidth);
@@ -232,22 +274,12 @@ QWidget* InputPanel::BuildPage0()
     bolts->addWidget(Label本数注意, 6, 1, 1, 3);
     AddRow(*bolts, 7, Caption(u"ヤング係数 E"_s), TextABYe0, u"kN/mm²"_s);
     bolts->setColumnStretch(4, 1);
+    return bolts;
+}
 
-    Frame4 = Named(new QGroupBox(u"柱・ベースプレート・アンカーボルト"_s), u"Frame4"_s);
-    auto* frameRow = new QHBoxLayout(Frame4);
-    frameRow->setContentsMargins(6, 4, 6, 4);
-    frameRow->setSpacing(14);
-    frameRow->addLayout(section);
-    frameRow->addLayout(plate);
-    frameRow->addLayout(bolts, 1);
-    for (QGridLayout* grid : {section, plate, bolts})
-        grid->setRowStretch(grid->rowCount(), 1);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(caseRow);
-    left->addWidget(Frame4, 1);
-
-    // Pattern chooser and the picture of the chosen pattern.
+// Pattern chooser and the picture of the chosen pattern.
+QVBoxLayout* InputPanel::BuildPatternChooser()
+{
     ImageCombo1 = Named(new QComboBox, u"ImageCombo1"_s);
     ImageCombo1->setIconSize(QSize(32, 32));
     forms::SetTwipsWidth(*ImageCombo1, 1950);
@@ -267,21 +299,33 @@ QWidget* InputPanel::BuildPage0()
     right->addLayout(chooserRow);
     right->addWidget(Picture1);
     right->addStretch(1);
-
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
-    return page;
+    return right;
 }
 
+// Page 1, 設計用応力・リブ・設計方針: the case row shared with page 2, and the frames of the design loads, the
+// rib plates and the design policy, built in this order.
 QWidget* InputPanel::BuildPage1()
 {
     auto* page = new QWidget;
+    QHBoxLayout* caseRow = BuildCaseRow1();
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(BuildLoadFrame());
+    frames->addWidget(BuildRibFrame());
+    frames->addWidget(BuildPolicyFrame());
+    frames->addStretch(1);
 
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addLayout(caseRow);
+    layout->addLayout(frames, 1);
+    return page;
+}
+
+// The case boxes, shown only (the case is chosen on page 0), and the page's button.
+QHBoxLayout* InputPanel::BuildCaseRow1()
+{
     TextNo2 = Box(u"TextNo2"_s, 750);
     Text適用2 = Box(u"Text適用2"_s, 4800);
-    // The case is chosen on page 0; these two only show it.
     TextNo2->setReadOnly(true);
     Text適用2->setReadOnly(true);
     Btn実行2 = ExecuteButton(u"Btn実行2"_s);
@@ -300,8 +344,12 @@ QWidget* InputPanel::BuildPage1()
     caseRow->addLayout(m_caseRowSlots[1]);
     caseRow->addStretch(1);
     caseRow->addWidget(Btn実行2);
+    return caseRow;
+}
 
-    // Design loads, laid out by position: the unit labels move right when the y column is shown.
+// Design loads, laid out by position: the unit labels move right when the y column is shown.
+QGroupBox* InputPanel::BuildLoadFrame()
+{
     Frame5 = Named(new QGroupBox(u"設計用応力"_s), u"Frame5"_s);
     auto* loads = new QWidget(Frame5);
     loads->setObjectName(u"Frame5Grid"_s);
@@ -348,8 +396,12 @@ QWidget* InputPanel::BuildPage1()
     loads->setFixedSize(loads->size());
     loadsLayout->addWidget(loads);
     loadsLayout->addStretch(1);
+    return Frame5;
+}
 
-    // Rib plates.
+// Rib plates.
+QGroupBox* InputPanel::BuildRibFrame()
+{
     Frame3 = Named(new QGroupBox(u"リブプレート"_s), u"Frame3"_s);
     OptRib[0] = Named(new QRadioButton(u"なし"_s), u"OptRib(0)"_s);
     OptRib[1] = Named(new QRadioButton(u"あり"_s), u"OptRib(1)"_s);
@@ -374,8 +426,12 @@ QWidget* InputPanel::BuildPage1()
     }
     ribs->setRowStretch(5, 1);
     Frame3->setLayout(ribs);
+    return Frame3;
+}
 
-    // Design policy; the foundation-column and anchor-plate frame inside it is switched off.
+// Design policy; the foundation-column and anchor-plate frame inside it is switched off.
+QGroupBox* InputPanel::BuildPolicyFrame()
+{
     Frame2 = Named(new QGroupBox(u"設計方針"_s), u"Frame2"_s);
     OptSisin[0] = Named(new QRadioButton(u"1) 伸びあり、柱脚塑性化"_s), u"OptSisin(0)"_s);
     OptSisin[1] = Named(new QRadioButton(u"2) 伸びあり、柱部材塑性化"_s), u"OptSisin(1)"_s);
@@ -397,18 +453,7 @@ QWidget* InputPanel::BuildPage1()
         policies->addWidget(option);
     policies->addWidget(Frame1);
     policies->addStretch(1);
-
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(Frame5);
-    frames->addWidget(Frame3);
-    frames->addWidget(Frame2);
-    frames->addStretch(1);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->addLayout(caseRow);
-    layout->addLayout(frames, 1);
-    return page;
+    return Frame2;
 }
 
 QWidget* InputPanel::BuildPage2()
