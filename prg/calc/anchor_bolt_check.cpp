@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-#include "platform/text/format.h"
-#include "prg/calc/check_lines.h"
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
-#include "prg/calc/report_lines.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {
-
-using platform::text::Format;
 
 const double kSqrt2 = std::sqrt(2.0);
 
@@ -146,112 +141,6 @@ void StoreAnchorBoltResult(const AnchorBoltResult& r, CheckState& s)
         return;
     s.Xn = r.Xn.value_or(UndefinedValue);
     s.Z = r.Z.value_or(UndefinedValue);
-}
-
-void PrintAnchorBoltBlockHeading(ReportWriter& w, HeadingCounters& headings, std::int16_t columnType)
-{
-    const bool round = IsRoundColumn(columnType);
-    w.EnsureSpaceOnPage(0, round ? 4 : 3);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    w.LineText = HeadingNumber(headings.SectionNo, QStringLiteral("#0")) +
-                 (round ? QStringLiteral(") 準備計算") : QStringLiteral(") アンカーボルトの検討"));
-    w.CurX = w.LeftMargin + w.ReportTab3;
-    w.PrintAt(w.LineText);
-}
-
-void PrintEccentricityLine(ReportWriter& w, const QString& dirSuffix, const QString& dirPrimeSuffix, float M, float N,
-                           float e)
-{
-    w.EnsureSpaceOnPage(0, 1);
-    LineAt(w, CheckTabs(w).T4,
-           QStringLiteral("e = Md") + dirPrimeSuffix + QStringLiteral(" * 1000 / Nd") + dirSuffix +
-               QStringLiteral(" = ") + AsEntered(M) + QStringLiteral(" * 1000 / ") + AsEntered(N) +
-               QStringLiteral(" = ") + Format(e, QStringLiteral("#,###,##0")) + QStringLiteral(" (mm)"));
-}
-
-void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
-{
-    const CheckTabs tab(w);
-    const AnchorBoltInputs& in = r.In;
-    const QString& pm = r.PrimeMark;
-    const QString Bd = AsEntered(in.Bd);
-    const QString du = AsEntered(in.du);
-    const QString limitPattern = QStringLiteral("###,##0.#");
-
-    PrintEccentricityLine(w, in.DirSuffix, r.DirPrimeSuffix, r.M, r.N, r.e);
-    switch (r.Branch) {
-    case EccentricityBranch::WithinKern:
-        LineAt(w, tab.T4,
-               QStringLiteral("e ≦ B") + pm + QStringLiteral("/6 = ") + Bd + QStringLiteral("/6 =") +
-                   Format(r.KernLimit, limitPattern) + QStringLiteral("  （アンカーボルトに引っ張り力が生じない）"));
-        return;
-    case EccentricityBranch::NoBoltTension:
-        LineAt(w, tab.T4,
-               QStringLiteral("e ≦ B") + pm + QStringLiteral("/6+du") + pm + QStringLiteral("/3 = ") + Bd +
-                   QStringLiteral("/6 + ") + du + QStringLiteral("/3 = ") + Format(r.NoTensionLimit, limitPattern) +
-                   QStringLiteral("  （アンカーボルトに引っ張り力が生じない）"));
-        return;
-    case EccentricityBranch::BoltTension:
-        LineAt(w, tab.T4,
-               QStringLiteral("B") + pm + QStringLiteral("/6+du") + pm + QStringLiteral("/3 = ") + Bd +
-                   QStringLiteral("/6 + ") + du + QStringLiteral("/3 = ") + Format(r.NoTensionLimit, limitPattern) +
-                   QStringLiteral(" ＜ e  （アンカーボルトに引っ張り力が生じる）"));
-        break;
-    }
-
-    // Neutral axis.
-    w.EnsureSpaceOnPage(1, 2);
-    w.NewLineSpaced();
-    w.NewLineSpaced();
-    w.CurX = tab.T4;
-    PrintWithSuperscripts(w, {{QStringLiteral("Xn"), QStringLiteral("3")},
-                              {QStringLiteral(" + 3(e - D/2)Xn"), QStringLiteral("2")},
-                              {QStringLiteral(" - 6･n･at(e + D/2 - dt)(D - dt - Xn)/b = 0 を解いて"), QString()}});
-    LineAt(w, tab.T4, QStringLiteral("Xn"));
-    BesideAt(w, tab.T4T2, QStringLiteral("= ") + FormatComputed(r.Xn, QStringLiteral("#,###,##0 (mm)")));
-
-    // Total bolt tension.
-    const QString Xn = FormatComputed(r.Xn, QStringLiteral("#,###,##0"));
-    w.EnsureSpaceOnPage(1, 5);
-    w.NewLineSpaced();
-    LineAt(w, tab.T4, QStringLiteral("アンカーボルトの引っ張り力は"));
-    LineAt(w, tab.T4, QStringLiteral("Z =ΣT "));
-    BesideAt(w, tab.T4T2, QStringLiteral("= Ndx(e - D/2 + Xn/3)/(D - dt - Xn/3)"));
-    LineAt(w, tab.T4T2,
-           QStringLiteral("= ") + Format(r.N, QStringLiteral("###,##0.0")) + QStringLiteral("×(") +
-               Format(r.e, QStringLiteral("###,##0")) + QStringLiteral("-") + Bd + QStringLiteral("/2 ＋") + Xn +
-               QStringLiteral("/3) / (") + Bd + QStringLiteral("-") + du + QStringLiteral("-") + Xn +
-               QStringLiteral("/3)"));
-    LineAt(w, tab.T4T2, QStringLiteral("= ") + FormatComputed(r.Z, QStringLiteral("#,###,##0.0 (kN)")));
-
-    // One bolt.
-    w.EnsureSpaceOnPage(0, in.nt < 2 ? 2 : 3);
-    LineAt(w, tab.T4, QStringLiteral("T"));
-    BesideAt(w, tab.T4T2, QStringLiteral("= Z/n"));
-    if (in.nt > 1)
-        LineAt(w, tab.T4T2,
-               QStringLiteral("= ") + AsEnteredComputed(r.Z) + QStringLiteral(" / ") + AsEntered(static_cast<float>(in.nt)));
-    LineAt(w, tab.T4T2,
-           QStringLiteral("= ") + FormatComputed(r.T, QStringLiteral("#,###,##0.0")) + QStringLiteral(" (kN)(ボルト1本の引張力)"));
-
-    // Bolt stress.
-    const QString σt = FormatComputed(r.σt, QStringLiteral("#,###,##0"));
-    w.EnsureSpaceOnPage(0, 5);
-    LineAt(w, tab.T4, QStringLiteral("アンカーボルト軸部の応力は"));
-    LineAt(w, tab.T4, QStringLiteral("σt"));
-    BesideAt(w, tab.T4T2, QStringLiteral("= T/A"));
-    LineAt(w, tab.T4T2,
-           QStringLiteral("= ") + FormatComputed(r.T, QStringLiteral("###,##0.0")) + QStringLiteral(" * 1000 / ") +
-               Format(r.Ab, QStringLiteral("###,##0")));
-    LineAt(w, tab.T4T2, QStringLiteral("= ") + σt + QStringLiteral(" (N/mm²)"));
-    LineAt(w, tab.T4, QStringLiteral("σt/ft"));
-    const QString comparison = QStringLiteral("= ") + σt + QStringLiteral(" / ") + Format(r.ft, QStringLiteral("#,###,##0")) +
-                               QStringLiteral(" = ") + FormatComputed(r.Ratio, QStringLiteral("###,##0.00"));
-    if (!r.Ratio)
-        VerdictBesideAt(w, tab.T4T2, comparison, QString(), false);
-    else
-        VerdictBesideAt(w, tab.T4T2, comparison, r.Passed ? QStringLiteral("＜ 1") : QStringLiteral("≧ 1"), r.Passed);
 }
 
 }  // namespace quorvel

@@ -9,8 +9,6 @@
 #include "prg/calc/case_data.h"
 #include "prg/calc/check_state.h"
 #include "prg/calc/computed_value.h"
-#include "prg/calc/report_headings.h"
-#include "prg/calc/report_writer.h"
 
 namespace quorvel {
 
@@ -76,15 +74,5 @@ AnchorBoltInputs AnchorBoltInputsFor(const CaseWorkingSet& ws, const QString& di
 
 // e, the limits, the prime marks, and under tension Xn and Z, for the checks after this one.
 void StoreAnchorBoltResult(const AnchorBoltResult& r, CheckState& s);
-
-// "n) アンカーボルトの検討" (pattern 10: "n) 準備計算"), SectionNo raised first.
-void PrintAnchorBoltBlockHeading(ReportWriter& w, HeadingCounters& headings, std::int16_t columnType);
-
-// The e line (every pattern, pattern 10 included).
-void PrintEccentricityLine(ReportWriter& w, const QString& dirSuffix, const QString& dirPrimeSuffix, float M, float N,
-                           float e);
-
-// The check's lines: e, the case line, and under tension Xn, Z, T and the bolt stress with its verdict.
-void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r);
 
 }  // namespace quorvel

@@ -1,7 +1,7 @@
 #include "prg/calc/base_plate_check.h"
 
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {

@@ -1,10 +1,10 @@
 #include "prg/calc/bolt_concrete_chapters.h"
 
-#include "prg/calc/anchor_bolt_check.h"
-#include "prg/calc/circular_bolt_check.h"
-#include "prg/calc/circular_concrete_check.h"
+#include "prg/calc/anchor_bolt_chapter.h"
+#include "prg/calc/circular_bolt_chapter.h"
+#include "prg/calc/circular_concrete_chapter.h"
+#include "prg/calc/concrete_chapter.h"
 #include "prg/state/column_base_pattern.h"
-#include "prg/calc/concrete_check.h"
 
 namespace quorvel {
 

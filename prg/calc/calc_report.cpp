@@ -6,7 +6,6 @@
 #include "prg/calc/bolt_concrete_chapters.h"
 #include "prg/calc/case_head.h"
 #include "prg/calc/collapse_chapter.h"
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/input_block.h"
 #include "prg/calc/report_run_setup.h"
@@ -15,6 +14,7 @@
 #include "prg/calc/round_base_chapter.h"
 #include "prg/calc/section_moduli.h"
 #include "prg/calc/stiffness_chapter.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "platform/text/number_text.h"
 #include "platform/text/val.h"
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/steel_grades.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {

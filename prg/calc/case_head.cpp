@@ -1,7 +1,7 @@
 #include "prg/calc/case_head.h"
 
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/report_lines.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 

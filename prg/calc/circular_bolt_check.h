@@ -8,8 +8,6 @@
 #include "prg/calc/case_data.h"
 #include "prg/calc/check_state.h"
 #include "prg/calc/computed_value.h"
-#include "prg/calc/report_headings.h"
-#include "prg/calc/report_writer.h"
 
 namespace quorvel {
 
@@ -65,8 +63,5 @@ CircularBoltInputs CircularBoltInputsFor(const CaseWorkingSet& ws, const LoadTri
 
 // e, the neutral axis and the values that the circular concrete check reads.
 void StoreCircularBoltResult(const CircularBoltResult& r, CheckState& s);
-
-// e, d' and d, the neutral-axis section, the chapter "n. 断面設計" and the bolt yield strength.
-void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const CircularBoltResult& r);
 
 }  // namespace quorvel

@@ -1,26 +1,8 @@
 #include "prg/calc/circular_concrete_check.h"
 
-#include "platform/text/format.h"
-#include "prg/calc/check_lines.h"
 #include "prg/calc/numeric_rules.h"
-#include "prg/calc/report_lines.h"
 
 namespace quorvel {
-namespace {
-
-using platform::text::Format;
-
-// A moment of the section in power-of-ten form, in parentheses when negative.
-QString MomentText(float value)
-{
-    const Computed v = Known(value);
-    if (!v)
-        return NotComputableText;
-    const QString text = Format(*v, QStringLiteral("0.###E+00"));
-    return *v < 0.0f ? QStringLiteral("(") + text + QStringLiteral(")") : text;
-}
-
-}  // namespace
 
 CircularConcreteResult CheckCircularConcreteAndShear(const CircularConcreteInputs& in)
 {
@@ -55,60 +37,6 @@ CircularConcreteInputs CircularConcreteInputsFor(const CircularBoltResult& bolt,
 void StoreCircularConcreteResult(const CircularConcreteResult& r, CheckState& s)
 {
     s.ConcreteBearingStress = r.σc.value_or(UndefinedValue);
-}
-
-void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, const CircularConcreteResult& r)
-{
-    const CheckTabs tab(w);
-    const CircularConcreteInputs& in = r.In;
-    const QString Xn = FormatComputed(Known(in.XnCircular), QStringLiteral("#,###,##0"));
-    const QString d = AsEntered(in.dCircular);
-
-    w.EnsureSpaceOnPage(1, 6);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 基礎コンクリートの圧縮応力度σcの検討"));
-    LineAt(w, tab.T4, QStringLiteral("σc"));
-    BesideAt(w, tab.T4T2, QStringLiteral("= N･Xn･( e - r + d ) / (Inc + (d - Xn)･Snc)"));
-    w.NewLineSpaced();
-    w.CurX = tab.T4T2;
-    PrintWithSuperscripts(w, {{QStringLiteral("= ") + AsEntered(in.Nd) + QStringLiteral(" × 10"), QStringLiteral("3")},
-                              {QStringLiteral(" × ") + Xn + QStringLiteral(" × ( ") + Format(in.e, QStringLiteral("#,###0")) +
-                                   QStringLiteral(" - ") + AsEntered(in.r) + QStringLiteral(" + ") + d + QStringLiteral(" )"),
-                               QString()}});
-    LineAt(w, tab.T4T2,
-           QStringLiteral("  / ( ") + MomentText(in.Inc) + QStringLiteral(" + ( ") + d + QStringLiteral(" - ") + Xn +
-               QStringLiteral(" ) × ") + MomentText(in.Snc));
-    LineAt(w, tab.T4T2, QStringLiteral("= ") + FormatComputed(r.σc, QStringLiteral("###,##0.0")) + QStringLiteral(" (N/mm²)"));
-
-    w.EnsureSpaceOnPage(1, 3);
-    w.NewLineSpaced();
-    LineAt(w, tab.T4, QStringLiteral("コンクリートの短期圧縮応力度 Fcyc"));
-    LineAt(w, tab.T4, QStringLiteral("Fcy"));
-    const QString allowable = QStringLiteral("= 2･Fc / 3 = ") + AsEntered(in.fc) + QStringLiteral(" (N/mm²)");
-    const QString stress = FormatComputed(r.σc, QStringLiteral("###,##0.0"));
-    if (!r.σc)
-        VerdictBesideAt(w, tab.T4T2, allowable, QStringLiteral("  σc = ") + stress, false);
-    else
-        VerdictBesideAt(w, tab.T4T2, allowable,
-                        (r.BearingPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ＜ ")) + stress + QStringLiteral(" (N/mm²)"),
-                        r.BearingPassed);
-
-    w.EnsureSpaceOnPage(1, 4);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") せん断降伏耐力"));
-    LineAt(w, tab.T4, QStringLiteral("Ｑy"));
-    BesideAt(w, tab.T4T2, QStringLiteral("= 0.4( N + T )"));
-    const QString strength = QStringLiteral("= 0.4 × ( ") + AsEntered(in.Nd) + QStringLiteral(" + ") +
-                             FormatComputed(Known(in.TCircular), QStringLiteral("###,##0.###")) + QStringLiteral(" )") +
-                             QStringLiteral(" = ") + FormatComputed(r.Qy, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
-    const QString shear = Format(in.Qd, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
-    if (!r.Qy)
-        VerdictLineAt(w, tab.T4T2, strength, QStringLiteral("  Qd = ") + shear, false);
-    else
-        VerdictLineAt(w, tab.T4T2, strength, (r.ShearPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ＜ ")) + shear,
-                      r.ShearPassed);
 }
 
 }  // namespace quorvel

@@ -5,8 +5,6 @@
 #include "prg/calc/check_state.h"
 #include "prg/calc/circular_bolt_check.h"
 #include "prg/calc/computed_value.h"
-#include "prg/calc/report_headings.h"
-#include "prg/calc/report_writer.h"
 
 namespace quorvel {
 
@@ -32,8 +30,5 @@ CircularConcreteInputs CircularConcreteInputsFor(const CircularBoltResult& bolt,
 
 // σc for the round base plate's check after this one.
 void StoreCircularConcreteResult(const CircularConcreteResult& r, CheckState& s);
-
-// "n) 基礎コンクリートの圧縮応力度σcの検討" and "n) せん断降伏耐力", each with its verdict.
-void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, const CircularConcreteResult& r);
 
 }  // namespace quorvel

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {

@@ -8,14 +8,9 @@
 #include "prg/calc/anchor_bolt_check.h"
 #include "prg/calc/check_state.h"
 #include "prg/calc/computed_value.h"
-#include "prg/calc/report_headings.h"
 #include "prg/calc/report_options.h"
-#include "prg/calc/report_writer.h"
 
 namespace quorvel {
-
-// "n) アンカーボルトの定着の検討" and the reduction factor; nothing is computed for the anchorage.
-void PrintAnchorageHeading(ReportWriter& w, HeadingCounters& headings);
 
 // Whether the shear check is produced: on screen and on paper it follows its own option.
 bool ShearCheckShown(const ReportOptions& options);
@@ -51,8 +46,5 @@ ConcreteInputs ConcreteInputsFor(const AnchorBoltInputs& bolt, const CheckState&
 
 // σc for the plates and ribs after this check.
 void StoreConcreteResult(const ConcreteResult& r, CheckState& s);
-
-// "n) コンクリートの最大圧縮応力度" with its verdict; when shown, "n) せん断力の検討" with its verdict.
-void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, const ConcreteResult& r);
 
 }  // namespace quorvel

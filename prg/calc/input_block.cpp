@@ -2,8 +2,8 @@
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/report_lines.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/text/format.h"
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/report_lines.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {

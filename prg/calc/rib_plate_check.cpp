@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "prg/state/column_base_pattern.h"
 #include "prg/calc/numeric_rules.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {

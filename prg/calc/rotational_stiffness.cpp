@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/text/val.h"
+#include "prg/calc/numeric_rules.h"
 #include "prg/state/case_grid_column.h"
 #include "prg/state/column_base_pattern.h"
-#include "prg/calc/numeric_rules.h"
 
 namespace quorvel {
 namespace {

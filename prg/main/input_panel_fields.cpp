@@ -6,8 +6,8 @@
 #include "platform/forms/vb_keys.h"
 #include "platform/forms/widget_colors.h"
 #include "platform/text/number_text.h"
-#include "prg/state/column_base_pattern.h"
 #include "prg/main/derived_values.h"
+#include "prg/state/column_base_pattern.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "prg/calc/anchor_bolt_chapter.h"
 #include "prg/calc/anchor_bolt_check.h"
 #include "prg/calc/concrete_check.h"
 #include "report/chapter_fixture.h"

@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "prg/calc/circular_bolt_chapter.h"
 #include "prg/calc/circular_bolt_check.h"
+#include "prg/calc/circular_concrete_chapter.h"
 #include "prg/calc/circular_concrete_check.h"
 #include "report/chapter_fixture.h"
 

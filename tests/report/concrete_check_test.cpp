@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "prg/calc/concrete_chapter.h"
 #include "prg/calc/concrete_check.h"
 #include "report/chapter_fixture.h"
 
