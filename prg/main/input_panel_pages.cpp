@@ -102,6 +102,15 @@ QLabel* PlaceLabel(QWidget& parent, const QString& text, int left, int top, int 
     return label;
 }
 
+// Pages 1 and 2: the case row above the page's row of frames.
+void LayOutCaseAndFrames(QWidget& page, QHBoxLayout* caseRow, QHBoxLayout* frames)
+{
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addLayout(caseRow);
+    layout->addLayout(frames, 1);
+}
+
 }  // namespace
 
 QLineEdit* InputPanel::Box(const QString& name, int widthTwips)
@@ -313,11 +322,7 @@ QWidget* InputPanel::BuildPage1()
     frames->addWidget(BuildRibFrame());
     frames->addWidget(BuildPolicyFrame());
     frames->addStretch(1);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->addLayout(caseRow);
-    layout->addLayout(frames, 1);
+    LayOutCaseAndFrames(*page, caseRow, frames);
     return page;
 }
 
@@ -528,10 +533,7 @@ QWidget* InputPanel::BuildPage2()
     auto* frames = new QHBoxLayout;
     frames->addWidget(Frame6);
     frames->addStretch(1);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->addLayout(caseRow);
-    layout->addLayout(frames, 1);
+    LayOutCaseAndFrames(*page, caseRow, frames);
     return page;
 }
 
