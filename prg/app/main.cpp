@@ -6,12 +6,14 @@
 #include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_message_boxes.h"
 #include "platform/forms/qt_printer_dialogs.h"
+#include "platform/forms/qt_translation.h"
 #include "prg/main/main_window.h"
 #include "prg/main/program_windows.h"
 #include "prg/report/report_windows.h"
 #include "prg/startup/startup.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
@@ -21,6 +23,9 @@ int main(int argc, char** argv)
     // not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::forms::InstallFontSubstitutions();
+    // The standard dialogs speak Japanese too, and show dates and sizes the Japanese way.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    platform::forms::InstallJapaneseToolkitTexts(app);
 
     quorvel::ProgramState state;
     // Boxes and dialogs belong to whichever window is current, so they stay in front of it.

@@ -2,6 +2,7 @@
 #include "platform/forms/file_filter.h"
 #include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_printer_dialogs.h"
+#include "platform/forms/qt_translation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -64,11 +66,23 @@ void AnswerNextFileDialog(const QString& name)
 
 TEST(FileFilter, DescriptionAndPatternPairsBecomeNameFilters)
 {
-    EXPECT_EQ(NameFiltersFromFilter(kDataFilter), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb) (*.mdb)")});
+    EXPECT_EQ(NameFiltersFromFilter(kDataFilter), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)")});
+    EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ|*.mdb|")), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)")});
     EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("画像|*.png;*.bmp|すべて|*.*")),
               (QStringList{QStringLiteral("画像 (*.png *.bmp)"), QStringLiteral("すべて (*.*)")}));
     EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("名前だけ")), QStringList{QStringLiteral("名前だけ (*)")});
     EXPECT_TRUE(NameFiltersFromFilter({}).isEmpty());
+}
+
+TEST(QtFileDialogs, ToolkitTextsAreJapaneseOnceInstalled)
+{
+    ASSERT_TRUE(InstallJapaneseToolkitTexts(*qApp)) << "qtbase_ja.qm is missing: scripts/ensure-packages.sh installs it";
+    ASSERT_TRUE(InstallJapaneseToolkitTexts(*qApp));
+    EXPECT_EQ(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size(), 1) << "installed once";
+    // The file list's column heads and the dialog's own messages.
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Name"), QStringLiteral("名前"));
+    EXPECT_NE(QCoreApplication::translate("QFileSystemModel", "Date Modified"), QStringLiteral("Date Modified"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 TEST(QtFileDialogs, RequestsSetUpTheDialog)
@@ -78,7 +92,7 @@ TEST(QtFileDialogs, RequestsSetUpTheDialog)
     EXPECT_EQ(open.windowTitle(), QStringLiteral("データファイルを開く"));
     EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(open.nameFilters(), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb) (*.mdb)")});
+    EXPECT_EQ(open.nameFilters(), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)")});
     EXPECT_EQ(open.directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
 
     QFileDialog save;
