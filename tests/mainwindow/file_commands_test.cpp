@@ -75,6 +75,17 @@ TEST_F(MainWindowTest, NewProjectCancelledAtTheSavePromptKeepsTheProjectAndSaysS
     EXPECT_EQ(window->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("A"));
 }
 
+TEST_F(MainWindowTest, OpenBeforeAnyProjectShowsTheDataFolder)
+{
+    Start();
+    ASSERT_TRUE(state.DataFolder.isEmpty());
+    dialogs.PlanOpen(std::nullopt);
+    window->menu開く->trigger();
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_EQ(dialogs.Shown[0].request.InitDir, tree.Data);
+    EXPECT_TRUE(state.DataName.isEmpty());
+}
+
 TEST_F(MainWindowTest, CasesTypedBeforeAnyProjectGoIntoTheNewProject)
 {
     Start();
