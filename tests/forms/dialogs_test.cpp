@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,6 +96,12 @@ TEST(QtFileDialogs, RequestsSetUpTheDialog)
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(open.nameFilters(), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)")});
     EXPECT_EQ(open.directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    // Sizes, types and dates are shown whole; the name takes the rest of the list.
+    auto* list = open.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->header()->sectionResizeMode(0), QHeaderView::Stretch);
+    for (int column = 1; column < list->header()->count(); ++column)
+        EXPECT_EQ(list->header()->sectionResizeMode(column), QHeaderView::ResizeToContents) << column;
 
     QFileDialog save;
     // The save-as flags of the program carry "must exist" too; a new name must still be possible.
