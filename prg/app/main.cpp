@@ -7,6 +7,7 @@
 #include "platform/forms/qt_message_boxes.h"
 #include "platform/forms/qt_printer_dialogs.h"
 #include "platform/forms/qt_translation.h"
+#include "platform/surface/print_jobs.h"
 #include "prg/main/main_window.h"
 #include "prg/main/program_windows.h"
 #include "prg/report/report_windows.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
     // not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::forms::InstallFontSubstitutions();
-    // The standard dialogs speak Japanese too, and show dates and sizes the Japanese way.
+    // The standard dialogs speak Japanese too; what the toolkit formats through the default locale
+    // (sizes, numbers) follows Japanese conventions.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     platform::forms::InstallJapaneseToolkitTexts(app);
 
@@ -35,7 +37,8 @@ int main(int argc, char** argv)
     platform::files::DiskFileOps files;
     platform::forms::InstanceLock lock;
     platform::forms::QtPrinterDialogs printers(dialogs, currentWindow);
-    quorvel::ReportWindows report(state, {boxes, printers, files});
+    platform::surface::QtPrintJobs printJobs;
+    quorvel::ReportWindows report(state, {boxes, printers, files, printJobs});
     quorvel::ProgramWindows windows(boxes, report);
     quorvel::StartupServices services{boxes, files, lock, [&](quorvel::ProgramState& s) {
         quorvel::formメイン window(s, {{boxes, files, dialogs}, windows});
