@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+namespace platform::files { class FileOps; }
+
 namespace platform::surface {
 
 // The image as PNG data: 8-bit RGB, its resolution kept. A report page is mostly white, so its rows are
@@ -17,5 +19,8 @@ QByteArray EncodePagePng(const QImage& image);
 // file whole. Page images are made again on every run, so the data is not forced to disk first.
 // Throws SurfaceError (errPathFileAccess) when the file cannot be written.
 void WritePageImage(const QImage& image, const QString& path);
+
+// Deletes every page image ("<page>.pct") of the folder; one that cannot be deleted stays, unreported.
+void DeletePageImages(platform::files::FileOps& files, const QString& folder);
 
 }  // namespace platform::surface
