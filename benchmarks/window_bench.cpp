@@ -15,6 +15,8 @@
 #include "prg/report/preview_widgets.h"
 #include "prg/report/report_window.h"
 
+#include <memory>
+
 namespace quorvel::bench {
 namespace {
 
@@ -54,6 +56,32 @@ QAction* ZoomMenu(Form表示& window, int pct)
     default: return window.menu100p;
     }
 }
+
+// From the output command to page 1 painted: the old page images deleted, the report window loaded and
+// shown, its first activation run and its page canvas painted. Closing the window is not timed.
+void BM_FirstPageVisible(benchmark::State& bm)
+{
+    ReportRig rig;
+    rig.state.OutputKind = 2;
+    CalcReportProcedures procedures{rig.report, rig.writer, rig.state, rig.options};
+    NoPrinter printers;
+    platform::files::DiskFileOps files;
+    for (auto _ : bm) {
+        rig.writer.DeletePageImages();
+        auto window = std::make_unique<Form表示>(rig.state, rig.writer, rig.options, procedures,
+                                                 ReportWindowServices{rig.boxes, printers, files, ExecModal(), 96.0},
+                                                 QSize(12000, 11000));
+        window->show();
+        while (window->ReadyFlag == 0)
+            QApplication::processEvents();
+        window->Pict->repaint();
+        bm.PauseTiming();
+        window.reset();
+        bm.ResumeTiming();
+    }
+    bm.counters["pages"] = rig.writer.PageCount;
+}
+BENCHMARK(BM_FirstPageVisible)->Unit(benchmark::kMillisecond);
 
 // Arg: the zoom chosen from the menu, in per cent.
 void BM_WindowZoomChange(benchmark::State& bm)

@@ -17,6 +17,7 @@ public:
     PageCanvas(QSize pixelSize, double logicalDpi, QSizeF pageMm = QSizeF(211.0, 297.0));
 
     const QImage& Image() const { return image_; }
+    QSizeF PageMm() const { return pageMm_; }
     // New canvas size; the page becomes blank.
     void SetPixelSize(QSize pixelSize);
 

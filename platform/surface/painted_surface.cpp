@@ -31,14 +31,41 @@ Qt::PenStyle ToPenStyle(std::int16_t style, std::int16_t width)
 
 }  // namespace
 
+QFont ReportFont(const QString& name, float points)
+{
+    QFont font(name);
+    if (points > 0.0f)
+        font.setPointSizeF(points);
+    return font;
+}
+
+void PaintTextOn(QPainter& painter, const QFont& font, QPointF baseline, QColor colour, const QString& text)
+{
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
+}
+
+void PaintLineOn(QPainter& painter, QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box)
+{
+    QPen pen(colour);
+    pen.setWidth(width);
+    pen.setStyle(style);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (box)
+        painter.drawRect(QRectF(p1, p2).normalized());
+    else
+        painter.drawLine(p1, p2);
+}
+
 const PaintedSurface::FontOnDevice& PaintedSurface::CurrentFont() const
 {
     const QPaintDevice& device = MetricsDevice();
     const int dpi = device.logicalDpiY();
     if (!font_ || font_->name != FontName() || font_->size != FontSize() || font_->dpi != dpi) {
-        QFont font(FontName());
-        if (FontSize() > 0.0f)
-            font.setPointSizeF(FontSize());
+        const QFont font = ReportFont(FontName(), FontSize());
         font_.emplace(FontOnDevice{FontName(), FontSize(), dpi, font, QFontMetricsF(font, &device)});
     }
     return *font_;
@@ -57,32 +84,26 @@ float PaintedSurface::TextHeight(const QString&) const
 void PaintedSurface::DrawText(float x, float y, const QString& text)
 {
     const FontOnDevice& current = CurrentFont();
-    const QFont font = current.font;
     const QPointF baseline(x * PixelsPerMmX(), y * PixelsPerMmY() + current.metrics.ascent());
-    const QColor colour = ToQColor(ForeColor());
-    Paint([=](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(baseline, text);
-    });
+    PaintText(current.name, current.size, current.font, baseline, ToQColor(ForeColor()), text);
 }
 
 void PaintedSurface::DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box)
 {
-    QPen pen(ToQColor(colour));
-    pen.setWidth(DrawWidth());
-    pen.setStyle(ToPenStyle(DrawStyle(), DrawWidth()));
     const QPointF p1(x1 * PixelsPerMmX(), y1 * PixelsPerMmY());
     const QPointF p2(x2 * PixelsPerMmX(), y2 * PixelsPerMmY());
-    Paint([=](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        if (box)
-            painter.drawRect(QRectF(p1, p2).normalized());
-        else
-            painter.drawLine(p1, p2);
-    });
+    PaintLine(ToQColor(colour), DrawWidth(), ToPenStyle(DrawStyle(), DrawWidth()), p1, p2, box);
+}
+
+void PaintedSurface::PaintText(const QString&, float, const QFont& font, QPointF baseline, QColor colour,
+                               const QString& text)
+{
+    Paint([=](QPainter& painter) { PaintTextOn(painter, font, baseline, colour, text); });
+}
+
+void PaintedSurface::PaintLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box)
+{
+    Paint([=](QPainter& painter) { PaintLineOn(painter, colour, width, style, p1, p2, box); });
 }
 
 }  // namespace platform::surface

@@ -5,8 +5,10 @@
 
 #include "platform/surface/surface_base.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointF>
 #include <functional>
 #include <optional>
 
@@ -14,6 +16,13 @@ class QPainter;
 class QPaintDevice;
 
 namespace platform::surface {
+
+// The report font as every painted surface realises it: the family, and the size in points when one is set.
+QFont ReportFont(const QString& name, float points);
+// The two ways a report page is painted, in device pixels. Whether a page is painted at once or replayed
+// later from its recorded drawing, it goes through these, so both give the same pixels.
+void PaintTextOn(QPainter& painter, const QFont& font, QPointF baseline, QColor colour, const QString& text);
+void PaintLineOn(QPainter& painter, QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box);
 
 class PaintedSurface : public SurfaceBase {
 public:
@@ -31,6 +40,12 @@ protected:
 
     void DrawText(float x, float y, const QString& text) override;
     void DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box) override;
+
+    // A text or a line placed on the device; by default painted through Paint. A surface that keeps the
+    // page's drawing for later takes them here instead.
+    virtual void PaintText(const QString& fontName, float points, const QFont& font, QPointF baseline, QColor colour,
+                           const QString& text);
+    virtual void PaintLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box);
 
 private:
     struct FontOnDevice {

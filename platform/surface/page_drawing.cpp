@@ -1,0 +1,93 @@
+#include "platform/surface/page_drawing.h"
+
+#include "platform/surface/painted_surface.h"
+
+#include <QPainter>
+#include <utility>
+#include <vector>
+
+namespace platform::surface {
+
+QImage BlankPageImage(QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY)
+{
+    QImage image(pixelSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The image's resolution is what QPainter realises point sizes at.
+    image.setDotsPerMeterX(dotsPerMeterX);
+    image.setDotsPerMeterY(dotsPerMeterY);
+    image.fill(Qt::white);
+    return image;
+}
+
+void PageDrawing::AddText(const QString& fontName, float points, QPointF baseline, QColor colour, const QString& text)
+{
+    // A page uses a handful of fonts; the last one is nearly always the one asked for.
+    qsizetype font = fonts_.lastIndexOf(fontName);
+    if (font < 0) {
+        fonts_.append(fontName);
+        font = fonts_.size() - 1;
+    }
+    Op op{};
+    op.kind = Kind::Text;
+    op.x1 = baseline.x();
+    op.y1 = baseline.y();
+    op.colour = colour.rgb();
+    op.textStart = static_cast<qint32>(texts_.size());
+    op.textLength = static_cast<qint32>(text.size());
+    op.points = points;
+    op.font = static_cast<qint16>(font);
+    texts_.append(text);
+    ops_.append(op);
+}
+
+void PageDrawing::AddLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box)
+{
+    Op op{};
+    op.kind = box ? Kind::Box : Kind::Line;
+    op.x1 = p1.x();
+    op.y1 = p1.y();
+    op.x2 = p2.x();
+    op.y2 = p2.y();
+    op.colour = colour.rgb();
+    op.penWidth = static_cast<qint16>(width);
+    op.penStyle = static_cast<quint8>(style);
+    ops_.append(op);
+}
+
+void PageDrawing::Clear()
+{
+    ops_ = {};
+    texts_ = {};
+    fonts_ = {};
+}
+
+qsizetype PageDrawing::Bytes() const
+{
+    return ops_.capacity() * qsizetype(sizeof(Op)) + texts_.capacity() * qsizetype(sizeof(QChar));
+}
+
+void PageDrawing::PaintOn(QImage& image) const
+{
+    // Fonts are made once per page and size, on this thread.
+    std::vector<std::pair<std::pair<qint16, float>, QFont>> fonts;
+    auto fontOf = [&](const Op& op) -> const QFont& {
+        for (const auto& [key, font] : fonts)
+            if (key.first == op.font && key.second == op.points)
+                return font;
+        fonts.emplace_back(std::pair{op.font, op.points}, ReportFont(fonts_[op.font], op.points));
+        return fonts.back().second;
+    };
+    for (const Op& op : ops_) {
+        // The colour as the canvas makes it: from red, green and blue.
+        const QColor colour(qRed(op.colour), qGreen(op.colour), qBlue(op.colour));
+        QPainter painter(&image);
+        if (op.kind == Kind::Text) {
+            PaintTextOn(painter, fontOf(op), QPointF(op.x1, op.y1), colour,
+                        QString(texts_.constData() + op.textStart, op.textLength));
+        } else {
+            PaintLineOn(painter, colour, op.penWidth, static_cast<Qt::PenStyle>(op.penStyle), QPointF(op.x1, op.y1),
+                        QPointF(op.x2, op.y2), op.kind == Kind::Box);
+        }
+    }
+}
+
+}  // namespace platform::surface

@@ -1,0 +1,51 @@
+// One page's drawing kept as a list of placed texts and lines, so the page can be painted later, on any
+// thread, to exactly the pixels the page canvas would have drawn at once. Copies share their data until
+// one of them changes.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace platform::surface {
+
+// The blank page every page image starts from: white, 32-bit RGB, the canvas's resolution.
+QImage BlankPageImage(QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY);
+
+class PageDrawing {
+public:
+    void AddText(const QString& fontName, float points, QPointF baseline, QColor colour, const QString& text);
+    void AddLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box);
+    void Clear();
+    bool IsEmpty() const { return ops_.isEmpty(); }
+    // Memory the drawing holds, for keeping many pages within bounds.
+    qsizetype Bytes() const;
+
+    // Paints every text and line in order on the image, each with a painter of its own as the canvas does.
+    // Fonts are made here, so a drawing can be painted on a thread other than the one that recorded it.
+    void PaintOn(QImage& image) const;
+
+private:
+    enum class Kind : quint8 { Text, Line, Box };
+    struct Op {
+        double x1, y1, x2, y2;  // a text's baseline is (x1, y1)
+        QRgb colour;
+        qint32 textStart;       // a text's characters in texts_
+        qint32 textLength;
+        float points;           // a text's font size
+        qint16 font;            // a text's font name in fonts_
+        qint16 penWidth;
+        Kind kind;
+        quint8 penStyle;
+    };
+
+    QList<Op> ops_;
+    QString texts_;
+    QStringList fonts_;
+};
+
+}  // namespace platform::surface
