@@ -63,6 +63,14 @@ void PageCanvas::LoadPicture(const QString& path)
     painter.drawImage(QPoint(0, 0), picture);
 }
 
+void PageCanvas::ShowPicture(const QImage& picture)
+{
+    image_.fill(Qt::white);
+    ResetCursor();
+    QPainter painter(&image_);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
 void PageCanvas::AbortPage()
 {
     Cls();

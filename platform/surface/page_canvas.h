@@ -26,6 +26,8 @@ public:
     void SavePicture(const QString& path) override;
     // A missing file shows a blank page; an unreadable one is an error.
     void LoadPicture(const QString& path) override;
+    // Shows a page image already in memory, as loading its file would.
+    void ShowPicture(const QImage& picture);
     void AbortPage() override;
 
 protected:

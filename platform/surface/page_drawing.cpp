@@ -55,9 +55,14 @@ void PageDrawing::AddLine(QColor colour, int width, Qt::PenStyle style, QPointF 
 
 void PageDrawing::Clear()
 {
+    // The next page will be about as full as this one: room for it now saves growing it step by step.
+    const qsizetype ops = ops_.size();
+    const qsizetype characters = texts_.size();
     ops_ = {};
     texts_ = {};
     fonts_ = {};
+    ops_.reserve(ops + ops / 4);
+    texts_.reserve(characters + characters / 4);
 }
 
 qsizetype PageDrawing::Bytes() const
@@ -65,7 +70,7 @@ qsizetype PageDrawing::Bytes() const
     return ops_.capacity() * qsizetype(sizeof(Op)) + texts_.capacity() * qsizetype(sizeof(QChar));
 }
 
-void PageDrawing::PaintOn(QImage& image) const
+void PageDrawing::PaintOn(QImage& image, const std::function<bool()>& giveUp) const
 {
     // Fonts are made once per page and size, on this thread.
     std::vector<std::pair<std::pair<qint16, float>, QFont>> fonts;
@@ -77,6 +82,8 @@ void PageDrawing::PaintOn(QImage& image) const
         return fonts.back().second;
     };
     for (const Op& op : ops_) {
+        if (giveUp && giveUp())
+            return;
         // The colour as the canvas makes it: from red, green and blue.
         const QColor colour(qRed(op.colour), qGreen(op.colour), qBlue(op.colour));
         QPainter painter(&image);

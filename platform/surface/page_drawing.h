@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform::surface {
 
@@ -27,7 +28,8 @@ public:
 
     // Paints every text and line in order on the image, each with a painter of its own as the canvas does.
     // Fonts are made here, so a drawing can be painted on a thread other than the one that recorded it.
-    void PaintOn(QImage& image) const;
+    // Stops early, leaving the image unfinished, once giveUp (when given) answers true.
+    void PaintOn(QImage& image, const std::function<bool()>& giveUp = {}) const;
 
 private:
     enum class Kind : quint8 { Text, Line, Box };

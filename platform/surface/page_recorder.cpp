@@ -2,10 +2,10 @@
 
 namespace platform::surface {
 
-QImage RecordedPage::Paint() const
+QImage RecordedPage::Paint(const std::function<bool()>& giveUp) const
 {
     QImage image = BlankPageImage(PixelSize, DotsPerMeterX, DotsPerMeterY);
-    Drawing.PaintOn(image);
+    Drawing.PaintOn(image, giveUp);
     return image;
 }
 

@@ -18,8 +18,8 @@ struct RecordedPage {
     int DotsPerMeterX = 0;
     int DotsPerMeterY = 0;
 
-    // The page painted on its blank image.
-    QImage Paint() const;
+    // The page painted on its blank image; unfinished when giveUp answers true.
+    QImage Paint(const std::function<bool()>& giveUp = {}) const;
 };
 
 class PageRecorder : public PaintedSurface {

@@ -60,20 +60,46 @@ void PaintLineOn(QPainter& painter, QColor colour, int width, Qt::PenStyle style
         painter.drawLine(p1, p2);
 }
 
+namespace {
+
+// Bounds of what is kept: a report uses a handful of fonts and a few thousand different texts.
+constexpr std::size_t kKeptFonts = 16;
+constexpr qsizetype kKeptWidths = 32768;
+
+}  // namespace
+
 const PaintedSurface::FontOnDevice& PaintedSurface::CurrentFont() const
 {
-    const QPaintDevice& device = MetricsDevice();
-    const int dpi = device.logicalDpiY();
-    if (!font_ || font_->name != FontName() || font_->size != FontSize() || font_->dpi != dpi) {
-        const QFont font = ReportFont(FontName(), FontSize());
-        font_.emplace(FontOnDevice{FontName(), FontSize(), dpi, font, QFontMetricsF(font, &device)});
+    const int dpi = MetricsDevice().logicalDpiY();
+    const auto matches = [&](const FontOnDevice& f) { return f.name == FontName() && f.size == FontSize() && f.dpi == dpi; };
+    if (current_ && matches(*current_))
+        return *current_;
+    for (const auto& kept : fonts_) {
+        if (matches(*kept)) {
+            current_ = kept.get();
+            return *current_;
+        }
     }
-    return *font_;
+    if (fonts_.size() >= kKeptFonts)
+        fonts_.clear();
+    const QFont font = ReportFont(FontName(), FontSize());
+    fonts_.push_back(std::make_unique<FontOnDevice>(
+        FontOnDevice{FontName(), FontSize(), dpi, font, QFontMetricsF(font, &MetricsDevice()), {}}));
+    current_ = fonts_.back().get();
+    return *current_;
 }
 
 float PaintedSurface::TextWidth(const QString& text) const
 {
-    return static_cast<float>(CurrentFont().metrics.horizontalAdvance(text) / PixelsPerMmX());
+    const FontOnDevice& current = CurrentFont();
+    auto& widths = current_->widths;
+    auto kept = widths.constFind(text);
+    if (kept == widths.constEnd()) {
+        if (widths.size() >= kKeptWidths)
+            widths.clear();
+        kept = widths.insert(text, current.metrics.horizontalAdvance(text));
+    }
+    return static_cast<float>(*kept / PixelsPerMmX());
 }
 
 float PaintedSurface::TextHeight(const QString&) const

@@ -9,8 +9,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointF>
+#include <QHash>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -54,12 +57,17 @@ private:
         int dpi;
         QFont font;
         QFontMetricsF metrics;
+        // Widths of the texts measured at this font: a report measures the same labels and units on
+        // every page, and shaping a text costs far more than looking it up.
+        QHash<QString, qreal> widths;
     };
-    // The current font realised on the device. Kept until the name, size or resolution changes: a new
-    // font has to find its font engine again, which costs more than the measuring and drawing it serves.
+    // The current font realised on the device. The fonts a report switches between are kept until the
+    // name, size or resolution changes: a new font has to find its font engine again, which costs more
+    // than the measuring and drawing it serves.
     const FontOnDevice& CurrentFont() const;
 
-    mutable std::optional<FontOnDevice> font_;
+    mutable std::vector<std::unique_ptr<FontOnDevice>> fonts_;
+    mutable FontOnDevice* current_ = nullptr;
 };
 
 }  // namespace platform::surface

@@ -32,19 +32,23 @@ PageImageQueue::~PageImageQueue()
 
 void PageImageQueue::Add(surface::RecordedPage page)
 {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         pages_.insert(page.Path, Entry{});
         waiting_.push_back(std::move(page));
+        wake = !paused_ && !held_;
     }
-    wake_.notify_one();
+    // While paused the workers are left asleep: Resume wakes them all.
+    if (wake)
+        wake_.notify_one();
 }
 
 void PageImageQueue::Work()
 {
     for (;;) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return ending_ || (!held_ && !waiting_.empty()); });
+        wake_.wait(lock, [this] { return ending_ || (!held_ && !paused_ && !waiting_.empty()); });
         if (ending_)
             return;
         const surface::RecordedPage page = std::move(waiting_.front());
@@ -61,15 +65,17 @@ void PageImageQueue::Work()
 }
 
 bool PageImageQueue::Write(const surface::RecordedPage& page, surface::BandWork work, std::size_t generation,
-                           QString& error) const
+                           QString& error, QImage* painted) const
 {
     try {
-        if (generation_ != generation)
-            return true;
-        const QImage image = page.Paint();
-        if (generation_ != generation)
+        // A page given up by Stop is left unfinished and unwritten.
+        const auto givenUp = [&] { return generation_ != generation; };
+        const QImage image = page.Paint(givenUp);
+        if (givenUp())
             return true;
         surface::WritePageImage(image, page.Path, work);
+        if (painted)
+            *painted = image;
         return true;
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
@@ -106,12 +112,13 @@ void PageImageQueue::Finish(const QString& path, std::size_t generation, bool wr
     finished_.notify_all();
 }
 
-void PageImageQueue::MakeReady(const QString& path)
+std::optional<QImage> PageImageQueue::MakeReady(const QString& path)
 {
+    std::optional<QImage> painted;
     std::unique_lock lock(mutex_);
     auto entry = pages_.constFind(path);
     if (entry == pages_.constEnd())
-        return;
+        return painted;
     if (entry->state == State::Waiting) {
         const auto at = std::find_if(waiting_.begin(), waiting_.end(),
                                      [&](const surface::RecordedPage& page) { return page.Path == path; });
@@ -124,8 +131,11 @@ void PageImageQueue::MakeReady(const QString& path)
 
         // On screen now: its bands are compressed side by side.
         QString error;
-        const bool written = Write(page, surface::BandWork::OnThreadPool, generation, error);
+        QImage image;
+        const bool written = Write(page, surface::BandWork::OnThreadPool, generation, error, &image);
         Finish(path, generation, written, error, false);
+        if (written && !image.isNull())
+            painted = std::move(image);
         lock.lock();
     }
     finished_.wait(lock, [&] {
@@ -135,6 +145,7 @@ void PageImageQueue::MakeReady(const QString& path)
     entry = pages_.constFind(path);
     if (entry != pages_.constEnd() && entry->state == State::Failed)
         throw surface::SurfaceError(surface::errPathFileAccess, entry->error.toStdString());
+    return painted;
 }
 
 void PageImageQueue::Stop()
@@ -150,7 +161,22 @@ void PageImageQueue::Stop()
 void PageImageQueue::WaitAll()
 {
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return painting_ == 0 && (held_ || waiting_.empty()); });
+    finished_.wait(lock, [this] { return painting_ == 0 && (held_ || paused_ || waiting_.empty()); });
+}
+
+void PageImageQueue::Pause()
+{
+    std::lock_guard lock(mutex_);
+    paused_ = true;
+}
+
+void PageImageQueue::Resume()
+{
+    {
+        std::lock_guard lock(mutex_);
+        paused_ = false;
+    }
+    wake_.notify_all();
 }
 
 std::size_t PageImageQueue::Outstanding() const

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -37,13 +38,18 @@ public:
     // A finished page to be written as its page image.
     void Add(platform::surface::RecordedPage page);
     // When this returns, the page image of path is on disk: painted here if no worker has begun it, waited
-    // for if one has. Throws the error that kept it from being written. A path never added is left alone.
-    void MakeReady(const QString& path);
+    // for if one has; the image painted here is returned, so it need not be read back. Throws the error
+    // that kept it from being written. A path never added is left alone.
+    std::optional<QImage> MakeReady(const QString& path);
     // Drops every page not yet begun and waits for the workers to put down the pages in their hands,
     // written or not: after it returns no page image is written until the next Add.
     void Stop();
-    // Waits until every page added has been written or has failed.
+    // Waits until every page added has been written or has failed (or is held back by Pause).
     void WaitAll();
+    // The workers take no page until Resume: a report run lays its pages out first, undisturbed, and
+    // the page it shows is painted on demand.
+    void Pause();
+    void Resume();
 
     // Pages added and not yet written (or failed), and the memory their drawings hold.
     std::size_t Outstanding() const;
@@ -60,7 +66,7 @@ private:
     // Paints and writes one page; false with the error's text when it could not be written. The write is
     // skipped when the generation has moved on (the page was given up while being painted).
     bool Write(const platform::surface::RecordedPage& page, platform::surface::BandWork work, std::size_t generation,
-               QString& error) const;
+               QString& error, QImage* painted = nullptr) const;
     void Finish(const QString& path, std::size_t generation, bool written, const QString& error, bool byWorker);
 
     mutable std::mutex mutex_;
@@ -71,6 +77,7 @@ private:
     std::size_t painting_ = 0;
     std::atomic<std::size_t> generation_ = 0;  // moves on at every Stop
     bool held_ = false;                         // a worker failed: the rest wait until asked for
+    bool paused_ = false;
     bool ending_ = false;
     std::vector<std::thread> workers_;
 };

@@ -454,8 +454,14 @@ void Form表示::RunAndLayout()
 {
     if (ReadyFlag == 0)
         return;
-    // The run deletes the page images: the old run's pages must not be written after that.
+    // The run deletes the page images: the old run's pages must not be written after that. Its own pages
+    // are written once it has laid them all out and shown the first.
     pageImages_.Stop();
+    pageImages_.Pause();
+    struct ResumeAfterRun {
+        PageImageQueue& queue;
+        ~ResumeAfterRun() { queue.Resume(); }
+    } resume{pageImages_};
     failureShown_ = false;
     try {
         RunReport();
@@ -519,8 +525,10 @@ void Form表示::LayoutNavigation()
 
 void Form表示::LoadPageImage(const QString& path)
 {
-    pageImages_.MakeReady(path);
-    canvas_.LoadPicture(path);
+    if (const auto painted = pageImages_.MakeReady(path))
+        canvas_.ShowPicture(*painted);
+    else
+        canvas_.LoadPicture(path);
 }
 
 void Form表示::ReportPageImageFailure(const QString& error)
