@@ -150,11 +150,18 @@ protected:
         return pages;
     }
 
-    // The report run again as the window ran it, drawn straight onto a canvas of the same size.
+    // The report run again as the window ran it, drawn straight onto a canvas of the same size whose
+    // drawing state (which runs leave behind, as the dotted line style) is the window's surface's.
     Pages DrawnAtOnce()
     {
         platform::surface::PageCanvas canvas(window->Canvas().Image().size(), 96.0,
                                              QSizeF(state.Page.PageWidthMm, state.Page.PageHeightMm));
+        const platform::surface::ReportSurface& shown = *writer.objOutput;
+        canvas.SetForeColor(shown.ForeColor());
+        canvas.SetDrawWidth(shown.DrawWidth());
+        canvas.SetDrawStyle(shown.DrawStyle());
+        canvas.SetFontName(shown.FontName());
+        canvas.SetFontSize(shown.FontSize());
         NgItems ng;
         writer.objOutput = &canvas;
         writer.CmbNG = &ng;
