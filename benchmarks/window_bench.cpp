@@ -35,6 +35,7 @@ struct WindowRig {
         rig.state.OutputKind = 2;
         window.show();
         QApplication::processEvents();
+        window.WaitForPageImages();
     }
     ~WindowRig() { window.hide(); }
 
@@ -83,13 +84,16 @@ void BM_FirstPageVisible(benchmark::State& bm)
 }
 BENCHMARK(BM_FirstPageVisible)->Unit(benchmark::kMillisecond);
 
-// Arg: the zoom chosen from the menu, in per cent.
+// Arg: the zoom chosen from the menu, in per cent. Until the new page 1 is painted; the other pages are
+// written in the background meanwhile, and the next iteration stops that work first, as the menu does.
 void BM_WindowZoomChange(benchmark::State& bm)
 {
     WindowRig w;
     QAction* menu = ZoomMenu(w.window, static_cast<int>(bm.range(0)));
-    for (auto _ : bm)
+    for (auto _ : bm) {
         menu->trigger();
+        w.window.Pict->repaint();
+    }
     bm.counters["pages"] = w.rig.writer.PageCount;
 }
 BENCHMARK(BM_WindowZoomChange)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -31,10 +31,8 @@ void PageDrawing::AddText(const QString& fontName, float points, QPointF baselin
     op.x1 = baseline.x();
     op.y1 = baseline.y();
     op.colour = colour.rgb();
-    op.textStart = static_cast<qint32>(texts_.size());
-    op.textLength = static_cast<qint32>(text.size());
-    op.points = points;
-    op.font = static_cast<qint16>(font);
+    op.text = TextPart{static_cast<qint32>(texts_.size()), static_cast<qint32>(text.size()), points,
+                       static_cast<qint16>(font)};
     texts_.append(text);
     ops_.append(op);
 }
@@ -45,24 +43,28 @@ void PageDrawing::AddLine(QColor colour, int width, Qt::PenStyle style, QPointF 
     op.kind = box ? Kind::Box : Kind::Line;
     op.x1 = p1.x();
     op.y1 = p1.y();
-    op.x2 = p2.x();
-    op.y2 = p2.y();
     op.colour = colour.rgb();
-    op.penWidth = static_cast<qint16>(width);
-    op.penStyle = static_cast<quint8>(style);
+    op.line = LinePart{p2.x(), p2.y(), static_cast<qint16>(width), static_cast<quint8>(style)};
     ops_.append(op);
 }
 
 void PageDrawing::Clear()
 {
-    // The next page will be about as full as this one: room for it now saves growing it step by step.
-    const qsizetype ops = ops_.size();
-    const qsizetype characters = texts_.size();
-    ops_ = {};
-    texts_ = {};
-    fonts_ = {};
-    ops_.reserve(ops + ops / 4);
-    texts_.reserve(characters + characters / 4);
+    // Emptied in place (no shrinking): the next page will be about as full as this one.
+    ops_.resize(0);
+    texts_.resize(0);
+    fonts_.clear();
+}
+
+PageDrawing PageDrawing::Compacted() const
+{
+    PageDrawing copy;
+    copy.ops_.reserve(ops_.size());
+    copy.ops_.append(ops_);
+    copy.texts_.reserve(texts_.size());
+    copy.texts_.append(texts_);
+    copy.fonts_ = fonts_;
+    return copy;
 }
 
 qsizetype PageDrawing::Bytes() const
@@ -76,9 +78,9 @@ void PageDrawing::PaintOn(QImage& image, const std::function<bool()>& giveUp) co
     std::vector<std::pair<std::pair<qint16, float>, QFont>> fonts;
     auto fontOf = [&](const Op& op) -> const QFont& {
         for (const auto& [key, font] : fonts)
-            if (key.first == op.font && key.second == op.points)
+            if (key.first == op.text.font && key.second == op.text.points)
                 return font;
-        fonts.emplace_back(std::pair{op.font, op.points}, ReportFont(fonts_[op.font], op.points));
+        fonts.emplace_back(std::pair{op.text.font, op.text.points}, ReportFont(fonts_[op.text.font], op.text.points));
         return fonts.back().second;
     };
     for (const Op& op : ops_) {
@@ -89,10 +91,10 @@ void PageDrawing::PaintOn(QImage& image, const std::function<bool()>& giveUp) co
         QPainter painter(&image);
         if (op.kind == Kind::Text) {
             PaintTextOn(painter, fontOf(op), QPointF(op.x1, op.y1), colour,
-                        QString(texts_.constData() + op.textStart, op.textLength));
+                        QString(texts_.constData() + op.text.start, op.text.length));
         } else {
-            PaintLineOn(painter, colour, op.penWidth, static_cast<Qt::PenStyle>(op.penStyle), QPointF(op.x1, op.y1),
-                        QPointF(op.x2, op.y2), op.kind == Kind::Box);
+            PaintLineOn(painter, colour, op.line.width, static_cast<Qt::PenStyle>(op.line.style), QPointF(op.x1, op.y1),
+                        QPointF(op.line.x2, op.line.y2), op.kind == Kind::Box);
         }
     }
 }

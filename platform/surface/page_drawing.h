@@ -21,8 +21,11 @@ class PageDrawing {
 public:
     void AddText(const QString& fontName, float points, QPointF baseline, QColor colour, const QString& text);
     void AddLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box);
+    // Empties the drawing; its room is kept for the next page.
     void Clear();
     bool IsEmpty() const { return ops_.isEmpty(); }
+    // A copy that holds no more room than its texts and lines take, to be kept while it waits.
+    PageDrawing Compacted() const;
     // Memory the drawing holds, for keeping many pages within bounds.
     qsizetype Bytes() const;
 
@@ -33,16 +36,26 @@ public:
 
 private:
     enum class Kind : quint8 { Text, Line, Box };
+    struct TextPart {
+        qint32 start;  // the characters in texts_
+        qint32 length;
+        float points;  // the font size
+        qint16 font;   // the font name in fonts_
+    };
+    struct LinePart {
+        double x2, y2;
+        qint16 width;
+        quint8 style;
+    };
+    // Kept compact: a drawing waits in memory for every page of a run.
     struct Op {
-        double x1, y1, x2, y2;  // a text's baseline is (x1, y1)
+        double x1, y1;  // a text's baseline, a line's first point
+        union {
+            TextPart text;
+            LinePart line;
+        };
         QRgb colour;
-        qint32 textStart;       // a text's characters in texts_
-        qint32 textLength;
-        float points;           // a text's font size
-        qint16 font;            // a text's font name in fonts_
-        qint16 penWidth;
         Kind kind;
-        quint8 penStyle;
     };
 
     QList<Op> ops_;

@@ -46,7 +46,7 @@ void PageRecorder::EndDoc()
 void PageRecorder::SavePicture(const QString& path)
 {
     const QImage& image = canvas_.Image();
-    save_(RecordedPage{path, drawing_, image.size(), image.dotsPerMeterX(), image.dotsPerMeterY()});
+    save_(RecordedPage{path, drawing_.Compacted(), image.size(), image.dotsPerMeterX(), image.dotsPerMeterY()});
 }
 
 void PageRecorder::LoadPicture(const QString& path)

@@ -17,10 +17,24 @@ namespace {
 
 using platform::forms::vbOK;
 
-// Threads of this process.
-int ThreadCount()
+// Threads of this process once those let go have gone: the pool's threads are told to end, and an ended
+// thread leaves the process a moment after it has said so. Waits up to two seconds for the count expected,
+// or (expected < 0) for a count that holds.
+int SettledThreadCount(int expected = -1)
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    QThreadPool::globalInstance()->waitForDone();
+    const auto count = [] {
+        return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    };
+    int last = count();
+    for (int wait = 0; wait < 200; ++wait) {
+        QThread::msleep(10);
+        const int now = count();
+        if (expected < 0 ? now == last : now == expected)
+            return now;
+        last = now;
+    }
+    return count();
 }
 
 class BackgroundPagesTest : public ReportWindowTest {
@@ -81,16 +95,14 @@ TEST_F(BackgroundPagesTest, ClosingDuringTheBackgroundWorkLeavesNoThreadAndNoStr
     // Whatever Qt starts on a window's first showing is there before the count is taken.
     Open({1});
     window.reset();
-    QThreadPool::globalInstance()->waitForDone();
-    const int threads = ThreadCount();
+    const int threads = SettledThreadCount();
 
     pageImageThreads = 2;
     auto& w = Open(ManyPages());
     ASSERT_GT(w.PageImagesOutstanding(), 0u);
     w.close();
     window.reset();
-    QThreadPool::globalInstance()->waitForDone();
-    EXPECT_EQ(ThreadCount(), threads);
+    EXPECT_EQ(SettledThreadCount(threads), threads);
     EXPECT_TRUE(WorkFiles(QStringLiteral("*.part")).isEmpty());
 
     // The main window deletes the page images after the window: none comes back.
