@@ -237,6 +237,10 @@ void dllマスターファイル管理::固定荷重マスター(std::int16_t& t
 void dllマスターファイル管理::TTTrance(std::int16_t& tt, QString& MasDir, QString& MasName)
 {
     call("TTTrance", [&] {
+        // A kind with no master table is the caller's mistake: refused before anything is written, so
+        // the caller learns of it and no window opens.
+        if (tt < 1 || tt > kind::Count)
+            platform::com::Raise(rt::InvalidCall, kSource);
         const QString folder = programFolder();
         // When the hand-over file cannot be written, no window is shown.
         WriteHandOverFile(*m_services.Files, folder, HandOver{tt, MasDir, MasName});

@@ -5,13 +5,11 @@
 #include "Dll_Utility/overlay_text_box.h"
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/up_down.h"
 #include "platform/text/trim.h"
-#include "platform/text/val.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <cmath>
 
 namespace dravelin {
 
@@ -193,14 +191,15 @@ void MasterMaintenanceForm::MSFlexGrid1_Scroll()
 void MasterMaintenanceForm::UpDown1_Change()
 {
     CellGrid& grid = *MSFlexGrid1;
+    // The direction is the arrow pressed; the buddy box is reset on every press, refused ones included,
+    // so that it never carries a count of earlier presses.
+    const int direction = UpDown1->Direction();
+    Text1->setText(QStringLiteral("0"));
     int r = grid.Row();
     if (grid.TextMatrix(r, 1).isEmpty()) {
         m_services.Boxes->Beep();
         return;
     }
-    const double shown = platform::text::Val(Text1->text());
-    const int direction = static_cast<int>(std::lround(shown));
-    Text1->setText(QStringLiteral("0"));
     入力値の確定処理(CurCol, CurRow);
     SetFGSyoricyuuMode();
     if (direction >= 1) {

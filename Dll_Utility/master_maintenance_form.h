@@ -212,9 +212,15 @@ private:
     void ClearStaleDesignation(int col, int row, const QString& before);
     void WriteRecordIntoRow(int row);
     void SwapRows(int a, int b);
-    QList<QStringList> GridToArray(int& count, int skipRow, int columns);
-    void ClearGridCells(int rows, int columns);
-    void ArrayToGrid(const QList<QStringList>& rows, int columns);
+    // Rows from .. from + count - 1 (but skipRow), columns 1 .. columns; count becomes the rows copied.
+    QList<QStringList> GridToArray(int from, int& count, int skipRow, int columns);
+    void ClearGridCells(int from, int to, int columns);
+    void ArrayToGrid(int from, const QList<QStringList>& rows, int columns);
+    // The filled rows (column 1 not empty) next to row r, up and down, and the last filled row of the
+    // grid (0 when none).
+    int FirstRowOfBlock(int r) const;
+    int LastRowOfBlock(int r) const;
+    int LastFilledRow() const;
     int DataColumns() const;
     void SaveRow(int r, platform::dao::Recordset& rs);
 

@@ -1,6 +1,6 @@
-// The row commands of the 編集 and メンテナンス menus. They change the grid only: deletions copy the rows
-// to keep aside, clear the filled block and write them back, so the rows stay contiguous; nothing reaches
-// the database before a save.
+// The row commands of the 編集 and メンテナンス menus. They change the grid only, and nothing reaches the
+// database before a save. Deleting one row closes its filled block up over it; deleting from a row on
+// clears every row from it down to the last filled one, filled rows after an empty one included.
 #include "Dll_Utility/master_maintenance_form.h"
 
 #include "Dll_Utility/overlay_text_box.h"
@@ -12,11 +12,11 @@ namespace dravelin {
 
 using namespace platform::forms;
 
-QList<QStringList> MasterMaintenanceForm::GridToArray(int& count, int skipRow, int columns)
+QList<QStringList> MasterMaintenanceForm::GridToArray(int from, int& count, int skipRow, int columns)
 {
     SetFGSyoricyuuMode();
     QList<QStringList> copied;
-    for (int r = 1; r <= count; ++r) {
+    for (int r = from; r < from + count; ++r) {
         if (r == skipRow)
             continue;
         QStringList row;
@@ -29,22 +29,44 @@ QList<QStringList> MasterMaintenanceForm::GridToArray(int& count, int skipRow, i
     return copied;
 }
 
-void MasterMaintenanceForm::ClearGridCells(int rows, int columns)
+void MasterMaintenanceForm::ClearGridCells(int from, int to, int columns)
 {
     SetFGSyoricyuuMode();
-    for (int r = 1; r <= rows; ++r)
+    for (int r = from; r <= to; ++r)
         for (int c = 1; c <= columns; ++c)
             MSFlexGrid1->SetTextMatrix(r, c, QString());
     FGSyoricyuuModeKaijyo();
 }
 
-void MasterMaintenanceForm::ArrayToGrid(const QList<QStringList>& rows, int columns)
+void MasterMaintenanceForm::ArrayToGrid(int from, const QList<QStringList>& rows, int columns)
 {
     SetFGSyoricyuuMode();
-    for (int r = 1; r <= rows.size(); ++r)
+    for (int i = 0; i < rows.size(); ++i)
         for (int c = 1; c <= columns; ++c)
-            MSFlexGrid1->SetTextMatrix(r, c, rows.at(r - 1).value(c - 1));
+            MSFlexGrid1->SetTextMatrix(from + i, c, rows.at(i).value(c - 1));
     FGSyoricyuuModeKaijyo();
+}
+
+int MasterMaintenanceForm::FirstRowOfBlock(int r) const
+{
+    while (r > 1 && !MSFlexGrid1->TextMatrix(r - 1, 1).isEmpty())
+        --r;
+    return r;
+}
+
+int MasterMaintenanceForm::LastRowOfBlock(int r) const
+{
+    while (r + 1 < MSFlexGrid1->Rows() && !MSFlexGrid1->TextMatrix(r + 1, 1).isEmpty())
+        ++r;
+    return r;
+}
+
+int MasterMaintenanceForm::LastFilledRow() const
+{
+    for (int r = MSFlexGrid1->Rows() - 1; r >= 1; --r)
+        if (!MSFlexGrid1->TextMatrix(r, 1).isEmpty())
+            return r;
+    return 0;
 }
 
 void MasterMaintenanceForm::WarnNoDataInRow()
@@ -64,14 +86,17 @@ void MasterMaintenanceForm::menu1行クリア_Click()
                                  vbYesNo + vbQuestion, QStringLiteral("確認")) != vbYes)
         return;
     入力値の確定処理(CurCol, CurRow);
-    std::int16_t valid = 0;
-    有効データ行数を得る(valid);
-    int copied = valid;
-    const QList<QStringList> rows = GridToArray(copied, r, DataColumns());
-    ClearGridCells(valid, DataColumns());
-    ValidRows = static_cast<std::int16_t>(copied);
+    // The filled block the row belongs to closes up over it. That is the block counted as valid for
+    // a row above the first gap; a row below a gap has a block of its own, which the valid count
+    // does not reach, and it must still go.
+    const int first = FirstRowOfBlock(r);
+    const int last = LastRowOfBlock(r);
+    int copied = last - first + 1;
+    const QList<QStringList> rows = GridToArray(first, copied, r, DataColumns());
+    ClearGridCells(first, last, DataColumns());
     RowCount = static_cast<std::int16_t>(RowCount - 1);
-    ArrayToGrid(rows, DataColumns());
+    ArrayToGrid(first, rows, DataColumns());
+    有効データ行数を得る(ValidRows);
     ShowDataCount();
     MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
 }
@@ -103,14 +128,17 @@ void MasterMaintenanceForm::menu全クリア_Click()
 void MasterMaintenanceForm::DeleteRowsFrom(int r)
 {
     入力値の確定処理(CurCol, CurRow);
-    std::int16_t valid = 0;
-    有効データ行数を得る(valid);
-    int kept = r - 1;
-    const QList<QStringList> rows = GridToArray(kept, 0, DataColumns());
-    ClearGridCells(valid, DataColumns());
-    RowCount = static_cast<std::int16_t>(RowCount - (valid - (r - 1)));
-    ValidRows = static_cast<std::int16_t>(r - 1);
-    ArrayToGrid(rows, DataColumns());
+    // Everything from r down goes, rows below an empty row too: the question said all of it would. The
+    // row count drops by the filled rows among them; the rows above r stay as they are.
+    const int last = LastFilledRow();
+    int cleared = 0;
+    for (int row = r; row <= last; ++row)
+        if (!MSFlexGrid1->TextMatrix(row, 1).isEmpty())
+            ++cleared;
+    if (last >= r)
+        ClearGridCells(r, last, DataColumns());
+    RowCount = static_cast<std::int16_t>(RowCount - cleared);
+    有効データ行数を得る(ValidRows);
     ShowDataCount();
     MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
 }
@@ -149,7 +177,7 @@ void MasterMaintenanceForm::ShrinkToValidRows(int n)
     // The rebuilt grid starts empty, so the hidden 区分CD and 順 go back with their rows too: a shipped
     // row that lost its 99 would be saved again as a user row.
     const int columns = LastColumn;
-    const QList<QStringList> rows = GridToArray(copied, 0, columns);
+    const QList<QStringList> rows = GridToArray(1, copied, 0, columns);
     // The new grid is sized from the stored records; filled rows beyond them get room as well, so that
     // every row copied has a row to go back to.
     std::int16_t stored = 0;
@@ -157,7 +185,7 @@ void MasterMaintenanceForm::ShrinkToValidRows(int n)
     ExtraRows = static_cast<std::int16_t>(n - 30 + std::max(0, copied - stored));
     SetColumnDefinitions();
     LayoutControls();
-    ArrayToGrid(rows, columns);
+    ArrayToGrid(1, rows, columns);
     ValidRows = static_cast<std::int16_t>(copied);
     ShowDataCount();
     MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);

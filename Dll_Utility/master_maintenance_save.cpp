@@ -1,6 +1,7 @@
 // Saving and cancelling. A save replaces the user rows of the table (of the class, for 鋼材M and 固定荷重M)
 // by the grid's filled rows; shipped rows (区分CD 99) are never touched. The deletion and the additions
-// are one unit of work, so a save that fails leaves the table as it was.
+// are one unit of work, so a save that fails leaves the table as it was, and the window stays open with
+// the grid as the user left it.
 #include "Dll_Utility/master_maintenance_form.h"
 
 #include "Dll_Utility/error_info.h"
@@ -32,11 +33,6 @@ QString WriteFailureText(const ErrorInfo& info)
     return QStringLiteral("データを記録中にエラーが発生しました。") + kCrLf + QStringLiteral("登録処理を中止します。") + kCrLf +
            QString::number(info.Number) + QLatin1Char(' ') + info.Description + kCrLf + info.Source;
 }
-
-// A failure while the record's fields are set: the user's text does not fit its field.
-struct FieldRejected {
-    ErrorInfo Info;
-};
 
 }  // namespace
 
@@ -80,8 +76,15 @@ void MasterMaintenanceForm::SaveRow(int r, platform::dao::Recordset& rs)
 void MasterMaintenanceForm::Cmd_登録_Click()
 {
     入力値の確定処理(CurCol, CurRow);
-    OpenMaintenanceTable(MasterTableName(MasterKind));
+    // Where the editor goes back to when the save fails: the row that failed, else where it was.
+    const int editCol = CurCol;
+    const int editRow = CurRow;
+    CellGrid& grid = *MSFlexGrid1;
+    const int flagColumn = FixedFlagColumn(MasterKind, ColumnClass());
+    int r = 0;
+    bool frozen = false;
     try {
+        OpenMaintenanceTable(MasterTableName(MasterKind));
         m_db.BeginTrans();
         if (!(m_rs.Bof() && m_rs.Eof())) {
             m_rs.SetFilter(IsClassified(MasterKind)
@@ -96,16 +99,9 @@ void MasterMaintenanceForm::Cmd_登録_Click()
                 }
             }
         }
-    } catch (...) {
-        CloseMaintenanceTable();  // closing rolls the deletions back
-        throw;
-    }
 
-    SetFGSyoricyuuMode();
-    CellGrid& grid = *MSFlexGrid1;
-    const int flagColumn = FixedFlagColumn(MasterKind, ColumnClass());
-    int r = 1;
-    try {
+        SetFGSyoricyuuMode();
+        frozen = true;
         for (r = 1; r <= RowCount && r < grid.Rows(); ++r) {
             const QString no = Trim(grid.TextMatrix(r, 1));
             if (no.isEmpty() || Val(no) <= 0)
@@ -113,36 +109,32 @@ void MasterMaintenanceForm::Cmd_登録_Click()
             if (Val(grid.TextMatrix(r, flagColumn)) == kShippedRow)
                 continue;
             m_rs.AddNew();
-            try {
-                SaveRow(r, m_rs);
-            } catch (const std::exception& error) {
-                throw FieldRejected{ErrorInfoOf(error)};
-            }
+            SaveRow(r, m_rs);
             m_rs.Update();
         }
+        r = 0;  // past the rows: a failure now belongs to no row
         m_db.CommitTrans();
-    } catch (const FieldRejected& rejected) {
-        // The user can correct the cell and save again: the window stays as it was.
-        CloseMaintenanceTable();
-        FGSyoricyuuModeKaijyo();
-        m_services.Boxes->MsgBox(WriteFailureText(rejected.Info), vbOKOnly + vbExclamation, QStringLiteral("警告"));
-        MSFlexGrid1を最初の入力状態にする(FirstEditColumn, r);
-        return;
     } catch (const std::exception& error) {
+        // Closing the database rolls the deletions and additions back: the table is as it was. The
+        // window and the grid stay too, so that nothing typed is lost and the user can correct the
+        // row, or free the database, and save again.
         const ErrorInfo info = ErrorInfoOf(error);
         CloseMaintenanceTable();
-        FGSyoricyuuModeKaijyo();
-        if (info.Number == platform::dao::err::DuplicateKey) {
+        if (frozen)
+            FGSyoricyuuModeKaijyo();
+        if (info.Number == platform::dao::err::DuplicateKey && r > 0) {
             m_services.Boxes->MsgBox(
                 QString::number(r) +
                     QStringLiteral("行目のデータの No は、既に他のデータで同じ No が使用されています｡ ") + kCrLf +
                     QStringLiteral("登録処理を中止します。"),
                 vbOKOnly + vbExclamation, QStringLiteral("警告"));
-            MSFlexGrid1を最初の入力状態にする(FirstEditColumn, r);
-            return;
+        } else {
+            m_services.Boxes->MsgBox(WriteFailureText(info), vbOKOnly + vbExclamation, QStringLiteral("警告"));
         }
-        m_services.Boxes->MsgBox(WriteFailureText(info), vbOKOnly + vbExclamation, QStringLiteral("警告"));
-        Unload();
+        if (r > 0)
+            MSFlexGrid1を最初の入力状態にする(FirstEditColumn, r);
+        else
+            MSFlexGrid1を最初の入力状態にする(editCol, editRow);
         return;
     }
     FGSyoricyuuModeKaijyo();

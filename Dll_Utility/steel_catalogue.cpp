@@ -1,6 +1,7 @@
 #include "Dll_Utility/steel_catalogue.h"
 
 #include "platform/text/number_text.h"
+#include "platform/text/val.h"
 
 namespace dravelin {
 
@@ -92,6 +93,14 @@ bool SteelHasRadius(int classNo)
 QString SteelDesignation(int classNo, const QString& prefix, const QStringList& dims)
 {
     const int n = SteelDimensionCount(classNo);
+    if (classNo < 1 || classNo > kSteelClassCount) {
+        // A class a user added has no known layout: the dimensions given, the unused ones (0) left out.
+        QStringList given;
+        for (int i = 0; i < n; ++i)
+            if (platform::text::Val(dims.value(i)) != 0)
+                given.append(dims.value(i));
+        return prefix + given.join(QStringLiteral("×"));
+    }
     QString text = prefix;
     for (int i = 0; i < n; ++i) {
         if (i > 0)

@@ -32,6 +32,7 @@ bool SteelHasRadius(int classNo);
 
 // The designation: the prefix, then the class's dimension texts joined by "×", the last one after
 // " r=" when the class has a radius. dims must hold at least SteelDimensionCount(classNo) texts.
+// A class outside 1..20 joins only its non-zero dimensions: 65, 65, 6, 0, 0 gives prefix & "65×65×6".
 QString SteelDesignation(int classNo, const QString& prefix, const QStringList& dims);
 
 // A shipped section's designation from its stored single-precision dimensions (up to seven

@@ -11,6 +11,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/forms/printer_dialogs_service.h"
 #include "platform/surface/page_canvas.h"
+#include "platform/surface/print_jobs.h"
 #include "prg/report/calc_report_procedures.h"
 #include "prg/report/preview_widgets.h"
 #include "prg/report/report_window.h"
@@ -43,8 +44,9 @@ struct WindowRig {
     CalcReportProcedures procedures{rig.report, rig.writer, rig.state, rig.options};
     NoPrinter printers;
     platform::files::DiskFileOps files;
+    platform::surface::QtPrintJobs jobs;
     Form表示 window{rig.state, rig.writer, rig.options, procedures,
-                    ReportWindowServices{rig.boxes, printers, files, ExecModal(), 96.0}, QSize(12000, 11000)};
+                    ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0}, QSize(12000, 11000)};
 };
 
 QAction* ZoomMenu(Form表示& window, int pct)
@@ -67,10 +69,11 @@ void BM_FirstPageVisible(benchmark::State& bm)
     CalcReportProcedures procedures{rig.report, rig.writer, rig.state, rig.options};
     NoPrinter printers;
     platform::files::DiskFileOps files;
+    platform::surface::QtPrintJobs jobs;
     for (auto _ : bm) {
         rig.writer.DeletePageImages();
         auto window = std::make_unique<Form表示>(rig.state, rig.writer, rig.options, procedures,
-                                                 ReportWindowServices{rig.boxes, printers, files, ExecModal(), 96.0},
+                                                 ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0},
                                                  QSize(12000, 11000));
         window->show();
         while (window->ReadyFlag == 0)

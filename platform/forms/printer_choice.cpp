@@ -4,9 +4,27 @@
 
 namespace platform::forms {
 
-PrinterChoice PrinterChoice::ToPrinter(std::unique_ptr<QPrinter> printer)
+bool PrintPages::Includes(std::optional<int> number) const
+{
+    if (!number)
+        return FromPage == 0 && Set == PageSet::All;
+    if (FromPage != 0 && (*number < FromPage || *number > ToPage))
+        return false;
+    switch (Set) {
+    case PageSet::Odd:
+        return *number % 2 != 0;
+    case PageSet::Even:
+        return *number % 2 == 0;
+    case PageSet::All:
+        break;
+    }
+    return true;
+}
+
+PrinterChoice PrinterChoice::ToPrinter(std::unique_ptr<QPrinter> printer, PrintPages pages)
 {
     PrinterChoice choice;
+    choice.m_pages = pages;
     if (printer)
         choice.m_printerName = printer->printerName();
     choice.m_printer = std::move(printer);

@@ -17,16 +17,34 @@ inline constexpr int cdlPDNoPageNums = 0x8;           // no page range
 inline constexpr int cdlPDUseDevModeCopies = 0x40000;  // copies and collation are the printer's business
 inline constexpr int cdlPDHidePrintToFile = 0x100000;  // no "print to file" choice
 
+// The pages a print run sends and how often. Every report page is its own print job, so these act across the
+// run's jobs and the run honours them itself: passed on to a one-page job they would act on that page alone.
+enum class PageSet { All, Odd, Even };
+
+struct PrintPages {
+    int FromPage = 0;  // with ToPage, the printed page numbers to send; 0 sends every page
+    int ToPage = 0;
+    int Copies = 1;
+    bool Collate = false;  // several copies: the whole run once per copy, else each page Copies times in a row
+    PageSet Set = PageSet::All;
+
+    // Whether the page carrying this printed number is sent; a page without a number (a cover) is sent only
+    // when neither a range nor a page set limits the run.
+    bool Includes(std::optional<int> number) const;
+
+    friend bool operator==(const PrintPages&, const PrintPages&) = default;
+};
+
 struct PrinterDialogRequest {
     int Flags = 0;
     QString PdfInitDir;   // without a printer: the folder first shown for the PDF file
     QString PdfFileName;  // and the name proposed
 };
 
-// The user's choice: a printer set up by the dialog, or the path of a PDF file.
+// The user's choice: a printer set up by the dialog with the pages to send on it, or the path of a PDF file.
 class PrinterChoice {
 public:
-    static PrinterChoice ToPrinter(std::unique_ptr<QPrinter> printer);
+    static PrinterChoice ToPrinter(std::unique_ptr<QPrinter> printer, PrintPages pages = {});
     static PrinterChoice ToPdfFile(const QString& path);
 
     PrinterChoice(PrinterChoice&&) noexcept;
@@ -37,6 +55,8 @@ public:
     const QString& PdfPath() const { return m_pdfPath; }
     // The chosen printer's name; empty for a PDF file.
     const QString& PrinterName() const { return m_printerName; }
+    // What the run sends on the printer; every page once for a PDF file.
+    const PrintPages& Pages() const { return m_pages; }
     // Hands the printer, as the dialog left it, to whatever prints on it; empty for a PDF file or once taken.
     std::unique_ptr<QPrinter> TakePrinter();
 
@@ -46,6 +66,7 @@ private:
     bool m_isPdf = false;
     QString m_pdfPath;
     QString m_printerName;
+    PrintPages m_pages;
     std::unique_ptr<QPrinter> m_printer;
 };
 

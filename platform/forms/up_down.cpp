@@ -34,6 +34,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), m_up(ArrowButton(Qt::UpArrow)
 
 void UpDown::Click(bool up)
 {
+    m_direction = up ? 1 : -1;
     if (m_buddy) {
         // The box holds a whole number (the window resets it to 0 after each move); other text counts as 0.
         bool ok = false;

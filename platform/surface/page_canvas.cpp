@@ -1,6 +1,6 @@
 #include "platform/surface/page_canvas.h"
 
-#include "platform/surface/page_drawing.h"
+#include "platform/surface/display_list.h"
 #include "platform/surface/page_image_file.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/surface/page_canvas.h"
-#include "platform/surface/page_drawing.h"
+#include "platform/surface/display_list.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ namespace platform::surface {
 // A finished page: the file it is saved as and what it takes to paint it.
 struct RecordedPage {
     QString Path;
-    PageDrawing Drawing;
+    DisplayList Drawing;
     QSize PixelSize;
     int DotsPerMeterX = 0;
     int DotsPerMeterY = 0;
@@ -30,7 +30,7 @@ public:
                  std::function<void(const QString&)> load);
 
     // The drawing of the page in progress.
-    const PageDrawing& Drawing() const { return drawing_; }
+    const DisplayList& Drawing() const { return drawing_; }
 
     void Cls() override;
     void EndDoc() override;
@@ -52,7 +52,7 @@ private:
     const PageCanvas& canvas_;
     std::function<void(RecordedPage)> save_;
     std::function<void(const QString&)> load_;
-    PageDrawing drawing_;
+    DisplayList drawing_;
 };
 
 }  // namespace platform::surface

@@ -16,18 +16,23 @@ QString PartialName(const QString& pdfPath)
 
 }  // namespace
 
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : PrinterSurface(std::move(printer), QString()) {}
-
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, const QString& pdfPath)
-    : printer_(std::move(printer)), pdfPath_(pdfPath)
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, PageEnded pageEnded)
+    : PrinterSurface(std::move(printer), QString(), std::move(pageEnded))
 {
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setPageOrientation(QPageLayout::Portrait);
+}
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, const QString& pdfPath, PageEnded pageEnded)
+    : printer_(std::move(printer)), pdfPath_(pdfPath), pageEnded_(std::move(pageEnded))
+{
     if (IsPdf()) {
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(PartialName(pdfPath_));
         printer_->setFullPage(true);
         printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    } else {
+        PrepareForPageJobs(*printer_);
     }
     printer_->setCreator(QStringLiteral("Quorvel"));
     printer_->setDocName(QStringLiteral("Quorvel"));
@@ -36,7 +41,7 @@ PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, const QString&
 std::unique_ptr<PrinterSurface> PrinterSurface::ToPdf(const QString& pdfPath)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return std::unique_ptr<PrinterSurface>(new PrinterSurface(std::move(printer), pdfPath));
+    return std::unique_ptr<PrinterSurface>(new PrinterSurface(std::move(printer), pdfPath, {}));
 }
 
 bool PrinterSurface::PrinterIsSetUp()
@@ -97,20 +102,23 @@ void PrinterSurface::EndDoc()
     ResetCursor();
     if (page_.empty())
         return;
-    // A PDF is one document whose pages are the jobs; a printer gets one document per page.
-    if (IsPdf() && painter_.isActive()) {
+    PageDrawing page = std::move(page_);
+    page_.clear();
+    // A printer gets one job per page; a PDF is one document whose pages are the jobs.
+    if (!IsPdf()) {
+        pageEnded_(*printer_, std::move(page));
+        ++pagesSent_;
+        return;
+    }
+    if (painter_.isActive()) {
         if (!printer_->newPage())
             throw SurfaceError(errPrinter, "the PDF refused a new page");
     } else if (!painter_.begin(printer_.get())) {
-        page_.clear();
-        throw SurfaceError(errPrinter, "the printer cannot start a print job");
+        throw SurfaceError(errPrinter, "the PDF cannot be written");
     }
-    for (const auto& op : page_)
+    for (const auto& op : page)
         op(painter_);
-    page_.clear();
     ++pagesSent_;
-    if (!IsPdf())
-        painter_.end();
 }
 
 void PrinterSurface::SavePicture(const QString&)

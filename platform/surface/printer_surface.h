@@ -1,8 +1,9 @@
-// The printer: A4 portrait pages in millimetres, each page its own print job.
+// The printer: A4 portrait pages in millimetres, each finished page handed on as its own print job.
 // When no printer is set up the pages go to one PDF file per print command instead.
 #pragma once
 
 #include "platform/surface/painted_surface.h"
+#include "platform/surface/print_jobs.h"
 
 #include <QPainter>
 #include <memory>
@@ -14,8 +15,11 @@ namespace platform::surface {
 
 class PrinterSurface : public PaintedSurface {
 public:
-    // A printer as the printer dialog left it; paper, orientation and units are set here.
-    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
+    // Takes each finished page for its print job, on the printer the page was drawn for.
+    using PageEnded = std::function<void(QPrinter& printer, PageDrawing page)>;
+
+    // A printer as the printer dialog left it, set up here for one-page jobs; every finished page goes to pageEnded.
+    PrinterSurface(std::unique_ptr<QPrinter> printer, PageEnded pageEnded);
     // A PDF file written when the print command finishes (replacing an older file of that name).
     static std::unique_ptr<PrinterSurface> ToPdf(const QString& pdfPath);
     // True when the system has a printer to print on.
@@ -27,7 +31,9 @@ public:
 
     // Ends the print command: closes the PDF; an unfinished page is dropped.
     void Finish();
-    // Pages sent so far.
+    // The printer the pages are drawn for.
+    QPrinter& Printer() { return *printer_; }
+    // Pages finished so far.
     int PagesSent() const { return pagesSent_; }
 
     void Cls() override;
@@ -43,15 +49,16 @@ protected:
     void Paint(std::function<void(QPainter&)> op) override;
 
 private:
-    PrinterSurface(std::unique_ptr<QPrinter> printer, const QString& pdfPath);
+    PrinterSurface(std::unique_ptr<QPrinter> printer, const QString& pdfPath, PageEnded pageEnded);
     bool IsPdf() const { return !pdfPath_.isEmpty(); }
 
     std::unique_ptr<QPrinter> printer_;
     QString pdfPath_;  // the PDF's final name; the printer writes beside it until Finish
-    QPainter painter_;
-    // The page being drawn: sent at its end, so an aborted page never reaches the printer
+    PageEnded pageEnded_;
+    QPainter painter_;  // the PDF's, open from its first page to Finish
+    // The page being drawn: handed on at its end, so an aborted page never reaches the printer
     // and a page end with nothing drawn sends no blank page.
-    std::vector<std::function<void(QPainter&)>> page_;
+    PageDrawing page_;
     int pagesSent_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_message_boxes.h"
 #include "platform/forms/qt_printer_dialogs.h"
+#include "platform/surface/print_jobs.h"
 #include "prg/main/main_window.h"
 #include "prg/main/program_windows.h"
 #include "prg/report/report_windows.h"
@@ -30,7 +31,8 @@ int main(int argc, char** argv)
     platform::files::DiskFileOps files;
     platform::forms::InstanceLock lock;
     platform::forms::QtPrinterDialogs printers(dialogs, currentWindow);
-    quorvel::ReportWindows report(state, {boxes, printers, files});
+    platform::surface::QtPrintJobs printJobs;
+    quorvel::ReportWindows report(state, {boxes, printers, files, printJobs});
     quorvel::ProgramWindows windows(boxes, report);
     quorvel::StartupServices services{boxes, files, lock, [&](quorvel::ProgramState& s) {
         quorvel::formメイン window(s, {{boxes, files, dialogs}, windows});

@@ -88,9 +88,10 @@ AnchorBoltResult CheckAnchorBoltTension(const AnchorBoltInputs& in)
 
     r.Xn = Rounded(SolveNeutralAxisCubic(r.e, in.Bd, in.Bw, in.du, in.nt, in.Ab), 0);
     if (r.Xn) {
-        // The lever arm of the bolts about the compression resultant; not positive means input that
-        // puts the bolts inside the compression zone, which has no tension to report.
-        const float arm = in.Bd - in.dt - *r.Xn / 3.0f;
+        // The lever arm of the bolts about the compression resultant, with the bolts du from the plate
+        // edge as the cubic has them (so that Z + N balances the concrete force); not positive means
+        // input that puts the bolts inside the compression zone, which has no tension to report.
+        const float arm = in.Bd - in.du - *r.Xn / 3.0f;
         if (arm > 0.0f)
             r.Z = Rounded(Known(r.N * (r.e - in.Bd / 2.0f + *r.Xn / 3.0f) / arm), 1);
     }
@@ -219,7 +220,7 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     LineAt(w, tab.T4T2,
            QStringLiteral("= ") + Format(r.N, QStringLiteral("###,##0.0")) + QStringLiteral("×(") +
                Format(r.e, QStringLiteral("###,##0")) + QStringLiteral("-") + Bd + QStringLiteral("/2 ＋") + Xn +
-               QStringLiteral("/3) / (") + Bd + QStringLiteral("-") + AsEntered(in.dt) + QStringLiteral("-") + Xn +
+               QStringLiteral("/3) / (") + Bd + QStringLiteral("-") + du + QStringLiteral("-") + Xn +
                QStringLiteral("/3)"));
     LineAt(w, tab.T4T2, QStringLiteral("= ") + FormatComputed(r.Z, QStringLiteral("#,###,##0.0 (kN)")));
 

@@ -16,7 +16,8 @@ namespace quorvel {
 
 // What the check takes, by pattern as the report run passes it (patterns 1–9 / 11):
 // Bd the plate size in the direction (B' along the diagonal), Bw across it (b), dt the column centre to
-// the tension-bolt centroid (dt'), du the plate edge to the tension bolts (du' = CornerArm), nt the
+// the tension-bolt centroid (dt'; the check itself measures the bolts from the plate edge), du the plate
+// edge to the tension bolts (du' = CornerArm), nt the
 // tension-side bolt count (1), Ab the bolt area, F the bolt design strength, ft its short-term
 // allowable tension.
 struct AnchorBoltInputs {

@@ -94,6 +94,11 @@ void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTen
     ++headings.SubSectionNo;
     PrintSpacedLine(w, t5, HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) +
                                QStringLiteral(" アンカーボルトの引張力に対する検討"));
+    if (s.NoLever) {
+        w.LineText = QStringLiteral("g = ") + AsEntered(s.g) + QStringLiteral(" (mm) ≦ 0 のため計算できません");
+        w.PrintVerdictLine(t6, QString(), false);
+        return;
+    }
     PrintSpacedLine(w, t6, QStringLiteral("P"));
     PrintBeside(w, t6 + 8, QStringLiteral(" = at･ft"));
     PrintSpacedLine(w, t6 + 8, QStringLiteral(" = ") + Format(s.Ab, QStringLiteral("###,##0.0")) + QStringLiteral(" × ") +

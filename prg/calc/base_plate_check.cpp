@@ -35,6 +35,9 @@ PlateTensionSide TensionSide(const CaseWorkingSet& ws, Computed fb1)
     s.Ab = ws.Ab;
     s.ABSFt = ws.ABSFt;
     s.g = ws.ColumnType == 11 ? ws.CornerArm : ws.CurrentDt - ws.CurrentDc;
+    s.NoLever = !(s.g > 0.0f);
+    if (s.NoLever)
+        return s;
     s.P = RoundTo(ws.Ab * ws.ABSFt, 0);
     s.M = s.P * s.g;
     s.B = RoundTo(2.0f * s.g + ws.BoltDia, 0);

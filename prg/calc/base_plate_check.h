@@ -38,6 +38,9 @@ struct PlateTensionSide {
     float Ab = 0;      // bolt shank area, mm²
     float ABSFt = 0;   // short-term allowable tension of the bolt, N/mm²
     float g = 0;       // lever arm from the bolt to the column: dt − dc, pattern 11 CornerArm
+    // g ≤ 0 (hand-made data only): the bolt does not stand off the column, the strip has no lever and
+    // the check cannot be made; it fails and nothing below is computed.
+    bool NoLever = false;
     float P = 0;       // allowable tension of one bolt, N
     float M = 0;       // N·mm
     float B = 0;       // effective width 2g + φ, mm

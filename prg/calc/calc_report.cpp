@@ -122,9 +122,10 @@ bool CalcReport::DirectionPass()
     if (!ConfirmZeroLoads(boxes_, Loads))
         return false;
     PrintStressBlock(w_, Loads);
-    Checks.Nd = Loads.Nd;
-    Checks.Md = Loads.Md;
-    Checks.Qd = Loads.Qd;
+    const LoadTriple checked = CheckedLoads(Loads);
+    Checks.Nd = checked.N;
+    Checks.Md = checked.M;
+    Checks.Qd = checked.Q;
 
     PrintCheckChapters();
     return true;
@@ -141,7 +142,8 @@ void CalcReport::ComputeColumnPlasticMoment()
         moduli = CalcColumnPlasticModuli(Case.ColumnType, Case.PipeD, Case.tc, 0, 0, 0);
     // A diagonal column (pattern 11) has no collapse check, so it needs no modulus.
     Zp = moduli.Zpx;
-    Mp = static_cast<float>(static_cast<double>(Zp) * Case.F / 1000.0 * 100.0);
+    // Without the column's strength there is no plastic moment; the collapse chapter says so.
+    Mp = Case.F ? static_cast<float>(static_cast<double>(Zp) * *Case.F / 1000.0 * 100.0) : 0.0f;
 }
 
 void CalcReport::PrintCheckChapters()

@@ -45,7 +45,7 @@ public:
     HeadingCounters Headings;
     PassLoads Loads;  // Nd, Md and Qd of the pass: the design load set 1
     float Zp = 0;     // plastic section modulus of the column for the pass, cm³
-    float Mp = 0;     // full plastic moment Zp × F / 1000 × 100, kN·cm
+    float Mp = 0;     // full plastic moment Zp × F / 1000 × 100, kN·cm; 0 when F is unknown
     CheckState Checks;  // what the checks of the pass hand on to the later ones (load sets 1 and 2 included)
 
 private:

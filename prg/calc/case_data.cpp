@@ -177,10 +177,7 @@ void CaseStep(CaseWorkingSet& ws, const CaseFieldSource& record, ProgramState& s
     ReadGeometry(ws, record, pattern);
 
     ws.材種名 = TextField(record, "材種名");
-    const std::optional<float> strength = DesignStrengthOf(ws.材種名);
-    ws.GradeMatched = strength.has_value();
-    if (strength)
-        ws.F = *strength;
+    ws.F = DesignStrengthOf(ws.材種名);
 
     ws.NL = SingleField(record, "NL");
     ws.NE[0] = SingleField(record, "NEx");

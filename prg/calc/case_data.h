@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "prg/state/program_state.h"
 
@@ -47,7 +48,9 @@ struct CaseWorkingSet {
     std::int16_t Rib = 0;
     float Ribt = 0, Ribb = 0, Ribh = 0, RibS = 0;
     QString 材種名;
-    float F = 0;              // design strength of the column steel
+    // Design strength of the column steel; none for a grade name outside the table (a project written
+    // elsewhere): an earlier case's strength would be a plainly wrong result.
+    std::optional<float> F;
     float NL = 0;
     DirectionPair NE{}, Mp{}, Qd{};
     float E = 0;              // Young's modulus of the anchor bolt (field Abe)
@@ -76,9 +79,8 @@ struct CaseWorkingSet {
     float CornerLength = 0, CornerArm = 0;
     float DiagonalPlateLength = 0, DiagonalPlateWidth = 0;
 
-    // Whether the current case's grade name and bolt diameter were found; when not, F and BoltIndex
-    // hold what an earlier case left, which the run may want to point out.
-    bool GradeMatched = false;
+    // Whether the current case's bolt diameter was found; when not, BoltIndex holds what an earlier
+    // case left (nothing in the report reads the row).
     bool BoltRowMatched = false;
 
     // Resets the per-run values, keeping the ones that survive from run to run.

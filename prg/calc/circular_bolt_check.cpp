@@ -43,6 +43,59 @@ void RunAt(ReportWriter& w, float x, const QString& text, const QString& sup, st
     w.PrintRun(text, sup, newLine);
 }
 
+// T at the neutral axis with Snc, Inc and the angle; only when the scan found the axis.
+void PrintBoltTensionAtTheNeutralAxis(ReportWriter& w, const CircularBoltResult& r)
+{
+    const CheckTabs tab(w);
+    const QString Xn = FormatComputed(r.XnCircular, QStringLiteral("#,###,##0"));
+    const QString sq = QStringLiteral("2");
+    RunAt(w, tab.T5, QStringLiteral("T = N{ Snc( e + Xn - r ) - Inc } / { Inc + ( d - Xn )･Snc}"), QString(), 1);
+    w.CurX = tab.T5;
+    PrintPower(w, QStringLiteral("  = ") + AsEntered(r.N) + QStringLiteral("×("), r.Snc, 0);
+    PrintPower(w,
+               QStringLiteral(" ×( ") + Format(r.e, QStringLiteral("#,###0")) + QStringLiteral(" + ") + Xn +
+                   QStringLiteral(" - ") + AsEntered(r.r) + QStringLiteral(") - "),
+               r.Inc, 1);
+    w.CurX = tab.T5;
+    PrintPower(w, QStringLiteral("    / ( "), r.Inc, 0);
+    PrintPower(w, QStringLiteral(" + ( ") + AsEntered(r.Axis.d) + QStringLiteral(" - ") + Xn + QStringLiteral(") × "), r.Snc, 1);
+    RunAt(w, tab.T5, QStringLiteral("  = ") + FormatComputed(r.TCircular, QStringLiteral("###,##0.### (kN)")), QString(), 1);
+
+    w.EnsureSpaceOnPage(1, 5);
+    w.NewLineSpaced();
+    RunAt(w, tab.T4, QStringLiteral("ただし、"), QString(), 1);
+    RunAt(w, tab.T5, QStringLiteral("Snc = r"), QStringLiteral("3"), 0);
+    w.PrintRun(QStringLiteral("{ Sinθ( 2 + Cos"), sq, 0);
+    PrintPower(w, QStringLiteral("θ) / 3 - θCosθ} = "), r.Snc, 0);
+    const QString angle = QStringLiteral("0.#####");
+    LineAt(w, tab.T5,
+           QStringLiteral("      ここで、θ= ") + Format(r.Axis.ThetaN, angle) + QStringLiteral("   Sinθ= ") +
+               Format(r.Axis.SinThetaN, angle) + QStringLiteral("   Cosθ= ") + Format(r.Axis.CosThetaN, angle));
+}
+
+// ABLn and aPy against T.
+void PrintBoltYieldStrength(ReportWriter& w, const CircularBoltResult& r)
+{
+    const CheckTabs tab(w);
+    w.EnsureSpaceOnPage(1, 6);
+    w.NewLineSpaced();
+    LineAt(w, tab.T4, QStringLiteral("引張側アンカーボルト本数 ABLn = ") + AsEntered(r.In.ABLn) + QStringLiteral(" (本)"));
+    LineAt(w, tab.T4, QStringLiteral("従って、引張側アンカーボルトの耐力 aPy は"));
+    LineAt(w, tab.T5, QStringLiteral("aPy"));
+    BesideAt(w, tab.T5T2, QStringLiteral("= ABLn･Abe･Fby"));
+    LineAt(w, tab.T5T2,
+           QStringLiteral("= ") + AsEntered(r.In.ABLn) + QStringLiteral(" × ") + QStringLiteral("0.75 × ") + AsEntered(r.A) +
+               QStringLiteral(" × ") + AsEntered(r.In.F) + QStringLiteral(" / 1000"));
+    const QString tension = FormatComputed(r.TCircular, QStringLiteral("###,##0.###"));
+    const QString strength = QStringLiteral("= ") + Format(r.aPy, QStringLiteral("###,###,##0")) + QStringLiteral(" (kN)");
+    if (!r.TCircular)
+        VerdictLineAt(w, tab.T5T2, strength + QStringLiteral("  T = ") + tension, QString(), false);
+    else if (r.Passed)
+        VerdictLineAt(w, tab.T5T2, strength, QStringLiteral(" ≧ ") + tension + QStringLiteral(" (kN)"), true);
+    else
+        VerdictLineAt(w, tab.T5T2, strength, QStringLiteral(" ＜ ") + tension + QStringLiteral(" (kN)"), false);
+}
+
 }  // namespace
 
 CircularNeutralAxis SolveNeutralAxisCircular(float D, float By, float a, float Ab, std::int16_t n, float dt, float e)
@@ -66,10 +119,12 @@ CircularNeutralAxis SolveNeutralAxisCircular(float D, float By, float a, float A
         const double Sn = ConcreteFirstMoment(rd, theta, c, s) - 14.0 * Pg * kPi * std::pow(rd, 3) * c;
         const double In = ConcreteSecondMoment(rd, theta, c, s) + 14.0 * Pg * kPi * std::pow(rd, 4) * (c * c + rho);
         const double v = rd + In / Sn - e;
-        if (x == 0.0)
-            continue;  // evaluated, never retained
-        const double agreement = std::min(std::fabs(x), std::fabs(v)) / std::max(std::fabs(x), std::fabs(v));
-        // The first of equal agreements stays; a non-finite one (Sn = 0) never replaces.
+        // x = 0 is evaluated, never retained; a required depth that is not positive (or not finite,
+        // Sn = 0) is no neutral axis, however close its magnitude comes to x.
+        if (x == 0.0 || !(v > 0.0) || !std::isfinite(v))
+            continue;
+        const double agreement = std::min(x, v) / std::max(x, v);
+        // The first of equal agreements stays.
         if (agreement > best) {
             best = agreement;
             axis.Found = true;
@@ -149,7 +204,6 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
 {
     const CheckTabs tab(w);
     const QString RR = AsEntered(r.RR);
-    const QString Xn = FormatComputed(r.XnCircular, QStringLiteral("#,###,##0"));
     const QString sq = QStringLiteral("2");
 
     PrintEccentricityLine(w, QString(), QString(), r.M, r.N, r.e);
@@ -184,7 +238,13 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
     w.PrintRun(QStringLiteral("θ}"), QString(), 1);
     w.EnsureSpaceOnPage(1, 2);
     RunAt(w, tab.T4, QStringLiteral("これを解いて"), QString(), 1);
-    RunAt(w, tab.T4, QStringLiteral("Xn = ") + FormatComputed(r.XnCircular, QStringLiteral("#,###,##0 (mm)")), QString(), 1);
+    if (r.Axis.Found) {
+        RunAt(w, tab.T4, QStringLiteral("Xn = ") + FormatComputed(r.XnCircular, QStringLiteral("#,###,##0 (mm)")), QString(), 1);
+    } else {
+        w.LineText = NeutralAxisNotFoundText;
+        w.AppendVerdict(QString(), false);
+        RunAt(w, tab.T4, w.LineText, QString(), 1);
+    }
 
     // The chapter of the section design opens with the bolt yield strength.
     w.EnsureSpaceOnPage(1, 7);
@@ -196,46 +256,9 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
     RunAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") アンカーボルトの降伏耐力"),
           QString(), 1);
 
-    RunAt(w, tab.T5, QStringLiteral("T = N{ Snc( e + Xn - r ) - Inc } / { Inc + ( d - Xn )･Snc}"), QString(), 1);
-    w.CurX = tab.T5;
-    PrintPower(w, QStringLiteral("  = ") + AsEntered(r.N) + QStringLiteral("×("), r.Snc, 0);
-    PrintPower(w,
-               QStringLiteral(" ×( ") + Format(r.e, QStringLiteral("#,###0")) + QStringLiteral(" + ") + Xn +
-                   QStringLiteral(" - ") + AsEntered(r.r) + QStringLiteral(") - "),
-               r.Inc, 1);
-    w.CurX = tab.T5;
-    PrintPower(w, QStringLiteral("    / ( "), r.Inc, 0);
-    PrintPower(w, QStringLiteral(" + ( ") + AsEntered(r.Axis.d) + QStringLiteral(" - ") + Xn + QStringLiteral(") × "), r.Snc, 1);
-    RunAt(w, tab.T5, QStringLiteral("  = ") + FormatComputed(r.TCircular, QStringLiteral("###,##0.### (kN)")), QString(), 1);
-
-    w.EnsureSpaceOnPage(1, 5);
-    w.NewLineSpaced();
-    RunAt(w, tab.T4, QStringLiteral("ただし、"), QString(), 1);
-    RunAt(w, tab.T5, QStringLiteral("Snc = r"), QStringLiteral("3"), 0);
-    w.PrintRun(QStringLiteral("{ Sinθ( 2 + Cos"), sq, 0);
-    PrintPower(w, QStringLiteral("θ) / 3 - θCosθ} = "), r.Snc, 0);
-    const QString angle = QStringLiteral("0.#####");
-    LineAt(w, tab.T5,
-           QStringLiteral("      ここで、θ= ") + Format(r.Axis.ThetaN, angle) + QStringLiteral("   Sinθ= ") +
-               Format(r.Axis.SinThetaN, angle) + QStringLiteral("   Cosθ= ") + Format(r.Axis.CosThetaN, angle));
-
-    w.EnsureSpaceOnPage(1, 6);
-    w.NewLineSpaced();
-    LineAt(w, tab.T4, QStringLiteral("引張側アンカーボルト本数 ABLn = ") + AsEntered(r.In.ABLn) + QStringLiteral(" (本)"));
-    LineAt(w, tab.T4, QStringLiteral("従って、引張側アンカーボルトの耐力 aPy は"));
-    LineAt(w, tab.T5, QStringLiteral("aPy"));
-    BesideAt(w, tab.T5T2, QStringLiteral("= ABLn･Abe･Fby"));
-    LineAt(w, tab.T5T2,
-           QStringLiteral("= ") + AsEntered(r.In.ABLn) + QStringLiteral(" × ") + QStringLiteral("0.75 × ") + AsEntered(r.A) +
-               QStringLiteral(" × ") + AsEntered(r.In.F) + QStringLiteral(" / 1000"));
-    const QString tension = FormatComputed(r.TCircular, QStringLiteral("###,##0.###"));
-    const QString strength = QStringLiteral("= ") + Format(r.aPy, QStringLiteral("###,###,##0")) + QStringLiteral(" (kN)");
-    if (!r.TCircular)
-        VerdictLineAt(w, tab.T5T2, strength + QStringLiteral("  T = ") + tension, QString(), false);
-    else if (r.Passed)
-        VerdictLineAt(w, tab.T5T2, strength, QStringLiteral(" ≧ ") + tension + QStringLiteral(" (kN)"), true);
-    else
-        VerdictLineAt(w, tab.T5T2, strength, QStringLiteral(" ＜ ") + tension + QStringLiteral(" (kN)"), false);
+    if (r.Axis.Found)
+        PrintBoltTensionAtTheNeutralAxis(w, r);
+    PrintBoltYieldStrength(w, r);
 }
 
 }  // namespace quorvel

@@ -15,17 +15,20 @@ namespace quorvel {
 
 // The depth the scan retained, with the compression-zone angle there and the plate's lever arms.
 struct CircularNeutralAxis {
-    bool Found = false;  // false when no depth agreed at all (degenerate input); Xn is 0 then
+    bool Found = false;  // false when no x requires a positive depth (or the input is degenerate); Xn is 0 then
     float Xn = 0;
     float ThetaN = 0, CosThetaN = 0, SinThetaN = 0;
     float dPrime = 0;    // tension-bolt centroid to the plate edge
     float d = 0;         // compression edge to the tension-bolt centroid
 };
 
+// Printed with the NG verdict in place of Xn when the scan found no depth.
+inline const QString NeutralAxisNotFoundText = QStringLiteral("中立軸位置 Xn が求まりません");
+
 // Scans depths x = 0, 1, 2 … mm below 2r (r the plate radius) for the one whose equilibrium depth
-// r + In/Sn − e agrees best with x (modular ratio 14). D the pipe diameter, By the pipe face to the bolt
-// circle, a the bolt circle to the plate edge, n the total bolt count, dt the column centre to the
-// tension-bolt centroid.
+// r + In/Sn − e agrees best with x (modular ratio 14); only a positive required depth is a candidate.
+// D the pipe diameter, By the pipe face to the bolt circle, a the bolt circle to the plate edge, n the
+// total bolt count, dt the column centre to the tension-bolt centroid.
 CircularNeutralAxis SolveNeutralAxisCircular(float D, float By, float a, float Ab, std::int16_t n, float dt, float e);
 
 struct CircularBoltInputs {

@@ -70,7 +70,7 @@ void PrintPolicy3(ReportWriter& w, HeadingCounters& h, const CollapseResult& r)
     LineAt(w, tab.T3, HeadingNumber(h.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 設計用応力 "));
     DesignStressBlocks(w, r, QStringLiteral("-"), 2, tab.T4, tab.T4 + w.ReportTab2);
     if (r.DoubledLoadPulls)
-        VerdictLineAt(w, tab.T4, DoubledLoadPullsText, QString(), false);
+        VerdictLineAt(w, tab.T4, r.ND < 0.0f ? DoubledLoadPullsText : DoubledLoadZeroText, QString(), false);
 }
 
 // The column member: Mp, N, the two ratios, Mpc and α·Mpc.
@@ -80,12 +80,18 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     const QString alpha = AsEntered(r.α);
     LineAt(w, x, QStringLiteral("柱部材"));
 
-    w.EnsureSpaceOnPage(0, 3);
-    Symbol(w, Spaced, x, QStringLiteral("Mp"), vx, QStringLiteral("= Zpx･Ft"));
-    LineAt(w, vx,
-           QStringLiteral("= ") + Format(in.Zp, QStringLiteral("###,##0")) + QStringLiteral("(cm3)×") +
-               Format(in.F, QStringLiteral("###,##0(N/mm2)")));
-    LineAt(w, vx, QStringLiteral("= ") + Format(in.Mp, QStringLiteral("###,##0 kN･cm")));
+    if (!in.F) {
+        // In place of Mp, N/Ny, Mpc and α·Mpc; N and Aw/2A need no strength.
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, UnknownStrengthText(in.GradeName), QString(), false);
+    } else {
+        w.EnsureSpaceOnPage(0, 3);
+        Symbol(w, Spaced, x, QStringLiteral("Mp"), vx, QStringLiteral("= Zpx･Ft"));
+        LineAt(w, vx,
+               QStringLiteral("= ") + Format(in.Zp, QStringLiteral("###,##0")) + QStringLiteral("(cm3)×") +
+                   Format(*in.F, QStringLiteral("###,##0(N/mm2)")));
+        LineAt(w, vx, QStringLiteral("= ") + Format(in.Mp, QStringLiteral("###,##0 kN･cm")));
+    }
 
     w.EnsureSpaceOnPage(0, 3);
     Symbol(w, Spaced, x, QStringLiteral("N"), vx, QStringLiteral("= NL + 2NE"));
@@ -93,13 +99,22 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     LineAt(w, vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral(" (kN)"));
 
     const QString ratio = QStringLiteral("###,##0.00");
-    w.EnsureSpaceOnPage(0, 2);
-    Symbol(w, Spaced, x, QStringLiteral("N/Ny"), vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral("/") + F1(r.Ny));
-    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
+    if (in.F) {
+        w.EnsureSpaceOnPage(0, 2);
+        Symbol(w, Spaced, x, QStringLiteral("N/Ny"), vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral("/") + F1(r.Ny));
+        LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
+    }
     w.EnsureSpaceOnPage(0, 2);
     Symbol(w, Spaced, x, QStringLiteral("Aw/2A"), vx,
            QStringLiteral("= ") + Format(r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/") + Format(r.A, QStringLiteral("###,##0")));
     LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Aw2A, ratio));
+    if (!in.F)
+        return;
+    if (r.Squashed) {
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, SquashedColumnText, QString(), false);
+        return;
+    }
 
     if (r.Mpc && !r.Reduced) {
         w.EnsureSpaceOnPage(0, 3);
@@ -173,6 +188,15 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     Symbol(w, Spaced, x, QStringLiteral("Mu"), vx, formula);
     LineAt(w, vx, values);
     LineAt(w, vx, QStringLiteral("= ") + F1(r.Mu) + QStringLiteral(" (kN･m)"));
+    if (!in.F) {
+        // The column's side of the comparison is unknown; the case is already in the NG list.
+        LineAt(w, x, UnknownStrengthText(in.GradeName) + VerdictNg);
+        return;
+    }
+    if (r.Squashed) {
+        LineAt(w, x, SquashedColumnText + VerdictNg);  // already in the NG list
+        return;
+    }
     LineAt(w, x,
            r.BendingFullStrength
                ? QStringLiteral("柱脚の Mu ≧ ") + alpha + QStringLiteral("×柱の Mpc 　（保有耐力接合となっている）")
@@ -278,13 +302,17 @@ void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const Co
 {
     const CheckTabs tab(w);
     headings.SectionNo = headings.SubSectionNo = headings.SubSubSectionNo = 0;
-    w.EnsureSpaceOnPage(1, 3);
+    // The headings stay on the page of the first block under them, so that none of them runs into the
+    // page footer: policies 1 and 2 the section, sub-section, "柱部材" and Mp; policy 3 its section
+    // and ND.
+    const std::int16_t policy = r.In.Policy;
+    const bool fullStrength = policy == 1 || policy == 2;
+    w.EnsureSpaceOnPage(fullStrength ? 2 : 1, fullStrength ? 7 : 5);
     w.NewLineSpaced();  // a blank line
     ++headings.ChapterNo;
     DoubleStep(w);
     BesideAt(w, tab.T1, HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 崩壊メカニズム時の安全性の検討"));
 
-    const std::int16_t policy = r.In.Policy;
     if (policy == 3) {
         PrintPolicy3(w, headings, r);
         return;

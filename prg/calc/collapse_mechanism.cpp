@@ -48,9 +48,12 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
 {
     float A = 0;
     if (in.ColumnType <= 4) {
+        // The limit N/Ny < Aw/2A takes the whole web; the ratio printed as Aw/2A carries it over A, so
+        // its numerator is half the web (a box's Aw is already one of its two webs).
         const float Af = in.W * in.t2;
-        r.Aw = (in.D - 2.0f * in.t2) * in.t1;
-        A = 2.0f * Af + r.Aw;
+        const float web = (in.D - 2.0f * in.t2) * in.t1;
+        r.Aw = web / 2.0f;
+        A = 2.0f * Af + web;
     } else {
         const float t = in.t1;
         const float c = std::max(t, in.r);
@@ -58,16 +61,23 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
         A = 2.0f * ((in.W - 2.0f * in.r) * t + r.Aw);
     }
     r.A = RoundTo(A, 0);
-    r.Ny = RoundTo(r.A * in.BPFt / 1000.0f, 0);
+    if (in.F)
+        r.Ny = RoundTo(r.A * *in.F / 1000.0f, 0);  // the column's axial yield force
 }
 
 void ReducedPlasticMoment(const CollapseInputs& in, CollapseResult& r)
 {
     r.α = in.Policy == 1 ? 1.2f : 1.3f;
     r.N = RoundTo(in.NL + 2.0f * in.NE, 1);
-    r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
     r.Aw2A = Rounded(Quotient(r.Aw, r.A), 2);
+    if (!in.F)
+        return;  // no squash load, no plastic moment
+    r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
     if (!r.NNy || !r.Aw2A)
+        return;
+    // 1.14·(1 − N/Ny) would turn negative: a column already yielding under N has no moment to compare.
+    r.Squashed = !(*r.NNy < 1.0f);
+    if (r.Squashed)
         return;
     r.Reduced = !(*r.NNy < *r.Aw2A);
     const float Mpc = r.Reduced ? static_cast<float>(1.14 * (1.0f - *r.NNy) * in.Mp) : in.Mp;
@@ -131,7 +141,7 @@ CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
         r.ND = in.NL - 2.0f * in.NE;
         r.MD = 2.0f * in.Md;
         r.QD = 2.0f * in.Qd;
-        r.DoubledLoadPulls = r.ND < 0.0f;
+        r.DoubledLoadPulls = !(r.ND > 0.0f);
         return r;
     }
     if (in.Policy != 1 && in.Policy != 2)
@@ -159,6 +169,7 @@ CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, flo
     in.t2 = ws.t2;
     in.r = ws.r;
     in.F = ws.F;
+    in.GradeName = ws.材種名;
     in.Zp = Zp;
     in.Mp = Mp;
     in.Bd = ws.B[d];
@@ -167,7 +178,6 @@ CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, flo
     in.n = ws.TensionBoltCount;
     in.Ab = ws.Ab;
     in.ABFt = ws.ABFt;
-    in.BPFt = ws.BPFt;
     in.cFc = ws.cFc;
     in.NL = ws.NL;
     in.NE = ws.NE[d];

@@ -5,7 +5,9 @@
 // for a second run of the anchor-bolt and concrete checks.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "prg/calc/case_data.h"
 #include "prg/calc/check_state.h"
@@ -21,12 +23,13 @@ struct CollapseInputs {
     std::int16_t Policy = 0;  // 方針
     float D = 0, W = 0;       // column depth in the direction and width across it
     float t1 = 0, t2 = 0, r = 0;
-    float F = 0;              // column steel
+    std::optional<float> F;   // column steel; none for a grade outside the table
+    QString GradeName;        // 材種名, for the line that says F is unknown
     float Zp = 0, Mp = 0;     // cm³ and kN·cm
     float Bd = 0, Bw = 0;     // base plate along and across the direction
     float dt = 0;
     std::int16_t n = 0;       // tension-side bolts
-    float Ab = 0, ABFt = 0, BPFt = 0, cFc = 0;
+    float Ab = 0, ABFt = 0, cFc = 0;
     float NL = 0, NE = 0, Md = 0, Qd = 0;
 };
 
@@ -40,19 +43,22 @@ enum class AxialRange {
 
 struct CollapseResult {
     CollapseInputs In;
-    float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²), squash load (kN)
+    float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²; H: half the web), squash load A·F (kN;
+                                  // 0 and never printed when F is unknown)
 
     // Policy 3, and the second pass of policies 1 and 2: the doubled stresses.
     float ND = 0, MD = 0, QD = 0;
-    // Policy 3 with ND < 0: the doubled stresses pull the column base, which the checks do not cover.
+    // Policy 3 with ND ≤ 0: the doubled stresses pull the column base (or leave no axial force, where
+    // the eccentricity MD/ND has no value), which the checks do not cover.
     bool DoubledLoadPulls = false;
 
     // Policies 1 and 2.
     float α = 0;
     float N = 0;              // NL + 2·NE, one decimal
-    Computed NNy, Aw2A;       // the ratios N/Ny and Aw/2A, two decimals
+    Computed NNy, Aw2A;       // the ratios N/Ny and Aw/2A, two decimals (N/Ny none when F is unknown)
     bool Reduced = false;     // N/Ny ≧ Aw/2A: Mpc = 1.14 × (1 − N/Ny) × Mp
-    Computed Mpc, αMpc;       // kN·cm, whole
+    bool Squashed = false;    // N/Ny ≧ 1: the axial force alone yields the column; no Mpc is left
+    Computed Mpc, αMpc;       // kN·cm, whole; none when F is unknown or the column is squashed
     float Nu = 0, Tu = 0;     // ultimate compression of the concrete and tension of the bolts, kN
     AxialRange Range = AxialRange::None;
     float Mu = NoRangeValue;  // kN·m, one decimal

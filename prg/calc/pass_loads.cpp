@@ -43,6 +43,11 @@ PassLoads ComputePassLoads(const CaseWorkingSet& ws, std::int16_t dir)
     return loads;
 }
 
+LoadTriple CheckedLoads(const PassLoads& loads)
+{
+    return {loads.Nd, std::fabs(loads.Md), std::fabs(loads.Qd)};
+}
+
 QStringList ZeroLoadItems(const PassLoads& loads)
 {
     const QString& s = loads.DirSuffix;

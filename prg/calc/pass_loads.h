@@ -9,6 +9,7 @@
 
 #include "platform/forms/message_boxes_service.h"
 #include "prg/calc/case_data.h"
+#include "prg/calc/check_state.h"
 #include "prg/calc/report_writer.h"
 
 namespace quorvel {
@@ -32,6 +33,10 @@ struct PassLoads {
 };
 
 PassLoads ComputePassLoads(const CaseWorkingSet& ws, std::int16_t dir);
+
+// Load set 1 as the checks take it: Nd, |Md| and |Qd|. On a symmetric base a negative moment or shear
+// is the same load acting the other way; only the stress block shows the signs as entered.
+LoadTriple CheckedLoads(const PassLoads& loads);
 
 // One line per load that is 0, in the order the question lists them.
 QStringList ZeroLoadItems(const PassLoads& loads);

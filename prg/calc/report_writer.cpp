@@ -193,9 +193,8 @@ void ReportWriter::EndPage(std::int16_t last)
 {
     const PageModel& page = state_.Page;
     const bool printing = page.PrintMode != 0;
-    const std::int32_t offset = printing ? options_.FirstPageNo - 1 : 0;
     ++PageCount;
-    const QString footer = QStringLiteral("- ") + NumberText(PageCount + offset) + QStringLiteral(" -");
+    const QString footer = QStringLiteral("- ") + NumberText(PrintedPageNumber(PageCount)) + QStringLiteral(" -");
 
     if (PageCaseIndex.size() <= static_cast<std::size_t>(PageCount))
         PageCaseIndex.resize(PageCount + 1, 0);
@@ -222,6 +221,11 @@ void ReportWriter::EndPage(std::int16_t last)
     MeasureLineHeight();
     CurY = TextTop;
     DrawPageFrame();
+}
+
+std::int32_t ReportWriter::PrintedPageNumber(std::int32_t page) const
+{
+    return state_.Page.PrintMode != 0 ? page + options_.FirstPageNo - 1 : page;
 }
 
 QString ReportWriter::WorkFolder() const

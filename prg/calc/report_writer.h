@@ -83,6 +83,8 @@ public:
     // Pages.
     void EnsureSpaceOnPage(std::int16_t lines, std::int16_t spacedLines);
     void EndPage(std::int16_t last);
+    // The number page `page` of the run carries in its footer: shifted by the first page number when printing.
+    std::int32_t PrintedPageNumber(std::int32_t page) const;
     void SavePageImage();
     void PrintCoverPage();
     QString WorkFolder() const;                      // "..\tmp" beside the program folder

@@ -122,7 +122,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
     Line(w, t3, {Run(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 最大曲げ耐力 Mu の算定"))});
     Line(w, t4, {Run(QStringLiteral("最大曲げ耐力時の応力状態から、基礎コンクリート部の圧縮合力 Nc は、"))});
     Line(w, t5, {Run(QStringLiteral("Nc = 2( 0.854Fc･r"), QStringLiteral("2")),
-                 Run(QStringLiteral(" )(θn / 2 - 0.25sinθn )"))});
+                 Run(QStringLiteral(" )(θn / 2 - 0.25sin2θn )"))});
     Line(w, t5, {PowerRun(QStringLiteral("Tu = n･Abe･Fby = ") + platform::text::CStr(s.m) + QStringLiteral(" × ") +
                               E(s.Abe) + QStringLiteral(" × ") + E(s.Fby) + QStringLiteral(" / 1000") + QStringLiteral(" = "),
                           s.Tu),

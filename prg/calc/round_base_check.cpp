@@ -84,7 +84,8 @@ CompressionAngle SolveCompressionAngle(float Nc, float plateDiameter, float Fc)
     float x = 0.1f;
     do {
         const float theta = Single(std::atan(std::sqrt(static_cast<double>(r) * r - static_cast<double>(x) * x) / x));
-        const double g = theta / 2.0 - std::sin(theta) * 0.25;
+        // The compressed segment of half-angle θ has the area r²(θ − sinθ·cosθ) = 2r²·g.
+        const double g = theta / 2.0 - std::sin(2.0 * theta) * 0.25;
         const double residual = std::fabs(g - target);
         if (residual < best) {
             best = residual;

@@ -7,7 +7,7 @@
 namespace quorvel {
 
 // F in N/mm² for the seven grades the program offers; the name must match exactly (case and blanks
-// count). An unknown name has no strength: the caller keeps the previous case's F.
+// count). An unknown name has no strength.
 std::optional<float> DesignStrengthOf(const QString& gradeName);
 
 }  // namespace quorvel

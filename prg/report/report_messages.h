@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorvel::report_messages {
 
@@ -16,6 +17,12 @@ inline QString ErrorText(const QString& detail)
 inline QString NotWritten(const QString& fileName)
 {
     return QStringLiteral("「") + fileName + QStringLiteral("」に書き込めませんでした。");
+}
+
+// Print jobs the printer refused, by their titles.
+inline QString PagesNotPrinted(const QStringList& titles)
+{
+    return QStringLiteral("次のページを印刷できませんでした。\r\n") + titles.join(QStringLiteral("\r\n"));
 }
 
 inline const QString kBadCalibration =

@@ -31,6 +31,7 @@ class QScrollBar;
 
 namespace platform::files { class FileOps; }
 namespace platform::forms { class MessageBoxes; class PrinterDialogs; }
+namespace platform::surface { class PrintJobs; }
 
 namespace quorvel {
 
@@ -41,6 +42,7 @@ struct ReportWindowServices {
     platform::forms::MessageBoxes& Boxes;
     platform::forms::PrinterDialogs& Printers;
     platform::files::FileOps& Files;
+    platform::surface::PrintJobs& Jobs;  // the chosen printer's one-page jobs
     ModalRunner ShowModal = ExecModal();
     // The screen's logical resolution for twips and the canvas's fonts; 0 takes the screen's.
     double LogicalDpi = 0.0;

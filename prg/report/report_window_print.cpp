@@ -8,6 +8,7 @@
 #include "platform/forms/printer_dialogs_service.h"
 #include "platform/surface/printer_surface.h"
 #include "prg/report/print_condition_dialog.h"
+#include "prg/report/print_run.h"
 
 #include <QComboBox>
 #include <QPrinter>
@@ -63,9 +64,20 @@ void Form表示::PrintReport()
         state_.Page.PrintMode = 0;
         return;
     }
+    PrintRun run(services_.Jobs, choice->Pages(), state_.DataNameNoExt);
+    // The pages numbered so far: a page ending without a new number is one that carries none (the cover).
+    std::int16_t numbered = 0;
+    const auto pageEnded = [&](QPrinter& device, platform::surface::PageDrawing page) {
+        std::optional<std::int32_t> number;
+        if (writer_.PageCount != numbered) {
+            numbered = writer_.PageCount;
+            number = writer_.PrintedPageNumber(numbered);
+        }
+        run.PageEnded(device, number, std::move(page));
+    };
     std::unique_ptr<platform::surface::PrinterSurface> printer =
         choice->IsPdfFile() ? platform::surface::PrinterSurface::ToPdf(choice->PdfPath())
-                            : std::make_unique<platform::surface::PrinterSurface>(choice->TakePrinter());
+                            : std::make_unique<platform::surface::PrinterSurface>(choice->TakePrinter(), pageEnded);
 
     const PreviewTables preview{writer_.PageCount, writer_.PageCaseIndex, writer_.CasePageIndex, writer_.NGCount,
                                 ngCombo_->Items(),  CmbNG->isEnabled(),   controls_.CmbNG.Visible};
@@ -104,6 +116,8 @@ void Form表示::PrintReport()
         }
     }
     printer->Finish();
+    if (!choice->IsPdfFile())
+        run.Finish(printer->Printer());
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 // The helper component: registered through its entry point, its two classes are created by identity
 // and answer with the shipped behaviour; unregistered, they cannot be created and the window does without.
 #include "maintenance_fixture.h"
+#include "process_settings.h"
 
 #include "Dll_Helpers/outside_helpers.h"
 #include "platform/com/com_error.h"
@@ -15,22 +16,11 @@ namespace {
 
 const QString kHelpers = QStringLiteral(DRAVELIN_HELPERS_LIBRARY);
 
-// A registration store of the test's own, in place of the user's.
-class OwnRegistration {
-public:
-    OwnRegistration() : m_old(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()); }
-    ~OwnRegistration() { qputenv("XDG_CONFIG_HOME", m_old); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_old;
-};
-
 }  // namespace
 
 TEST(HelperComponent, ServesBothHelpersByIdentityWhileRegistered)
 {
-    OwnRegistration registration;
+    dravelintest::OwnConfigFolder registration;
     ASSERT_EQ(CallEntryPoint(kHelpers, "DllRegisterServer"), S_OK);
     EXPECT_EQ(ServerPathOf(Registry(), ConfirmCloseHelper::CLSID), QFileInfo(kHelpers).absoluteFilePath());
     {
@@ -59,7 +49,7 @@ TEST(HelperComponent, ServesBothHelpersByIdentityWhileRegistered)
 
 TEST(HelperComponent, TheWindowUsesTheShippedSettingsWhenNoHelperIsRegistered)
 {
-    OwnRegistration registration;  // empty: nothing registered
+    dravelintest::OwnConfigFolder registration;  // empty: nothing registered
     maintenancetest::MaintenanceFixture f;
     platform::files::DiskFileOps files;
     WriteHandOverFile(files, f.Tree.Program, {kind::Joints, f.Tree.Master, dravelintest::kMasterName});

@@ -139,6 +139,29 @@ TEST(MaintenanceEditing, TheSpinnerSwapsTheVisibleColumnsOfNeighbouringRows)
     EXPECT_EQ(f.Row(7, 2), QStringLiteral("6|a"));
 }
 
+TEST(MaintenanceEditing, TheSpinnerMovesTheWayOfTheArrowPressedAfterRefusedPresses)
+{
+    for (const bool up : {true, false}) {
+        MaintenanceFixture f;
+        MasterMaintenanceForm& form = f.Open(kind::BuildingParts);  // rows 1..5 shipped
+        f.Enter({QStringLiteral("6"), QStringLiteral("a"), QStringLiteral("7"), QStringLiteral("b"), QStringLiteral("8"),
+                 QStringLiteral("c")});
+        // Two presses of the other arrow on the empty row 9 are refused.
+        form.MSFlexGrid1を最初の入力状態にする(1, 9);
+        form.UpDown1->Click(!up);
+        form.UpDown1->Click(!up);
+        EXPECT_EQ(f.Boxes.Beeps, 2);
+        EXPECT_EQ(form.Text1->text(), QStringLiteral("0"));
+
+        form.MSFlexGrid1を最初の入力状態にする(1, 7);
+        form.UpDown1->Click(up);
+        EXPECT_EQ(f.Boxes.Beeps, 2);
+        EXPECT_EQ(form.CurRow, up ? 6 : 8);
+        EXPECT_EQ(f.Row(up ? 6 : 8, 2), QStringLiteral("7|b"));
+        EXPECT_EQ(f.Row(7, 2), up ? QStringLiteral("6|a") : QStringLiteral("8|c"));
+    }
+}
+
 TEST(MaintenanceEditing, ChangingASectionsDimensionDropsItsDesignation)
 {
     MaintenanceFixture f;

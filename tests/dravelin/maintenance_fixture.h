@@ -105,6 +105,15 @@ public:
         return *Form;
     }
 
+    // The window for a classified master, on the class with this number (chosen in the list as a user does).
+    dravelin::MasterMaintenanceForm& OpenClass(std::int16_t kind, int classNo)
+    {
+        Open(kind);
+        Form->List分類リスト共通->setCurrentRow(static_cast<int>(Form->ClassNoList.indexOf(classNo)));
+        EXPECT_EQ(Form->CurrentClass, classNo);
+        return *Form;
+    }
+
     dravelin::MasterMaintenanceForm& F() const { return *Form; }
     platform::forms::CellGrid& Grid() const { return *Form->MSFlexGrid1; }
     QString Cell(int row, int col) const { return Grid().TextMatrix(row, col); }

@@ -154,3 +154,49 @@ TEST(MaintenanceRows, ShrinkingKeepsTheFilledRowsAndTheirShippedMarks)
     EXPECT_EQ(f.Grid().Rows(), 16 + 5);
     EXPECT_EQ(Names(f, 15, 17), QStringLiteral("n15,n16,"));
 }
+
+TEST(MaintenanceRows, RowsBelowAnEmptyRowAreDeletedAndCountedToo)
+{
+    // 積載荷重M with 14 shipped rows; user rows 15 and 16, row 17 without a No, rows 18 and 19.
+    struct Case {
+        const char* command;
+        int row;
+        const char* names;  // 室の種類 of rows 15 .. 19 afterwards
+        const char* label;
+    };
+    const Case cases[] = {
+        {"以下クリア", 18, "a,b,gap,,", "16 / 42"},
+        {"1行クリア", 18, "a,b,gap,d,", "16 / 43"},
+        {"以下クリア", 15, ",,,,", "14 / 40"},
+        {"1行クリア", 15, "b,,gap,c,d", "15 / 43"},  // above the gap only its own block closes up
+    };
+    for (const Case& c : cases) {
+        MaintenanceFixture f;
+        f.Sql(QStringLiteral("DELETE FROM 積載荷重M"));
+        for (int no = 1; no <= 14; ++no)
+            f.Sql(QStringLiteral("INSERT INTO 積載荷重M (No, 室の種類, 区分CD, 順) VALUES (?1, 's', 99, ?1)"), {no});
+        MasterMaintenanceForm& form = f.Open(kind::LiveLoads);
+        ASSERT_EQ(form.TopLimit, 15);
+        f.FillRow(15, {"15", "a", "1", "2", "3"});
+        f.FillRow(16, {"16", "b", "1", "2", "3"});
+        f.FillRow(17, {"", "gap"});
+        f.FillRow(18, {"18", "c", "1", "2", "3"});
+        f.FillRow(19, {"19", "d", "1", "2", "3"});
+        form.MSFlexGrid1を最初の入力状態にする(1, c.row);
+        f.Press(Qt::Key_Down);  // a key in the box recounts, as typing does
+        form.MSFlexGrid1を最初の入力状態にする(1, c.row);
+        ASSERT_EQ(form.DataSuu->text(), QStringLiteral("16 / 44"));
+
+        const QString command = QString::fromUtf8(c.command);
+        f.Boxes.Plan(vbYes);
+        (command == QStringLiteral("以下クリア") ? form.menu以下クリア : form.menu1行クリア)->trigger();
+        const QString label = command + QString::number(c.row);
+        ASSERT_EQ(f.Boxes.Shown.size(), 1) << label.toStdString();
+        EXPECT_EQ(f.Boxes.Shown[0].Text, command == QStringLiteral("以下クリア")
+                                             ? QStringLiteral("%1行以降のデータを全て削除します。いいですか？").arg(c.row)
+                                             : QStringLiteral("現在のデータ(%1行)を1行削除します。いいですか？").arg(c.row));
+        EXPECT_EQ(Names(f, 15, 19), QString::fromUtf8(c.names)) << label.toStdString();
+        EXPECT_EQ(form.DataSuu->text(), QString::fromUtf8(c.label)) << label.toStdString();
+        EXPECT_EQ(f.Cell(14, 2), QStringLiteral("s"));  // shipped rows untouched
+    }
+}

@@ -2,7 +2,11 @@
 // shipped rows kept, the messages of a failed save, and the cancel's question.
 #include "maintenance_fixture.h"
 
+#include "platform/dao/dao_error.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace dravelin;
 using namespace platform::forms;
@@ -154,6 +158,90 @@ TEST(MaintenanceSave, AValueItsFieldCannotTakeIsReportedAndTheWindowStays)
         QStringLiteral("データを記録中にエラーが発生しました。\r\n登録処理を中止します。\r\n3421 ")));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(Stored(f, QStringLiteral("取引先M"), {"No", "取引先名", "地盤種別"}), before);
+}
+
+TEST(MaintenanceSave, AnyFailedSaveKeepsTheWindowTheGridAndTheTable)
+{
+    // Each obstacle is put in the save's way after the window has opened, and taken away again.
+    struct Case {
+        const char* name;
+        int error;
+        int editorRow;  // where the box waits afterwards
+        std::function<std::function<void()>(MaintenanceFixture&)> obstruct;
+    };
+    const auto holdLock = [](bool write) {
+        return [write](MaintenanceFixture& f) -> std::function<void()> {
+            auto other = std::make_shared<platform::dao::Database>(platform::dao::Database::Open(f.Tree.MasterFile()));
+            other->BeginTrans();
+            other->Execute(write ? QStringLiteral("DELETE FROM 建築物の部分M WHERE No = -1")
+                                 : QStringLiteral("SELECT count(*) FROM 建築物の部分M"));
+            return [other] { other->Rollback(); };
+        };
+    };
+    const Case cases[] = {
+        {"a constraint refusing row 7", platform::dao::err::EngineError, 7,
+         [](MaintenanceFixture& f) -> std::function<void()> {
+             f.Sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 建築物の部分M WHEN NEW.No = 7 "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+             return [&f] { f.Sql(QStringLiteral("DROP TRIGGER refuse")); };
+         }},
+        {"another writer", platform::dao::err::Locked, 6, holdLock(true)},
+        {"a reader holding the commit back", platform::dao::err::Locked, 6, holdLock(false)},
+        {"the database moved away", platform::dao::err::FileNotFound, 6,
+         [](MaintenanceFixture& f) -> std::function<void()> {
+             const QString moved = f.Tree.MasterFile() + QStringLiteral(".away");
+             EXPECT_TRUE(QFile::rename(f.Tree.MasterFile(), moved));
+             return [&f, moved] { QFile::rename(moved, f.Tree.MasterFile()); };
+         }},
+    };
+    for (const Case& c : cases) {
+        MaintenanceFixture f;
+        f.Sql(QStringLiteral("INSERT INTO 建築物の部分M (No, 部分名称, 区分CD, 順) VALUES (6, 'kept', 1, 6)"));
+        MasterMaintenanceForm& form = f.Open(kind::BuildingParts);
+        f.FillRow(7, {"7", "b"});
+        f.FillRow(6, {"6", "a"});
+        f.Type(QStringLiteral("6"));
+        const std::function<void()> release = c.obstruct(f);
+        f.Boxes.Plan(vbOK);
+        form.Cmd_登録->click();
+        release();
+
+        ASSERT_EQ(f.Boxes.Shown.size(), 1) << c.name;
+        EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("警告"));
+        EXPECT_EQ(f.Boxes.Shown[0].Buttons, vbOKOnly + vbExclamation);
+        const QString head = QStringLiteral("データを記録中にエラーが発生しました。\r\n登録処理を中止します。\r\n%1 ").arg(c.error);
+        EXPECT_TRUE(f.Boxes.Shown[0].Text.startsWith(head)) << c.name << ": " << f.Boxes.Shown[0].Text.toStdString();
+        EXPECT_TRUE(form.isVisible()) << c.name;
+        EXPECT_TRUE(f.Grid().isVisible()) << c.name;
+        EXPECT_EQ(f.Row(6, 2) + QLatin1Char(',') + f.Row(7, 2), QStringLiteral("6|a,7|b")) << c.name;
+        EXPECT_EQ(StoredParts(f), ShippedParts() + QStringList({"6|kept|1|6"})) << c.name;
+        EXPECT_EQ(form.CurRow, c.editorRow) << c.name;
+        EXPECT_TRUE(f.Editor().isVisible()) << c.name;
+
+        // With the obstacle gone, the same grid saves.
+        form.Cmd_登録->click();
+        EXPECT_FALSE(form.isVisible()) << c.name;
+        EXPECT_EQ(StoredParts(f), ShippedParts() + QStringList({"6|a|1|6", "7|b|1|7"})) << c.name;
+    }
+}
+
+TEST(MaintenanceSave, AClassAboveTwentyIsDesignatedByItsPrefixAndItsNonZeroDimensions)
+{
+    MaintenanceFixture f;
+    f.Sql(QStringLiteral("INSERT INTO 鋼材分類M (No, 分類名, 記号, 鋼材材種, 区分CD, 順) VALUES (21, '等辺山形鋼', 'L-', 'SS400', 1, 21)"));
+    MasterMaintenanceForm& form = f.OpenClass(kind::SteelSections, 21);
+    f.FillRow(1, {"1", "65", "65", "6", "", ""});
+    f.FillRow(2, {"2", "100", "0", "7", "0", "10"});
+    f.FillRow(3, {"3", "90", "90", "0.5", "-1", "7"});
+    f.FillRow(4, {"4", "75", "75", "9", "0", "0", "L-75 typed"});
+    form.Cmd_登録->click();
+    ASSERT_FALSE(form.isVisible());
+    QStringList class21;
+    for (const QString& row : Stored(f, QStringLiteral("鋼材M"), {"分類CD", "No", "P1", "P2", "P3", "P4", "P5", "鋼材呼称"}))
+        if (row.startsWith(QStringLiteral("21|")))
+            class21.append(row);
+    EXPECT_EQ(class21, (QStringList{"21|1|65|65|6|0|0|L-65×65×6", "21|2|100|0|7|0|10|L-100×7×10",
+                                    "21|3|90|90|0.5|-1|7|L-90×90×.5×-1×7", "21|4|75|75|9|0|0|L-75 typed"}));
 }
 
 TEST(MaintenanceCancel, AsksOnlyWhenTheHelperSaysSoAndClosesOnYes)

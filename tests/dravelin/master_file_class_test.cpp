@@ -253,6 +253,32 @@ TEST(MasterFileClass, NoWindowWhenTheHandOverFileCannotBeWritten)
     EXPECT_TRUE(f.Window.Shown.isEmpty());
 }
 
+TEST(MasterFileClass, AKindWithoutATableIsRefusedBeforeTheHandOverFile)
+{
+    ClassFixture f;
+    QString folder = f.Tree.Master, name = dravelintest::kMasterName;
+    const QString handOver = f.Tree.Data + QStringLiteral("/trans.txt");
+    for (std::int16_t kind : {std::int16_t{0}, std::int16_t{10}, std::int16_t{-1}, std::int16_t{32767}}) {
+        try {
+            f.Masters->TTTrance(kind, folder, name);
+            ADD_FAILURE() << "kind " << kind << " was accepted";
+        } catch (const ComError& e) {
+            EXPECT_EQ(e.Number(), rt::InvalidCall);
+            EXPECT_EQ(e.Description(), QStringLiteral("プロシージャの呼び出し、または引数が不正です。"));
+        }
+        // Through a per-table method as well: the kind is what is checked, not the method.
+        EXPECT_EQ(f.ErrorOf([&] { f.Masters->固定荷重マスター(kind, folder, name); }), rt::InvalidCall);
+        EXPECT_FALSE(QFile::exists(handOver)) << kind;
+    }
+    EXPECT_TRUE(f.Window.Shown.isEmpty());
+    EXPECT_TRUE(f.Boxes.Shown.isEmpty());
+
+    // Both ends of the range still open their tables.
+    for (std::int16_t kind : {std::int16_t{1}, std::int16_t{9}})
+        f.Masters->TTTrance(kind, folder, name);
+    EXPECT_EQ(f.Window.Shown.size(), 2);
+}
+
 TEST(MasterFileClass, MethodsAreCalledByDispatchIdentifierToo)
 {
     using platform::com::Argument;

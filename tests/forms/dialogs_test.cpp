@@ -4,9 +4,16 @@
 #include "platform/forms/qt_printer_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -141,6 +148,65 @@ TEST(PrinterDialogs, FlagsOfThePrintCommand)
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
     EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
     EXPECT_TRUE(PrintDialogOptionsFromFlags(0).testFlag(QAbstractPrintDialog::PrintToFile));
+}
+
+// The print dialog as the user fills it in; each page is its own print job, so what would act on one job
+// alone is not offered, and the pages, copies, collation and page set come back for the run to honour.
+TEST(PrinterDialogs, ThePrintDialogHandsPagesCopiesAndPageSetToTheRun)
+{
+    FakeFileDialogs files;
+    QtPrinterDialogs printers(files, {}, [] { return true; });
+    QStringList offered;
+    bool filled = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* optionTabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabs"));
+        auto* optionsTab = dialog->findChild<QWidget*>(QStringLiteral("optionsTab"));
+        ASSERT_TRUE(optionTabs && optionsTab);
+        EXPECT_FALSE(optionTabs->isTabVisible(optionTabs->indexOf(optionsTab)));  // held two-sided printing
+        for (const char* name : {"reverse", "duplex", "pagesRadioButton", "printRange", "collate", "pageSetCombo"}) {
+            const auto* control = dialog->findChild<QWidget*>(QLatin1String(name));
+            if (control && !control->isHidden())
+                offered << QLatin1String(name);
+        }
+        // The printer's properties: no page tab (paper, orientation, margins, pages per sheet), no banner pages.
+        QTimer::singleShot(0, [&] {
+            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(properties, dialog);
+            ASSERT_NE(properties, nullptr);
+            auto* tabs = properties->findChild<QTabWidget*>(QStringLiteral("tabs"));
+            auto* pageTab = properties->findChild<QWidget*>(QStringLiteral("tabPage"));
+            ASSERT_TRUE(tabs && pageTab);
+            EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(pageTab)));
+            if (const auto* banners = properties->findChild<QWidget*>(QStringLiteral("bannerPagesGroupBox")))
+                EXPECT_TRUE(banners->isHidden());
+            properties->reject();
+        });
+        if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("properties")))
+            button->click();
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+        auto* pageSet = dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+        if (range && from && to && copies && collate && pageSet) {
+            range->setChecked(true);
+            from->setValue(2);
+            to->setValue(5);
+            copies->setValue(3);
+            collate->setChecked(false);
+            pageSet->setCurrentIndex(2);  // even pages
+            filled = true;
+        }
+        dialog->accept();
+    });
+    std::optional<PrinterChoice> choice = printers.ShowPrinter(PrintRequest(0x140004));
+    ASSERT_TRUE(filled) << "the print dialog's controls were not found";
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(offered, (QStringList{"printRange", "collate", "pageSetCombo"}));
+    EXPECT_EQ(choice->Pages(), (PrintPages{2, 5, 3, false, PageSet::Even}));
 }
 
 TEST(PrinterDialogs, WithoutAPrinterTheUserPicksAPdfFile)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "prg/calc/anchor_bolt_check.h"
+#include "prg/calc/concrete_check.h"
 #include "report/chapter_fixture.h"
 
 namespace quorvel::test {
@@ -28,6 +29,24 @@ AnchorBoltInputs WorkedExample()
     return in;
 }
 
+// The diagonal column of the report fixture along x: B' = 582 across 250, one bolt (M22) with
+// dt' = 212.1 and du' = CornerArm = 79.1; N = 150 kN, Md = 40 kN·m.
+AnchorBoltInputs DiagonalBolt()
+{
+    AnchorBoltInputs in;
+    in.ColumnType = 11;
+    in.DirSuffix = QStringLiteral("x");
+    in.Loads = {150, 40, 0};
+    in.Bd = 582;
+    in.Bw = 250;
+    in.dt = 212.1f;
+    in.du = 79.1f;
+    in.nt = 1;
+    in.Ab = 380;
+    in.F = in.ft = 235;
+    return in;
+}
+
 TEST(AnchorBoltCheck, WorkedExampleInTension)
 {
     const AnchorBoltResult r = CheckAnchorBoltTension(WorkedExample());
@@ -45,6 +64,43 @@ TEST(AnchorBoltCheck, WorkedExampleInTension)
     EXPECT_FLOAT_EQ(*r.Ratio, 0.59f);
     EXPECT_TRUE(r.Passed);
     EXPECT_TRUE(r.PrimeMark.isEmpty());
+}
+
+TEST(AnchorBoltCheck, BoltTensionBalancesTheConcreteForce)
+{
+    // The bolts' lever arm takes du, as the cubic does: then N + Z equals the concrete force
+    // σc·b·Xn/2 within the rounding of σc to one decimal. With dt in its place the bolt force of the
+    // first row would be 130.5 kN and the sum 330.5 against 274.9.
+    struct Row {
+        const char* what;
+        AnchorBoltInputs in;
+        float Xn, Z, T, σt, σc;
+    };
+    AnchorBoltInputs nearEdge = WorkedExample();  // dcx 200, dtx 250: du = 600/2 − 250 = 50
+    nearEdge.dt = 250;
+    nearEdge.du = 50;
+    const Row rows[] = {
+        {"bolts 50 from the plate edge", nearEdge, 233, 75.2f, 37.6f, 120, 5.9f},
+        {"bolt centroid where the bolts are", WorkedExample(), 198, 86.5f, 43.3f, 138, 7.2f},
+        {"diagonal column, du' = CornerArm", DiagonalBolt(), 364, 7.6f, 7.6f, 20, 3.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const AnchorBoltResult bolt = CheckAnchorBoltTension(row.in);
+        ASSERT_TRUE(bolt.InTension());
+        EXPECT_EQ(*bolt.Xn, row.Xn);
+        EXPECT_FLOAT_EQ(*bolt.Z, row.Z);
+        EXPECT_FLOAT_EQ(*bolt.T, row.T);
+        EXPECT_EQ(*bolt.σt, row.σt);
+
+        CheckState s;
+        StoreAnchorBoltResult(bolt, s);
+        const ConcreteResult concrete = CheckConcreteBearingAndShear(ConcreteInputsFor(row.in, s, 14, true));
+        ASSERT_TRUE(concrete.σc.has_value());
+        EXPECT_FLOAT_EQ(*concrete.σc, row.σc);
+        const float halfZone = row.in.Bw * *bolt.Xn / 2.0f / 1000.0f;  // kN per N/mm² of σc
+        EXPECT_NEAR(*concrete.σc * halfZone, bolt.N + *bolt.Z, 0.05f * halfZone);
+    }
 }
 
 TEST(NeutralAxisCubic, ScanEndsWithTheMidpointOfAThousandthBracket)
@@ -118,13 +174,13 @@ TEST(AnchorBoltCheck, InputThatLeavesAValueUndefinedFails)
 {
     struct Row {
         const char* what;
-        float dt;
+        float du;
         std::int16_t nt;
         float Ab, ft;
         bool Z, T, σt;
     };
     const Row rows[] = {
-        {"bolts inside the compression zone", 600, 2, 314, 235, false, false, false},
+        {"bolts inside the compression zone", 600, 2, 314, 235, false, false, false},  // du = 600
         {"no tension-side bolt", 150, 0, 314, 235, true, false, false},
         {"no bolt area", 150, 2, 0, 235, true, true, false},
         {"no allowable tension", 150, 2, 314, 0, true, true, true},
@@ -132,7 +188,7 @@ TEST(AnchorBoltCheck, InputThatLeavesAValueUndefinedFails)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         AnchorBoltInputs in = WorkedExample();
-        in.dt = row.dt;
+        in.du = row.du;
         in.nt = row.nt;
         in.Ab = row.Ab;
         in.ft = row.ft;
@@ -159,6 +215,13 @@ TEST_F(AnchorBoltPrintTest, TensionLinesWithTheVerdict)
     EXPECT_TRUE(texts.contains(QStringLiteral("B/6+du/3 = 600/6 + 150/3 = 150. ＜ e  （アンカーボルトに引っ張り力が生じる）")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 198 (mm)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 200.0×(400-600/2 ＋198/3) / (600-150-198/3)")));
+
+    // The substituted lever arm shows du, the plate edge to the bolts, whatever dt is.
+    AnchorBoltInputs nearEdge = WorkedExample();
+    nearEdge.dt = 250;
+    nearEdge.du = 50;
+    PrintAnchorBoltTension(writer, CheckAnchorBoltTension(nearEdge));
+    EXPECT_TRUE(Texts().contains(QStringLiteral("= 200.0×(400-600/2 ＋233/3) / (600-50-233/3)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 86.5 / 2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 43.3 (kN)(ボルト1本の引張力)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 43.3 * 1000 / 314")));
@@ -181,18 +244,7 @@ TEST_F(AnchorBoltPrintTest, ARatioOfOneAfterRoundingFails)
 TEST_F(AnchorBoltPrintTest, DiagonalColumnWithOneBolt)
 {
     // Pattern 11: Md/√2 = 40/√2 = 28.3, e = 28.3 × 1000 / 150 = 189 > 582/6 + 79.1/3 = 123.4.
-    AnchorBoltInputs in;
-    in.ColumnType = 11;
-    in.DirSuffix = QStringLiteral("x");
-    in.Loads = {150, 40, 0};
-    in.Bd = 582;
-    in.Bw = 250;
-    in.dt = 212.1f;
-    in.du = 79.1f;
-    in.nt = 1;
-    in.Ab = 380;
-    in.F = in.ft = 235;
-    const AnchorBoltResult r = CheckAnchorBoltTension(in);
+    const AnchorBoltResult r = CheckAnchorBoltTension(DiagonalBolt());
     PrintAnchorBoltTension(writer, r);
     const QStringList texts = Texts();
     EXPECT_EQ(texts.first(), QStringLiteral("e = Mdx' * 1000 / Ndx = 28.3 * 1000 / 150 = 189 (mm)"));
@@ -201,7 +253,7 @@ TEST_F(AnchorBoltPrintTest, DiagonalColumnWithOneBolt)
     EXPECT_EQ(*r.T, *r.Z);
     const auto perBolt = texts.indexOf(QStringLiteral("= Z/n"));
     ASSERT_GE(perBolt, 0);
-    EXPECT_EQ(texts.value(perBolt + 1), QStringLiteral("= 11.7 (kN)(ボルト1本の引張力)"));
+    EXPECT_EQ(texts.value(perBolt + 1), QStringLiteral("= 7.6 (kN)(ボルト1本の引張力)"));
 }
 
 TEST_F(AnchorBoltPrintTest, CaseLinesWithoutTension)
@@ -222,7 +274,7 @@ TEST_F(AnchorBoltPrintTest, CaseLinesWithoutTension)
 TEST_F(AnchorBoltPrintTest, UndefinedValuesPrintAsNotComputableAndFail)
 {
     AnchorBoltInputs in = WorkedExample();
-    in.dt = 600;  // the bolts' lever arm 600 − 600 − 66 is not positive
+    in.du = 600;  // bolts at the compression edge: their lever arm 600 − 600 − Xn/3 is not positive
     PrintAnchorBoltTension(writer, CheckAnchorBoltTension(in));
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("= 計算不能")));

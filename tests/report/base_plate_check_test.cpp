@@ -116,6 +116,38 @@ TEST(BasePlateCheck, TensionSideOnlyWhenTheEccentricityPassesTheLimit)
     EXPECT_FALSE(s.Passed);
 }
 
+TEST(BasePlateCheck, TensionSideWithoutALeverFails)
+{
+    // g = dt − dc (pattern 11: the corner arm) not positive: M = P·g would be 0 or negative and pass
+    // whatever the plate; the check cannot be made.
+    struct Row {
+        const char* what;
+        std::int16_t pattern;
+        float dt, dc, cornerArm;
+        float g;
+    };
+    const Row rows[] = {
+        {"bolts on the column face line", 5, 150, 150, 0, 0},
+        {"bolts inside the column", 5, 120, 150, 0, -30},
+        {"diagonal column, corner arm 0", 11, 0, 0, 0, 0},
+        {"diagonal column, corner arm below 0", 11, 0, 0, -12.5f, -12.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CaseWorkingSet ws = Plate(row.pattern, 300, 150, 500, 400);
+        ws.CurrentDt = row.dt;
+        ws.CurrentDc = row.dc;
+        ws.CornerLength = 80;
+        ws.CornerArm = row.cornerArm;
+        const BasePlateCheckResult r = Check(ws, 10, 200, 100);
+        ASSERT_TRUE(r.TensionSide);
+        EXPECT_EQ(r.Tension.g, row.g);
+        EXPECT_TRUE(r.Tension.NoLever);
+        EXPECT_FALSE(r.Tension.Ratio.has_value());
+        EXPECT_FALSE(r.Tension.Passed);
+    }
+}
+
 TEST(BasePlateCheck, DiagonalColumnTakesTheCornerArmAndTheCornerPanel)
 {
     CaseWorkingSet ws = Plate(11, 250, 250, 0, 0);
@@ -233,6 +265,25 @@ TEST_F(BasePlateChapter, PanelAndTensionSideTexts)
                                                                                             << " = 1.23 ≧ 1" + VerdictNg);
     EXPECT_EQ(headings.SubSectionNo, 2);
     EXPECT_EQ(ng.Items, QStringList{"1"});
+}
+
+TEST_F(BasePlateChapter, TensionSideWithoutALeverPrintsItsReasonWithNg)
+{
+    for (const float dt : {150.0f, 120.0f}) {  // g = 0 and g = −30
+        SCOPED_TRACE(dt);
+        surface.Texts.clear();
+        ng.Clear();
+        CaseWorkingSet ws = Plate(7, 300, 300, 1300, 500);
+        ws.CurrentDt = dt;
+        HeadingCounters headings;
+        PrintBasePlateChapter(writer, headings, Check(ws, 2, 151, 150));
+        const QStringList texts = Texts();
+        const auto heading = texts.indexOf("(2) アンカーボルトの引張力に対する検討");
+        ASSERT_GE(heading, 0);
+        const QString g = dt == 150.0f ? QStringLiteral("0") : QStringLiteral("-30");
+        EXPECT_EQ(texts.mid(heading + 1), QStringList{"g = " + g + " (mm) ≦ 0 のため計算できません" + VerdictNg});
+        EXPECT_EQ(ng.Items.size(), 1);
+    }
 }
 
 TEST_F(BasePlateChapter, UndefinedValuesPrintAsNotComputableAndFail)

@@ -172,17 +172,16 @@ TEST(CaseStep, KeepsWhatACaseDoesNotAssign)
 {
     ProgramState state = StateWithBoltTable();
     CaseWorkingSet ws;
-    // An unknown grade before any known one leaves F at 0; the run can tell from GradeMatched.
+    // A grade outside the table has no strength, before any known one and after one: never 0, never
+    // the previous case's.
     CaseStep(ws, MapCaseRecord().Set("材種名", "SS400"), state);
-    EXPECT_EQ(ws.F, 0);
-    EXPECT_FALSE(ws.GradeMatched);
+    EXPECT_FALSE(ws.F.has_value());
 
     CaseStep(ws, MapCaseRecord().Set("材種名", "SN490").Set("ntx", 3), state);
-    EXPECT_TRUE(ws.GradeMatched);
+    EXPECT_EQ(ws.F, 325.0f);
     // Grade names compare exactly; the round column leaves nt x and the rectangular sizes alone.
     CaseStep(ws, MapCaseRecord().Set("ptn", 10).Set("材種名", "sn490 ").Set("ntx", 8).Set("Dx", 300), state);
-    EXPECT_EQ(ws.F, 325);
-    EXPECT_FALSE(ws.GradeMatched);
+    EXPECT_FALSE(ws.F.has_value());
     EXPECT_EQ(ws.nt, (DirectionPair{3, 0}));
     EXPECT_EQ(ws.D, (DirectionPair{400, 200}));
     EXPECT_EQ(ws.BoltCount, 8);
@@ -235,7 +234,7 @@ TEST(CaseStep, NextRunKeepsOnlyTheModuleLevelValues)
     EXPECT_EQ(ws.BoltIndex, 3);
     EXPECT_EQ(ws.BoltCount, 4);
     EXPECT_EQ(ws.ColumnType, 11);
-    EXPECT_EQ(ws.F, 0);
+    EXPECT_FALSE(ws.F.has_value());
     EXPECT_EQ(ws.nt, (DirectionPair{0, 0}));
     EXPECT_EQ(ws.Ab, 0);
     EXPECT_EQ(ws.dcPrime, (DirectionPair{0, 0}));

@@ -120,9 +120,9 @@ TEST_F(CheckChaptersTest, PolicyThreeRunsTheChecksAgainWithTheDoubledStresses)
     ASSERT_GT(chapter, 0);
     const QStringList doubled = texts.mid(chapter);
     for (const char* line : {"1) 設計用応力 ", "= 800.0- 2×200.0 = 400.0 (kN)",
-                             "e = Md * 1000 / Nd = 80 * 1000 / 400 = 200 (mm)", "= 31.4 * 1000 / 304",
-                             "= 103 / 235 = 0.44＜ 1　ＯＫ", "2) コンクリートの最大圧縮応力度", "3) せん断力の検討",
-                             "= 185.1 ＞ Qd = 100.0 (kN)　ＯＫ"})
+                             "e = Md * 1000 / Nd = 80 * 1000 / 400 = 200 (mm)", "= 22.9 * 1000 / 304",
+                             "= 75 / 235 = 0.32＜ 1　ＯＫ", "2) コンクリートの最大圧縮応力度", "3) せん断力の検討",
+                             "= 178.3 ＞ Qd = 100.0 (kN)　ＯＫ"})
         EXPECT_TRUE(doubled.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(doubled.filter(QStringLiteral("定着")).isEmpty());  // no anchorage heading the second time
     // The design pass stayed within the kern.
@@ -133,16 +133,112 @@ TEST_F(CheckChaptersTest, PolicyThreeRunsTheChecksAgainWithTheDoubledStresses)
 
 TEST_F(CheckChaptersTest, DoubledStressesThatPullTheBaseAreNotChecked)
 {
-    // NL = 300, NE = 200: ND = 300 − 400 < 0.
-    UseCases({With(ThreeCases().at(0), {{"方針", 3}, {"NEx", 200}})});
+    // NL = 300: NE = 200 gives ND = 300 − 400 < 0; NE = 150 leaves MD without any axial force.
+    for (const auto& [NE, text] : {std::pair{200, DoubledLoadPullsText}, std::pair{150, DoubledLoadZeroText}}) {
+        SCOPED_TRACE(NE);
+        QFile::remove(WorkingCopy());
+        UseCases({With(ThreeCases().at(0), {{"方針", 3}, {"NEx", NE}})});
+        Run();
+        const QStringList texts = AllTexts();
+        const auto chapter = texts.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
+        ASSERT_GT(chapter, 0);
+        const QStringList doubled = texts.mid(chapter);
+        EXPECT_TRUE(doubled.contains(text + VerdictNg));
+        EXPECT_TRUE(doubled.filter(QStringLiteral("e = Md")).isEmpty());
+        EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(text).at(0).Page)));
+    }
+}
+
+TEST_F(CheckChaptersTest, MomentAndShearOfEitherSignGiveTheSameChecks)
+{
+    // Bolts in tension (pattern 1), the diagonal column, the round column, and policy 3's doubled
+    // stresses: everything after the stress block and the NG list are the same for ±Md and ±Qd.
+    const QList<QVariantMap> cases = {ThreeCases().at(0), With(ThreeCases().at(2), {{"Qdx", 30}}),
+                                      MorePatternCases().at(0), MorePatternCases().at(3)};
+    const auto checks = [this] {
+        const QStringList texts = AllTexts();
+        return texts.mid(texts.indexOf(QStringLiteral("1. 柱脚の許容応力度の検討")));
+    };
+    for (const QVariantMap& c : cases) {
+        SCOPED_TRACE(c.value("ptn").toInt());
+        QFile::remove(WorkingCopy());
+        UseCases({c});
+        Run();
+        const QStringList reference = checks();
+        const QStringList referenceNg = ng.Items;
+        ASSERT_GT(reference.size(), 10);
+        for (const auto& [m, q] : {std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+            SCOPED_TRACE(QStringLiteral("Md × %1, Qd × %2").arg(m).arg(q).toStdString());
+            QFile::remove(WorkingCopy());
+            UseCases({With(c, {{"Mpx", m * c.value("Mpx").toDouble()}, {"Qdx", q * c.value("Qdx").toDouble()}})});
+            Run();
+            EXPECT_EQ(checks(), reference);
+            EXPECT_EQ(ng.Items, referenceNg);
+        }
+    }
+}
+
+TEST_F(CheckChaptersTest, AGradeOutsideTheTableHasNoStrengthAndBorrowsNone)
+{
+    // Known grade (SN490), a grade written by another tool, known grade (SN400): policies 1 and 2, so
+    // the collapse chapter needs F for Mp, N/Ny, Mpc and the bending sentence.
+    const QVariantMap known = ThreeCases().at(0);
+    const QVariantMap unknown = With(ThreeCases().at(1), {{"材種名", "XYZ999"}});
+    const QVariantMap third = MorePatternCases().at(1);
+    const QString line = UnknownStrengthText(QStringLiteral("XYZ999")) + VerdictNg;
+    const auto textsOfCase = [this](int c) {
+        QStringList out;
+        const int first = writer.CasePageIndex[c];
+        const int next = c < state.CaseCount ? writer.CasePageIndex[c + 1] : writer.PageCount + 1;
+        for (const auto& t : surface->Texts)
+            if (t.Page >= first && t.Page < next)
+                out << t.Text;
+        return out;
+    };
+
+    UseCases({known, With(unknown, {{"材種名", "BCR295"}}), third});
     Run();
-    const QStringList texts = AllTexts();
-    const auto chapter = texts.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
-    ASSERT_GT(chapter, 0);
-    const QStringList doubled = texts.mid(chapter);
-    EXPECT_TRUE(doubled.contains(DoubledLoadPullsText + VerdictNg));
-    EXPECT_TRUE(doubled.filter(QStringLiteral("e = Md")).isEmpty());
-    EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(DoubledLoadPullsText).at(0).Page)));
+    const int ngWithAKnownGrade = writer.NGCount;
+    QFile::remove(WorkingCopy());
+    UseCases({known, unknown, third});
+    Run();
+    const QStringList second = textsOfCase(2);
+    EXPECT_TRUE(second.contains(QStringLiteral(" (XYZ999)")));
+    EXPECT_EQ(second.count(line), 2);  // in place of Mp and of the bending sentence
+    for (const char* needsF : {"Mp", "N/Ny", "∴Mpc", "1.3Mpc", "(cm3)×", "柱脚の Mu"})
+        EXPECT_TRUE(second.filter(QString::fromUtf8(needsF)).isEmpty()) << needsF;
+    for (const char* needsNoF : {"Aw/2A", "Nu", "Mu", "(2) せん断の検討　Qu", "1) 設計用応力 "})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(needsNoF))) << needsNoF;
+    EXPECT_EQ(writer.NGCount, ngWithAKnownGrade + 1);  // once for the case
+    EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(line).at(0).Page)));
+    // The cases around it take their own F.
+    EXPECT_FALSE(textsOfCase(1).filter(QStringLiteral("(cm3)×325(N/mm2)")).isEmpty());
+    EXPECT_FALSE(textsOfCase(3).filter(QStringLiteral("(cm3)×235(N/mm2)")).isEmpty());
+    EXPECT_TRUE(textsOfCase(3).filter(QStringLiteral("計算できません")).isEmpty());
+
+    // First in the run: no strength either (not 0).
+    QFile::remove(WorkingCopy());
+    UseCases({unknown, known});
+    Run();
+    EXPECT_EQ(textsOfCase(1).count(line), 2);
+    EXPECT_TRUE(textsOfCase(1).filter(QStringLiteral("(cm3)×")).isEmpty());
+    EXPECT_FALSE(textsOfCase(2).filter(QStringLiteral("(cm3)×325(N/mm2)")).isEmpty());
+}
+
+TEST_F(CheckChaptersTest, TheDiagonalColumnsYLoadsChangeNothingInTheReport)
+{
+    // The report checks the x direction only: y loads unlike the x ones give the same pages.
+    const QVariantMap equal = With(ThreeCases().at(2), {{"NEy", 50}, {"Mpy", 40}, {"Qdx", 30}, {"Qdy", 30}});
+    UseCases({equal});
+    Run();
+    const QStringList reference = AllTexts();
+    const QStringList referenceNg = ng.Items;
+    QFile::remove(WorkingCopy());
+    UseCases({With(equal, {{"NEy", 180}, {"Mpy", -95.5}, {"Qdy", 0}})});
+    Run();
+    EXPECT_EQ(AllTexts(), reference);
+    EXPECT_EQ(ng.Items, referenceNg);
+    EXPECT_TRUE(boxes.Shown.isEmpty());  // a y load of 0 is not asked about either
 }
 
 TEST_F(CheckChaptersTest, CollapseOutputOffLeavesTheChapterOut)

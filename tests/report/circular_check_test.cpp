@@ -2,6 +2,7 @@
 // strength, the concrete stress and the shear yield strength, and their printed lines.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "prg/calc/circular_bolt_check.h"
@@ -51,6 +52,26 @@ TEST(CircularNeutralAxis, ScanOfTheWorkedExample)
     EXPECT_GT(axis.ThetaN, M_PI / 2);
     EXPECT_NEAR(std::cos(axis.ThetaN), axis.CosThetaN, 1e-6);
     EXPECT_NEAR(std::sin(axis.ThetaN), axis.SinThetaN, 1e-6);
+}
+
+TEST(CircularNeutralAxis, OnlyAPositiveRequiredDepthIsANeutralAxis)
+{
+    // Near the compression edge the bolts make Sn negative and the required depth v = r + In/Sn − e
+    // negative: the scan meets negative v first. At e = 1000 a v of −434 at x = 434 agrees in
+    // magnitude better than any positive one; it is no neutral axis. Far out (e = 100 m) no x
+    // requires a positive depth at all.
+    struct Row {
+        float e;
+        bool found;
+        float Xn;
+    };
+    const Row rows[] = {{200, true, 331}, {1000, true, 207}, {100000, false, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.e);
+        const CircularNeutralAxis axis = SolveNeutralAxisCircular(318.5f, 50, 90.75f, 452, 8, 185, row.e);
+        EXPECT_EQ(axis.Found, row.found);
+        EXPECT_EQ(axis.Xn, row.Xn);
+    }
 }
 
 TEST(CircularNeutralAxis, NoPlateRetainsNoDepth)
@@ -157,20 +178,41 @@ TEST_F(CircularPrintTest, NegativeMomentsStandInParentheses)
     EXPECT_TRUE(Texts().contains(QStringLiteral("  / ( (-1.5E+06) + ( 485 - 331 ) × (-2.25E+04)")));
 }
 
-TEST_F(CircularPrintTest, NoNeutralAxisFailsBothChecksWithoutNan)
+TEST_F(CircularPrintTest, NoNeutralAxisPrintsItsLineWithNgAndNoValuesThatNeedIt)
 {
-    HeadingCounters headings;
-    CircularBoltInputs in = RoundBolts();
-    in.D = in.By = in.a = 0;
-    const CircularBoltResult bolt = CheckCircularBoltTension(in);
-    EXPECT_FALSE(bolt.Passed);
-    PrintCircularBoltTension(writer, headings, bolt);
-    PrintCircularConcreteAndShear(writer, headings, CheckCircularConcreteAndShear(RoundConcrete(bolt)));
-    const QStringList texts = Texts();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Xn = 計算不能")));
-    EXPECT_TRUE(texts.filter(QStringLiteral("nan"), Qt::CaseInsensitive).isEmpty());
-    EXPECT_TRUE(texts.filter(QStringLiteral("inf"), Qt::CaseInsensitive).isEmpty());
-    EXPECT_EQ(writer.NGCount, 3);  // bolt yield, concrete, shear yield
+    struct Row {
+        const char* what;
+        CircularBoltInputs in;
+    };
+    CircularBoltInputs noPlate = RoundBolts();
+    noPlate.D = noPlate.By = noPlate.a = 0;
+    CircularBoltInputs farOut = RoundBolts();
+    farOut.Loads = {0.6f, 60, 40};  // e = 100,000: no positive required depth
+    const Row rows[] = {{"no plate", noPlate}, {"no positive required depth", farOut}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        surface.Texts.clear();
+        ng.Clear();
+        writer.NGCount = 0;
+        HeadingCounters headings;
+        const CircularBoltResult bolt = CheckCircularBoltTension(row.in);
+        ASSERT_FALSE(bolt.Axis.Found);
+        EXPECT_FALSE(bolt.Passed);
+        PrintCircularBoltTension(writer, headings, bolt);
+        const QStringList boltTexts = Texts();
+        const auto line = boltTexts.indexOf(NeutralAxisNotFoundText + VerdictNg);
+        ASSERT_GE(line, 0);
+        EXPECT_EQ(boltTexts.value(line - 1), QStringLiteral("これを解いて"));
+        // Neither Xn nor the bolt tension at it, nor Snc and the angle.
+        EXPECT_TRUE(boltTexts.filter(QRegularExpression(QStringLiteral("^(Xn = |T = N|  = |Snc|.*ここで)"))).isEmpty());
+        EXPECT_EQ(ng.Items.size(), 2);  // the axis, and aPy against no T
+
+        PrintCircularConcreteAndShear(writer, headings, CheckCircularConcreteAndShear(RoundConcrete(bolt)));
+        const QStringList texts = Texts();
+        EXPECT_TRUE(texts.filter(QStringLiteral("nan"), Qt::CaseInsensitive).isEmpty());
+        EXPECT_TRUE(texts.filter(QStringLiteral("inf"), Qt::CaseInsensitive).isEmpty());
+        EXPECT_EQ(writer.NGCount, 4);  // the axis, bolt yield, concrete, shear yield
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // with their ultimate strengths, the full-strength sentences, the second pass, policy 3, and the lines.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
+#include <vector>
 
 #include "prg/calc/collapse_chapter.h"
 #include "prg/calc/collapse_mechanism.h"
@@ -32,13 +34,21 @@ CollapseInputs HColumn()
     in.n = 2;
     in.Ab = 314;
     in.ABFt = 235;
-    in.BPFt = 325;
     in.cFc = 21;
     in.NL = 300;
     in.NE = 100;
     in.Md = 80;
     in.Qd = 60;
     return in;
+}
+
+// The check of that column under the axial force N alone (NL = N, NE = 0).
+CollapseResult UnderAxialForce(float N)
+{
+    CollapseInputs in = HColumn();
+    in.NL = N;
+    in.NE = 0;
+    return ComputeCollapseMechanism(in);
 }
 
 TEST(CollapseMechanism, ColumnAreas)
@@ -50,7 +60,8 @@ TEST(CollapseMechanism, ColumnAreas)
         float A, Aw;
     };
     const Row rows[] = {
-        {"H-400×200×8×13", 1, 400, 200, 8, 13, 16, 8192, 2992},
+        {"H-400×200×8×13: Aw is half the web", 1, 400, 200, 8, 13, 16, 8192, 1496},
+        {"H-350×175×7×11", 4, 350, 175, 7, 11, 14, 6146, 1148},
         {"box 300×300×12, r = 30 > t", 7, 300, 300, 12, 12, 30, 11520, 2880},
         {"box 300×300×12 without radius: 2Wt + 2(D − 2t)t", 5, 300, 300, 12, 12, 0, 13824, 3312},
         {"box with r = t", 9, 300, 300, 12, 12, 12, 13248, 3312},
@@ -76,10 +87,10 @@ TEST(CollapseMechanism, WorkedExampleOfPolicy1)
     EXPECT_EQ(r.Ny, 2662);  // 8192 × 325 / 1000
     EXPECT_EQ(r.N, 500);
     EXPECT_FLOAT_EQ(*r.NNy, 0.19f);
-    EXPECT_FLOAT_EQ(*r.Aw2A, 0.37f);
-    EXPECT_FALSE(r.Reduced);
-    EXPECT_EQ(*r.Mpc, 43225);
-    EXPECT_EQ(*r.αMpc, 51870);
+    EXPECT_FLOAT_EQ(*r.Aw2A, 0.18f);  // 1496 / 8192
+    EXPECT_TRUE(r.Reduced);
+    EXPECT_EQ(*r.Mpc, 39914);  // 1.14 × 0.81 × 43,225 = 39,913.9
+    EXPECT_EQ(*r.αMpc, 47897);
     EXPECT_FLOAT_EQ(r.Nu, 4284);    // 600 × 0.85 × 400 × 21 / 1000
     EXPECT_FLOAT_EQ(r.Tu, 147.6f);  // 2 × 314 × 235 / 1000
     EXPECT_EQ(r.Range, AxialRange::R2);
@@ -117,10 +128,7 @@ TEST(CollapseMechanism, RangesOfTheAxialForceAtTheirBounds)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.N);
-        CollapseInputs in = HColumn();
-        in.NL = row.N;
-        in.NE = 0;
-        const CollapseResult r = ComputeCollapseMechanism(in);
+        const CollapseResult r = UnderAxialForce(row.N);
         EXPECT_EQ(r.Range, row.range);
         EXPECT_FLOAT_EQ(r.Mu, row.Mu);
         EXPECT_FLOAT_EQ(r.Qu, row.Qu);
@@ -152,25 +160,77 @@ TEST(CollapseMechanism, NoAxialForceInTheFirstRangeHasAMoment)
     EXPECT_FLOAT_EQ(r.Mu, 30.6f);  // 150 × 204 / 1000
 }
 
+TEST(CollapseMechanism, SquashLoadAndWebLimitOfTheColumn)
+{
+    // H-350×175×7×11 of SN400 (F = 235) on a plate of steel 325, policy 2: Ny is the column's yield
+    // force A·F, and the limit takes half the web over the whole area.
+    CollapseInputs in = HColumn();
+    in.ColumnType = 4;
+    in.Policy = 2;
+    in.D = 350;
+    in.W = 175;
+    in.t1 = 7;
+    in.t2 = 11;
+    in.r = 14;
+    in.F = 235;
+    const CollapseResult r = ComputeCollapseMechanism(in);
+    EXPECT_EQ(r.A, 6146);
+    EXPECT_EQ(r.Ny, 1444);  // 6146 × 235 / 1000; the plate's 325 would give 1,997
+    EXPECT_EQ(r.Aw, 1148);  // (350 − 22) × 7 / 2
+    EXPECT_FLOAT_EQ(*r.Aw2A, 0.19f);
+}
+
 TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
 {
-    // N/Ny = 0.37 = Aw/2A: N = 0.37 × 2662 = 985.
-    CollapseInputs in = HColumn();
-    in.NL = 985;
-    in.NE = 0;
-    const CollapseResult r = ComputeCollapseMechanism(in);
-    EXPECT_FLOAT_EQ(*r.NNy, *r.Aw2A);
-    EXPECT_TRUE(r.Reduced);
-    EXPECT_EQ(*r.Mpc, 31044);  // 1.14 × 0.63 × 43,225 = 31,044.2
+    // Ny = 2662 and Aw/2A = 0.18: N/Ny = 0.17 keeps Mp, 0.18 (equal) reduces it.
+    struct Row {
+        float N;
+        float NNy;
+        bool reduced;
+        float Mpc;
+    };
+    const Row rows[] = {
+        {452, 0.17f, false, 43225},
+        {479, 0.18f, true, 40407},  // 1.14 × 0.82 × 43,225 = 40,406.7
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.N);
+        const CollapseResult r = UnderAxialForce(row.N);
+        EXPECT_FLOAT_EQ(*r.NNy, row.NNy);
+        EXPECT_EQ(r.Reduced, row.reduced);
+        EXPECT_EQ(*r.Mpc, row.Mpc);
+    }
+}
+
+TEST(CollapseMechanism, AColumnYieldingUnderItsAxialForceHasNoMomentLeft)
+{
+    // Ny = 2662: just below it a small Mpc is left; at or above it 1.14·(1 − N/Ny) would be negative.
+    struct Row {
+        float N;
+        bool squashed;
+    };
+    const Row rows[] = {{2640, false}, {2662, true}, {6100, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.N);
+        const CollapseResult r = UnderAxialForce(row.N);
+        EXPECT_EQ(r.Squashed, row.squashed);
+        EXPECT_EQ(r.Mpc.has_value(), !row.squashed);
+        if (r.Mpc) {
+            EXPECT_EQ(*r.Mpc, 493);  // 1.14 × 0.01 × 43,225 = 492.8
+        } else {
+            EXPECT_FALSE(r.BendingFullStrength);
+        }
+    }
 }
 
 TEST(CollapseMechanism, EqualitiesOfTheVerdicts)
 {
     // Mu × 100 = α·Mpc is full strength; Qu = 2·Qd is not; in the second pass Mu = MD and Qu = QD fail.
     CollapseInputs in = HColumn();
-    in.Mp = 18710 / 1.2f;  // α·Mpc = 18,710 = Mu × 100
+    in.NE = 50;  // N = 400: N/Ny = 0.15 keeps Mp; Mu = 165.4
+    in.Mp = 16540 / 1.2f;  // α·Mpc = 16,540 = Mu × 100
     CollapseResult r = ComputeCollapseMechanism(in);
-    EXPECT_EQ(*r.αMpc, 18710);
+    EXPECT_EQ(*r.αMpc, 16540);
     EXPECT_TRUE(r.BendingFullStrength);
 
     in = HColumn();
@@ -197,6 +257,8 @@ TEST(CollapseMechanism, PolicyThreeDoublesTheStresses)
 
     in.NE = 200;
     EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = −100
+    in.NE = 150;
+    EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = 0: MD with no axial force
 }
 
 TEST(CollapseMechanism, OnlyHAndBoxColumnsWithTheOutputOn)
@@ -219,7 +281,8 @@ TEST_F(CollapsePrintTest, PolicyOneChapter)
     const QStringList texts = Texts();
     for (const char* line : {"2. 崩壊メカニズム時の安全性の検討", "1) 柱脚の保有耐力接合の検討", "(1) 曲げの検討　Mu",
                              "= 1,330(cm3)×325(N/mm2)", "= 43,225 kN･cm", "= 300 + 2×100", "= 500.0/2,662.0",
-                             "= 2,992/8,192", "N/Ny ＜ Aw/2A", "1.2Mpc", "= 1.2×43,225", "= 51,870 (kN･cm)",
+                             "= 1,496/8,192", "= 0.18", "N/Ny ≧ Aw/2A", "= 1.14×(1-0.19)×43,225", "1.2Mpc",
+                             "= 1.2×39,914", "= 47,897 (kN･cm)",
                              "= 0.85×600×400×21/1000", "= 4,284.0 (kN)", "= 2×314.0×235/1000",
                              "-Tu ＜ N ≦ Nu - Tu だから",
                              "= 147.6×150＋(500.0＋147.6)×600×(1-(500.0＋147.6/4,284.0)/2/1000",
@@ -240,6 +303,37 @@ TEST_F(CollapsePrintTest, PolicyOneChapter)
     EXPECT_EQ(writer.NGCount, 0);
 }
 
+TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
+{
+    // Started where the chapter heading would still fit but the lines under it would not: the headings
+    // go to the next page together with Mp (policies 1 and 2) or ND (policy 3), and no text reaches
+    // the footer.
+    const float bottom = state.Page.FrameBottom - 2.0f;
+    for (const std::int16_t policy : {1, 3}) {
+        SCOPED_TRACE(policy);
+        CollapseInputs in = HColumn();
+        in.Policy = policy;
+        for (const float room : {14.0f, 20.0f, 30.0f, 40.0f}) {
+            SCOPED_TRACE(room);
+            surface.Texts.clear();
+            writer.CurY = bottom - room;
+            HeadingCounters headings;
+            PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+            const auto heading = surface.TextsContaining(QStringLiteral("崩壊メカニズム時の安全性の検討"));
+            const auto first = surface.TextsContaining(policy == 3 ? QStringLiteral("= NL-2NE") : QStringLiteral("= Zpx･Ft"));
+            ASSERT_EQ(heading.size(), 1u);
+            ASSERT_FALSE(first.empty());
+            EXPECT_EQ(heading[0].Page, first[0].Page);
+            static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
+            for (const auto& t : surface.Texts) {
+                if (!footer.match(t.Text).hasMatch()) {
+                    EXPECT_LE(t.Y, bottom) << t.Text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
 {
     CollapseInputs in = HColumn();
@@ -253,7 +347,8 @@ TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
     EXPECT_TRUE(texts.contains(QStringLiteral("Qu = max(Qsu,Qfu) = -9,999.0")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mu = -9,999.0 ≦ 160.0") + VerdictNg));
     EXPECT_EQ(texts.last(), QStringLiteral("Qu = -9,999.0 ≦ 120.0") + VerdictNg);
-    EXPECT_EQ(ng.Items, (QStringList{"1", "1"}));
+    // N/Ny = 1.62 also leaves the column no Mpc.
+    EXPECT_EQ(ng.Items, (QStringList{"1", "1", "1"}));
 }
 
 TEST_F(CollapsePrintTest, ThirdRangePrintsNoFrictionOrBoltShearLines)
@@ -273,16 +368,43 @@ TEST_F(CollapsePrintTest, ThirdRangePrintsNoFrictionOrBoltShearLines)
 
 TEST_F(CollapsePrintTest, ReducedMomentAndPolicyTwo)
 {
+    struct Row {
+        float N;
+        std::vector<const char*> lines;
+    };
+    const Row rows[] = {
+        {985, {"N/Ny ≧ Aw/2A", "= 1.14×(1 - N/Ny)×Mp", "= 1.14×(1-0.37)×43,225", "= 31,044 kN･cm", "1.3Mpc", "= 1.3×31,044"}},
+        // 1.3 × 43,225 in single precision is 56,192.496.
+        {400, {"= 0.15", "= 0.18", "N/Ny ＜ Aw/2A", "= Mp", "1.3Mpc", "= 1.3×43,225", "= 56,192 (kN･cm)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.N);
+        surface.Texts.clear();
+        CollapseInputs in = HColumn();
+        in.Policy = 2;
+        in.NL = row.N;
+        in.NE = 0;
+        HeadingCounters headings;
+        PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+        const QStringList texts = Texts();
+        for (const char* line : row.lines)
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
+    }
+}
+
+TEST_F(CollapsePrintTest, ASquashedColumnIsNotComputableAndFailsOnce)
+{
     CollapseInputs in = HColumn();
-    in.Policy = 2;
-    in.NL = 985;
+    in.NL = 3000;  // N/Ny = 1.13, inside the base's range R2: the second pass passes
     in.NE = 0;
     HeadingCounters headings;
     PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
     const QStringList texts = Texts();
-    for (const char* line : {"N/Ny ≧ Aw/2A", "= 1.14×(1 - N/Ny)×Mp", "= 1.14×(1-0.37)×43,225", "= 31,044 kN･cm", "1.3Mpc",
-                             "= 1.3×31,044"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 1.13")));
+    EXPECT_EQ(texts.filter(SquashedColumnText + VerdictNg).size(), 2);
+    EXPECT_TRUE(texts.filter(QStringLiteral("Mpc")).isEmpty());
+    EXPECT_TRUE(texts.filter(QStringLiteral("柱脚の Mu")).isEmpty());
+    EXPECT_EQ(ng.Items.size(), 1);
 }
 
 TEST_F(CollapsePrintTest, PolicyThreeHeadingAndDesignStresses)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/forms/font_substitutions.h"
@@ -32,14 +33,49 @@ QByteArray Hash(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-// report.txt line by line against a golden text of the fixtures folder.
+// Lines of report.txt (page, x, y, size, text) whose text is no number ("nan", "inf"), shows a negative
+// value with an OK verdict, or lies below the frame (other than the page footer).
+QStringList UnsoundLines(const QStringList& dumped)
+{
+    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression negative(QStringLiteral("(^|[=＝ (])-\\d"));
+    static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
+    QStringList unsound;
+    for (const QString& line : dumped) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() < 5)
+            continue;
+        const QString text = f.mid(4).join(QLatin1Char('\t'));
+        const bool belowFrame = f[2].toFloat() > 275.0f && !footer.match(text).hasMatch();
+        if (notANumber.match(text).hasMatch() || (text.contains(QStringLiteral("ＯＫ")) && negative.match(text).hasMatch()) ||
+            belowFrame)
+            unsound << line;
+    }
+    return unsound;
+}
+
+// report.txt line by line against a golden text of the fixtures folder, and sound throughout.
 void ExpectGoldenText(const QString& dumpedPath, const QString& goldenName)
 {
     const QStringList golden = Lines(QStringLiteral(QV_SOURCE_DIR "/tests/report/fixtures/") + goldenName);
     const QStringList dumped = Lines(dumpedPath);
+    EXPECT_EQ(UnsoundLines(dumped), QStringList());
     for (qsizetype i = 0; i < std::min(golden.size(), dumped.size()); ++i)
         EXPECT_EQ(dumped[i], golden[i]) << "line " << i + 1;
     EXPECT_EQ(dumped.size(), golden.size());
+}
+
+TEST(ReportDump, UnsoundLinesAreFound)
+{
+    const QStringList lines = {
+        "1\t43.00\t50.00\t9\t= 7.2 ＜ 14 (N/mm",
+        "1\t43.00\t54.00\t9\t= -3.5 ＜ 14 (N/mm²)　ＯＫ",
+        "1\t43.00\t58.00\t9\t= 0.4×(nan＋200.0)",
+        "1\t43.00\t62.00\t9\t= 1.14×(1-0.19)×43,225",
+        "1\t43.00\t276.00\t9\t= 400.0 (kN)",
+        "1\t99.91\t278.00\t7\t- 1 -",
+    };
+    EXPECT_EQ(UnsoundLines(lines), (QStringList{lines[1], lines[2], lines[4]}));
 }
 
 TEST(ReportDumpArguments, CommandLines)
@@ -92,10 +128,11 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
 
     ExpectGoldenText(out.filePath("report.txt"), QStringLiteral("three-cases.report.txt"));
 
-    // Case 2 (pages 4 to 6) is pulled, its bolts fail and its doubled moment exceeds Mu; case 3's plate
-    // fails in bending on the compression side (page 8); case 3's zero shear was asked about once per
-    // run, preview and print.
-    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"4", "4", "6", "8"}));
+    // The bolts of cases 1 and 2 stand where the compression-side bolts do (dt = dc): their tension-side
+    // plates have no lever (pages 2 and 5). Case 2 (pages 4 to 6) is pulled, its bolts fail and its
+    // doubled moment exceeds Mu; case 3's plate fails in bending on the compression side (page 8);
+    // case 3's zero shear was asked about once per run, preview and print.
+    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"2", "4", "4", "5", "6", "8"}));
     EXPECT_EQ(result.Questions.size(), 2);
     EXPECT_EQ(Hash(test::ThreeCaseProjectFile), before);
 

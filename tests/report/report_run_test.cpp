@@ -47,7 +47,7 @@ TEST_F(ReportRunTest, PreviewDrawsOnePageImagePerCaseAndListsTheNetTensionPage)
 
     // Case 2 is pulled: the line under Nd carries the NG verdict and its first page enters the NG list.
     const int pulledPage = writer.CasePageIndex[2];
-    EXPECT_EQ(ng.Items.value(1), QString::number(pulledPage));
+    EXPECT_TRUE(ng.Items.contains(QString::number(pulledPage)));
     EXPECT_TRUE(ng.Visible);
     EXPECT_EQ(writer.NGCount, ng.Items.size() - 1);
     const auto pulled = surface->TextsContaining(NetTensionText);

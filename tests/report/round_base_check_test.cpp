@@ -14,16 +14,19 @@ namespace {
 
 // Pipe 300 on a plate 2R = 500, bolts 50 from the pipe (8 × φ 20 on Rb = 200: m = 5, dt = 177),
 // plate 30 thick; bolt and plate steel 235, Fc 21.
-CaseWorkingSet RoundCase()
+CaseWorkingSet RoundCaseOf(const MapCaseRecord& record)
 {
     ProgramState state = StateWithBoltTable();
     CaseWorkingSet ws;
-    CaseStep(ws,
-             MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("Dy", 10).Set("Bx", 500).Set("By", 50).Set("t", 30)
-                 .Set("ntx", 8).Set("BPSFt", 235).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 21),
-             state);
+    CaseStep(ws, record, state);
     DirectionStep(ws, 0);
     return ws;
+}
+
+CaseWorkingSet RoundCase()
+{
+    return RoundCaseOf(MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("Dy", 10).Set("Bx", 500).Set("By", 50).Set("t", 30)
+                           .Set("ntx", 8).Set("BPSFt", 235).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 21));
 }
 
 TEST(RoundBaseCheck, PlateChecksWorkedExample)
@@ -63,13 +66,13 @@ TEST(RoundBaseCheck, MaximumStrengthWorkedExample)
     EXPECT_EQ(s.Abe, 314);
     EXPECT_FLOAT_EQ(s.Tu, 368.95f);
     EXPECT_FLOAT_EQ(s.Nc, 568.95f);
-    // θn/2 − sin θn / 4 = 568,950 / (250² × 35.7) = 0.25499 at θn ≈ 0.9025 (51.7°).
+    // θn/2 − sin 2θn / 4 = 568,950 / (250² × 35.7) = 0.25499 at θn ≈ 0.9745 (55.8°), x = 140.4.
     ASSERT_TRUE(s.Angle.Found);
-    EXPECT_NEAR(s.Angle.ThetaN, 0.9025, 0.001);
-    EXPECT_NEAR(*s.ThetaDegrees, 51.7, 0.1);
-    // Mu = 35.7 × 250³ × C / 4 × 10⁻⁶ + 368.95 × 177 × 10⁻³ with C = sin θn − sin 3θn / 3 ≈ 0.6448.
-    EXPECT_NEAR(*s.C, 0.6448, 0.001);
-    EXPECT_NEAR(*s.Mu, 155.2, 0.3);
+    EXPECT_NEAR(s.Angle.ThetaN, 0.9745, 0.001);
+    EXPECT_NEAR(*s.ThetaDegrees, 55.8, 0.1);
+    // Mu = 35.7 × 250³ × C / 4 × 10⁻⁶ + 368.95 × 177 × 10⁻³ with C = sin θn − sin 3θn / 3 ≈ 0.7553.
+    EXPECT_NEAR(*s.C, 0.7553, 0.001);
+    EXPECT_NEAR(*s.Mu, 170.6, 0.3);
     // Qfu = 0.5 × 568.95 = 284.475; nc = 3: Qbu = 3 × 314 × 235 / √3 × 10⁻³ = 127.81; Qu = Qfu.
     EXPECT_FLOAT_EQ(s.Qfu, 284.475f);
     EXPECT_EQ(s.nc, 3);
@@ -100,6 +103,33 @@ TEST(CompressionAngle, ScanPicksTheClosestPointAndKeepsTheFirstOfATie)
     EXPECT_NEAR(first.ThetaN, std::atan(1.0) * 2, 0.002);
 }
 
+TEST(CompressionAngle, ScanMatchesTheAreaOfTheCompressedSegment)
+{
+    // Nc = 0.85·Fc·r²(θ − sinθ·cosθ): the angle the scan finds gives back the force it was given.
+    struct Row {
+        float Nc, diameter, Fc;
+        double degrees;
+    };
+    const Row rows[] = {
+        {831.1f, 600, 24, 53.4},   // the round column of the report fixture
+        {568.95f, 500, 21, 55.8},
+        {200, 600, 24, 32.0},
+        {2000, 600, 24, 75.9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Nc);
+        const CompressionAngle a = SolveCompressionAngle(row.Nc, row.diameter, row.Fc);
+        ASSERT_TRUE(a.Found);
+        EXPECT_NEAR(a.ThetaN * 180 / 3.1415926535, row.degrees, 0.05);
+        const double r = row.diameter / 2.0;
+        const double segment = r * r * (a.ThetaN - std::sin(a.ThetaN) * std::cos(a.ThetaN));
+        EXPECT_NEAR(0.85 * row.Fc * segment / 1000.0, row.Nc, 0.005 * row.Nc);
+    }
+    // A half circle carries 0.85·Fc·πr²/2; just below it the angle is close to 90°.
+    const float halfCircle = static_cast<float>(0.85 * 24 * 3.1415926535 * 300 * 300 / 2 / 1000);
+    EXPECT_NEAR(SolveCompressionAngle(halfCircle * 0.999f, 600, 24).ThetaN, 3.1415926535 / 2, 0.01);
+}
+
 TEST(CompressionAngle, PlatesTheScanCannotCoverFindNothing)
 {
     struct Row {
@@ -119,6 +149,25 @@ TEST(CompressionAngle, PlatesTheScanCannotCoverFindNothing)
 }
 
 using RoundBaseChapter = ChapterTest;
+
+TEST_F(RoundBaseChapter, MaximumStrengthOfTheReportFixturesRoundColumn)
+{
+    // Pipe 318.5 × 10.3 on 2R = 600, 8-M24 (m = 5, dt = 185), N = 300 kN, Fc 24.
+    const CaseWorkingSet ws =
+        RoundCaseOf(MapCaseRecord().Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("t", 32)
+                        .Set("φ", 24).Set("ntx", 8).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 24));
+    const RoundBaseStrength s = ComputeRoundBase(ws, {4.8f, 300}).Strength;
+    EXPECT_FLOAT_EQ(s.Nc, 831.1f);
+    EXPECT_NEAR(*s.ThetaDegrees, 53.4, 0.05);
+    EXPECT_NEAR(*s.Mu, 288.0, 0.05);
+    HeadingCounters headings;
+    PrintMaximumStrengthChapter(writer, headings, s);
+    const QStringList texts = Texts();
+    EXPECT_TRUE(texts.contains("θn = 53.4°"));
+    const auto mu = texts.indexOf("   = ");  // Mu; the second is Qbu
+    ASSERT_GE(mu, 0);
+    EXPECT_EQ(texts.mid(mu + 1, 3), (QStringList{"2.880×10", "2", " (kN･m)"}));
+}
 
 TEST_F(RoundBaseChapter, PlateSectionTexts)
 {
@@ -157,7 +206,8 @@ TEST_F(RoundBaseChapter, MaximumStrengthTexts)
     EXPECT_TRUE(texts.contains("2) 最大せん断耐力 Qu の算定"));
     EXPECT_TRUE(texts.contains("ただし、最大耐力時の柱の軸力は N = 200.0 kN とし、"));
     EXPECT_TRUE(texts.contains("Tu = n･Abe･Fby = 5 × 314 × 235 / 1000 = "));
-    EXPECT_TRUE(texts.contains("θn = 51.7°"));
+    EXPECT_TRUE(texts.contains("θn = 55.8°"));
+    EXPECT_TRUE(texts.contains(" )(θn / 2 - 0.25sin2θn )"));
     EXPECT_TRUE(texts.contains("Qbu = n･Ab･Ft / √3 = "));
     EXPECT_TRUE(texts.contains("3 × 314 × 235 / √3 × 10"));
     // Qu = Qfu = 284.475 in power-of-ten form.

@@ -70,9 +70,9 @@ TEST_F(ThreeCaseReportTest, PrintingToPdfNumbersThePagesAndLeavesThePreviewNavig
 {
     boxes.Plan(vbOK);  // the zero-load question of the third case, preview run
     auto& w = OpenWith(procedures);
-    // Case 2 is pulled: its first page leads the NG list.
+    // Case 2 is pulled: its first page is in the NG list.
     ASSERT_GE(writer.PageCount, 3);
-    ASSERT_EQ(w.NgList().Items().value(1), QString::number(writer.CasePageIndex[2]));
+    ASSERT_TRUE(w.NgList().Items().contains(QString::number(writer.CasePageIndex[2])));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("詳細出力（崩壊メカニズム時の出力をしない）"));
 
     // A numbered cover and the first page numbered 5: the printed pagination differs from the preview's.
@@ -107,7 +107,8 @@ TEST_F(ThreeCaseReportTest, PrintingToPdfNumbersThePagesAndLeavesThePreviewNavig
     EXPECT_EQ(w.RunOnActivate, 1);
     const int pages = writer.PageCount;
     const int pulledPage = writer.CasePageIndex[2];
-    EXPECT_EQ(w.NgList().Items().value(1), QString::number(pulledPage));
+    const auto pulledItem = w.NgList().Items().indexOf(QString::number(pulledPage));
+    ASSERT_GT(pulledItem, 0);
     EXPECT_EQ(w.Slider1->maximum(), pages);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/%1").arg(pages));
     EXPECT_TRUE(ShowsPage(1));
@@ -115,7 +116,7 @@ TEST_F(ThreeCaseReportTest, PrintingToPdfNumbersThePagesAndLeavesThePreviewNavig
     w.Slider1_MouseUp();
     EXPECT_TRUE(ShowsPage(pages));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：3/3"));
-    w.CmbNG_Click(1);
+    w.CmbNG_Click(static_cast<int>(pulledItem));
     EXPECT_TRUE(ShowsPage(pulledPage));
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：%1/%2").arg(pulledPage).arg(pages));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：2/3"));

@@ -12,6 +12,7 @@
 #include "prg/startup/anchor_bolt_master.h"
 #include "prg/startup/page_model.h"
 #include "support/fake_message_boxes.h"
+#include "support/fake_print_jobs.h"
 #include "support/fake_printer_dialogs.h"
 
 #include <QComboBox>
@@ -137,7 +138,8 @@ protected:
 
     ReportWindowServices Services()
     {
-        return ReportWindowServices{boxes, printers, files, [this](QDialog& d) { ShowModal(d); }, 96.0, pageImageThreads};
+        return ReportWindowServices{boxes, printers, files, jobs, [this](QDialog& d) { ShowModal(d); }, 96.0,
+                                    pageImageThreads};
     }
     // Threads that write the page images; 0: one per core.
     int pageImageThreads = 0;
@@ -210,6 +212,7 @@ protected:
     ShapedReport report{writer, state};
     testsupport::FakeMessageBoxes boxes;
     testsupport::FakePrinterDialogs printers;
+    testsupport::FakePrintJobs jobs;
     platform::files::DiskFileOps files;
     std::unique_ptr<Form表示> window;
 };

@@ -27,10 +27,10 @@ public:
         m_plans.emplace_back(platform::forms::PrinterChoice::ToPdfFile(path));
         return *this;
     }
-    // The user picks this printer (a test's stand-in may be a printer that writes a PDF file).
-    FakePrinterDialogs& PlanPrinter(std::unique_ptr<QPrinter> printer)
+    // The user picks this printer (a test's stand-in may be a printer that writes a PDF file) and these pages.
+    FakePrinterDialogs& PlanPrinter(std::unique_ptr<QPrinter> printer, platform::forms::PrintPages pages = {})
     {
-        m_plans.emplace_back(platform::forms::PrinterChoice::ToPrinter(std::move(printer)));
+        m_plans.emplace_back(platform::forms::PrinterChoice::ToPrinter(std::move(printer), pages));
         return *this;
     }
 

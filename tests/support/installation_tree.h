@@ -1,6 +1,6 @@
 // A temporary installation tree laid out as an install makes it: <root>/Vemlo/mas with the shipped
-// anchor-bolt master, <root>/Vemlo/Quorvel/prg with the shipped schema file. Data and work folders
-// are left for start-up to make.
+// anchor-bolt master, <root>/Vemlo/Quorvel/prg with the shipped schema file. The data and work folders,
+// which an install makes too, are left out, so that start-up is seen to make them when they are missing.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -73,7 +73,7 @@ int openTable(const QStringList& args)
                                   &dravelin::_dllマスターファイル管理::鋼材マスター,
                                   &dravelin::_dllマスターファイル管理::建築物の部分マスター,
                                   &dravelin::_dllマスターファイル管理::固定荷重マスター};
-        // Any other kind still goes to the window, through TTTrance, as a client may ask.
+        // Any other kind goes to TTTrance, as a client may pass it, and comes back as its error.
         const Method method = kind >= 1 && kind <= 9 ? methods[kind - 1] : &dravelin::_dllマスターファイル管理::TTTrance;
         ((*masters).*method)(kind, masterFolder, masterFile);
     } catch (const ComError& e) {

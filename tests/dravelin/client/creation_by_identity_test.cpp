@@ -1,6 +1,7 @@
 // A client that does not link the component: it registers the library through its entry point,
 // creates the class by its identity, calls it, sees its errors, and finds it gone once unregistered.
 #include "../master_tree_fixture.h"
+#include "../process_settings.h"
 
 #include "Dll_Utility/master_file_interface.h"
 #include "platform/com/create_object.h"
@@ -12,29 +13,10 @@
 
 using namespace platform::com;
 using dravelin::_dllマスターファイル管理;
+using dravelintest::CurrentFolder;
+using dravelintest::OwnConfigFolder;
 
 namespace {
-
-// A registration store of the test's own: the component writes to the user's config folder.
-class OwnConfigFolder {
-public:
-    OwnConfigFolder() : m_old(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()); }
-    ~OwnConfigFolder() { qputenv("XDG_CONFIG_HOME", m_old); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_old;
-};
-
-// The client's current folder is its program folder: the component's relative paths start there.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const QString& folder) : m_old(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~CurrentFolder() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old;
-};
 
 const QString kLibrary = QStringLiteral(DRAVELIN_LIBRARY);
 

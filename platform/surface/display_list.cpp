@@ -1,4 +1,4 @@
-#include "platform/surface/page_drawing.h"
+#include "platform/surface/display_list.h"
 
 #include "platform/surface/painted_surface.h"
 
@@ -18,7 +18,7 @@ QImage BlankPageImage(QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY)
     return image;
 }
 
-void PageDrawing::AddText(const QString& fontName, float points, QPointF baseline, QColor colour, const QString& text)
+void DisplayList::AddText(const QString& fontName, float points, QPointF baseline, QColor colour, const QString& text)
 {
     // A page uses a handful of fonts; the last one is nearly always the one asked for.
     qsizetype font = fonts_.lastIndexOf(fontName);
@@ -37,7 +37,7 @@ void PageDrawing::AddText(const QString& fontName, float points, QPointF baselin
     ops_.append(op);
 }
 
-void PageDrawing::AddLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box)
+void DisplayList::AddLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box)
 {
     Op op{};
     op.kind = box ? Kind::Box : Kind::Line;
@@ -48,7 +48,7 @@ void PageDrawing::AddLine(QColor colour, int width, Qt::PenStyle style, QPointF 
     ops_.append(op);
 }
 
-void PageDrawing::Clear()
+void DisplayList::Clear()
 {
     // Emptied in place (no shrinking): the next page will be about as full as this one.
     ops_.resize(0);
@@ -56,9 +56,9 @@ void PageDrawing::Clear()
     fonts_.clear();
 }
 
-PageDrawing PageDrawing::Compacted() const
+DisplayList DisplayList::Compacted() const
 {
-    PageDrawing copy;
+    DisplayList copy;
     copy.ops_.reserve(ops_.size());
     copy.ops_.append(ops_);
     copy.texts_.reserve(texts_.size());
@@ -67,12 +67,12 @@ PageDrawing PageDrawing::Compacted() const
     return copy;
 }
 
-qsizetype PageDrawing::Bytes() const
+qsizetype DisplayList::Bytes() const
 {
     return ops_.capacity() * qsizetype(sizeof(Op)) + texts_.capacity() * qsizetype(sizeof(QChar));
 }
 
-void PageDrawing::PaintOn(QImage& image, const std::function<bool()>& giveUp) const
+void DisplayList::PaintOn(QImage& image, const std::function<bool()>& giveUp) const
 {
     // Fonts are made once per page and size, on this thread.
     std::vector<std::pair<std::pair<qint16, float>, QFont>> fonts;

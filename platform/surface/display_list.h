@@ -17,7 +17,7 @@ namespace platform::surface {
 // The blank page every page image starts from: white, 32-bit RGB, the canvas's resolution.
 QImage BlankPageImage(QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY);
 
-class PageDrawing {
+class DisplayList {
 public:
     void AddText(const QString& fontName, float points, QPointF baseline, QColor colour, const QString& text);
     void AddLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box);
@@ -25,7 +25,7 @@ public:
     void Clear();
     bool IsEmpty() const { return ops_.isEmpty(); }
     // A copy that holds no more room than its texts and lines take, to be kept while it waits.
-    PageDrawing Compacted() const;
+    DisplayList Compacted() const;
     // Memory the drawing holds, for keeping many pages within bounds.
     qsizetype Bytes() const;
 
