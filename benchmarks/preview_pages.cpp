@@ -67,6 +67,9 @@ double PreviewPages::Run(const std::function<void()>& report)
 
 double PreviewPages::WriteAllCores() const
 {
+    // Into an empty folder, as the preview writes them.
+    for (const platform::surface::RecordedPage& page : pages_)
+        QFile::remove(page.Path);
     const auto start = std::chrono::steady_clock::now();
     std::atomic<std::size_t> next = 0;
     std::vector<std::thread> threads;

@@ -23,7 +23,8 @@ public:
     // One preview: the old work stopped, the report laid out (run), page 1 shown, every image written.
     // Returns the seconds it took.
     double Run(const std::function<void()>& report);
-    // The pages of the last run painted, compressed and written on every core; returns the seconds.
+    // The pages of the last run painted, compressed and written on every core, their old files deleted
+    // first; returns the seconds, the deleting left out.
     double WriteAllCores() const;
 
     std::size_t Pages() const { return pages_.size(); }
