@@ -69,6 +69,9 @@ public:
     void List分類リスト共通_Click();
     void SetColumnDefinitions();
     void フレックスグリッド表示初期化本体();
+    // Widens the columns to their texts (never below their set widths) and sizes the grid and window.
+    void FitColumnsToContents();
+    void SetGridWidth(int twips);
     void TopLimit入力制限領域灰色化(int top, int last);
     void SetFGSyoricyuuMode();
     void FGSyoricyuuModeKaijyo();

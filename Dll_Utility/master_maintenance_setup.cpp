@@ -102,8 +102,6 @@ void MasterMaintenanceForm::Form_Activate()
     SetColumnDefinitions();
     LayoutControls();
 
-    move(TwipsScale::Of(*this).PixelsX((ScreenWidthTwips() - FormWidth()) / 2),
-         TwipsScale::Of(*this).PixelsY((ScreenHeightTwips() - FormHeight()) / 2));
     setWindowTitle(MasterDisplayName(MasterKind));
 
     if (IsClassified(MasterKind)) {
@@ -114,6 +112,10 @@ void MasterMaintenanceForm::Form_Activate()
     }
 
     LoadMasterIntoGrid();
+    FitColumnsToContents();
+    // Centred at the size the loaded rows gave it.
+    move(TwipsScale::Of(*this).PixelsX((ScreenWidthTwips() - FormWidth()) / 2),
+         TwipsScale::Of(*this).PixelsY((ScreenHeightTwips() - FormHeight()) / 2));
     有効データ行数を得る(ValidRows);
     ShowDataCount();
     MSFlexGrid1を最初の入力状態にする(0, 0);
@@ -199,6 +201,7 @@ void MasterMaintenanceForm::List分類リスト共通_Click()
     SetColumnDefinitions();
     ShowMasterPictures();
     LoadMasterIntoGrid();
+    FitColumnsToContents();
     有効データ行数を得る(ValidRows);
     ShowDataCount();
     MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
@@ -285,20 +288,42 @@ void MasterMaintenanceForm::フレックスグリッド表示初期化本体()
     }
     FGSyoricyuuModeKaijyo();
 
-    if (width > kMaxGridWidth) {
-        width = kMaxGridWidth;
-        MSFlexGrid1->SetScrollBars(kScrollBoth);
-    } else {
-        MSFlexGrid1->SetScrollBars(kScrollVertical);
-    }
-    SetTwipsWidth(*MSFlexGrid1, width);
-    GridWidth = static_cast<std::int16_t>(width);
+    SetGridWidth(width);
 
     FileDataCount = stored;
     RowCount = static_cast<std::int16_t>(rows);
     GridRows = static_cast<std::int16_t>(rows);
     GridRight = static_cast<std::int16_t>(TwipsLeft(*MSFlexGrid1) + TwipsWidth(*MSFlexGrid1));
     GridBottom = static_cast<std::int16_t>(TwipsTop(*MSFlexGrid1) + TwipsHeight(*MSFlexGrid1));
+}
+
+// A grid wider than the window may be scrolls both ways.
+void MasterMaintenanceForm::SetGridWidth(int twips)
+{
+    if (twips > kMaxGridWidth) {
+        twips = kMaxGridWidth;
+        MSFlexGrid1->SetScrollBars(kScrollBoth);
+    } else {
+        MSFlexGrid1->SetScrollBars(kScrollVertical);
+    }
+    SetTwipsWidth(*MSFlexGrid1, twips);
+    GridWidth = static_cast<std::int16_t>(twips);
+    GridRight = static_cast<std::int16_t>(TwipsLeft(*MSFlexGrid1) + TwipsWidth(*MSFlexGrid1));
+}
+
+void MasterMaintenanceForm::FitColumnsToContents()
+{
+    int width = 0;
+    for (int c = 0; c <= LastColumn; ++c) {
+        // Hidden columns stay hidden.
+        const int set = MasterColWidth.at(c);
+        const int fitted = set > 0 ? std::max(set, MSFlexGrid1->ContentWidth(c)) : 0;
+        MSFlexGrid1->SetColWidth(c, fitted);
+        width += fitted;
+    }
+    SetGridWidth(width + kGridFrame + kScrollBarWidth);
+    // The window follows the grid, narrower as well as wider than the class before.
+    LayoutControls();
 }
 
 void MasterMaintenanceForm::TopLimit入力制限領域灰色化(int top, int last)

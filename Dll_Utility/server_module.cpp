@@ -2,6 +2,7 @@
 
 #include "Dll_Utility/master_file_manager.h"
 #include "platform/com/com_error.h"
+#include "platform/forms/qt_translation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,12 +47,13 @@ void EnsureGuiApplication()
         static int argc = 1;
         static char name[] = "dravelin";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        return;
-    }
-    if (!qobject_cast<QApplication*>(app))
+        app = new QApplication(argc, argv);
+    } else if (!qobject_cast<QApplication*>(app)) {
         platform::com::Raise(platform::com::rt::InvalidCall, QStringLiteral("Dravelin"),
                              QStringLiteral("画面を表示できないアプリケーションです。"));
+    }
+    // The window's standard texts in Japanese whatever the client loaded; installed once per process.
+    platform::forms::InstallJapaneseToolkitTexts(*app);
 }
 
 QString ServerLibraryPath()

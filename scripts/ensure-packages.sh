@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsqlite3-dev sqlite3 libgtest-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev sqlite3 libgtest-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   poppler-utils xvfb xauth x11-apps imagemagick openbox xdotool
   zlib1g-dev libbenchmark-dev

@@ -479,6 +479,18 @@ void CellGrid::SetColWidth(int col, int twips) { SetLength(Axis::Column, col, tw
 int CellGrid::RowHeight(int row) const { return Length(Axis::Row, row); }
 void CellGrid::SetRowHeight(int row, int twips) { SetLength(Axis::Row, row, twips); }
 
+int CellGrid::ContentWidth(int col) const
+{
+    CheckIndex(Axis::Column, col);
+    int widest = 0;
+    for (int row = 0; row < Rows(); ++row) {
+        const QString text = TextMatrix(row, col);
+        if (!text.isEmpty())
+            widest = std::max(widest, FitPixels(text));
+    }
+    return Twips(Axis::Column, widest);
+}
+
 int CellGrid::FitPixels(const QString& text) const
 {
     return fontMetrics().horizontalAdvance(text) + 2 * kTextPaddingPixels;

@@ -85,6 +85,8 @@ public:
     void SetColWidth(int col, int twips);
     int RowHeight(int row) const;
     void SetRowHeight(int row, int twips);
+    // The width in twips that shows every text of a column, its title included, without cutting it off.
+    int ContentWidth(int col) const;
     // Alignment code of a column's cells (see grid_format.h); fixed cells of a fixed column follow it too.
     int ColAlignment(int col) const;
     void SetColAlignment(int col, int code);

@@ -13,7 +13,10 @@ QStringList NameFiltersFromFilter(const QString& filter)
         patterns.replace(u';', u' ');
         if (patterns.isEmpty())
             patterns = QStringLiteral("*");
-        nameFilters << parts[i] + QStringLiteral(" (") + patterns + u')';
+        // A description that already ends in its patterns, "データ(*.mdb)", is shown as it stands: the
+        // dialog finds the patterns in it, and writing them twice reads "データ(*.mdb) (*.mdb)".
+        const QString shown = u'(' + patterns + u')';
+        nameFilters << (parts[i].endsWith(shown) ? parts[i] : parts[i] + u' ' + shown);
     }
     return nameFilters;
 }

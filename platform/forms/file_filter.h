@@ -6,7 +6,8 @@
 
 namespace platform::forms {
 
-// One name filter per description and pattern pair: "データ(*.mdb)|*.mdb|" gives "データ(*.mdb) (*.mdb)".
+// One name filter per description and pattern pair: "データ|*.mdb|" gives "データ (*.mdb)", and a description
+// that already ends in its patterns stays as it is ("データ(*.mdb)|*.mdb|" gives "データ(*.mdb)").
 // Patterns joined by ';' become blank-separated; a description without a pattern filters nothing out.
 QStringList NameFiltersFromFilter(const QString& filter);
 

@@ -1,6 +1,8 @@
 #include "platform/forms/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -39,13 +41,36 @@ QList<ButtonSpec> buttonsOf(int buttons)
     }
 }
 
+// The toolkit's box wraps a text wider than about half the screen at any character, which splits Japanese
+// words. The program's texts carry their own line breaks: the box keeps them as its only breaks and grows
+// to the longest line.
+class UnwrappedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // sizes the box, wrapping the text when it is wide
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->wordWrap() || !layout())
+            return;
+        label->setWordWrap(false);
+        label->setMinimumWidth(label->sizeHint().width());
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        layout()->activate();
+        setFixedSize(layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize()));
+    }
+};
+
 }  // namespace
 
 QtMessageBoxes::QtMessageBoxes(std::function<QWidget*()> parent) : m_parent(std::move(parent)) {}
 
 int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& title)
 {
-    QMessageBox box(m_parent ? m_parent() : nullptr);
+    UnwrappedMessageBox box(m_parent ? m_parent() : nullptr);
     // Qt puts the application's name into a title bar left empty, so an empty title is shown as a blank.
     const QString shown = ShownTitle(title);
     box.setWindowTitle(shown.isEmpty() ? QStringLiteral(" ") : shown);

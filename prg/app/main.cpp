@@ -6,6 +6,7 @@
 #include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_message_boxes.h"
 #include "platform/forms/qt_printer_dialogs.h"
+#include "platform/forms/qt_translation.h"
 #include "platform/surface/print_jobs.h"
 #include "prg/main/main_window.h"
 #include "prg/main/program_windows.h"
@@ -13,6 +14,7 @@
 #include "prg/startup/startup.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
@@ -22,6 +24,10 @@ int main(int argc, char** argv)
     // not when the last window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::forms::InstallFontSubstitutions();
+    // The standard dialogs speak Japanese too; what the toolkit formats through the default locale
+    // (sizes, numbers) follows Japanese conventions.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    platform::forms::InstallJapaneseToolkitTexts(app);
 
     quorvel::ProgramState state;
     // Boxes and dialogs belong to whichever window is current, so they stay in front of it.

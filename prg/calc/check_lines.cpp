@@ -44,7 +44,7 @@ void PrintWithSuperscripts(ReportWriter& w, std::initializer_list<TextWithSupers
     for (const TextWithSuperscript& piece : pieces) {
         w.PrintAt(piece.Text);
         if (piece.Sup.isEmpty())
-            w.CurX += w.objOutput->TextWidth(piece.Text);
+            w.CurX += w.LastPlacementShift() + w.objOutput->TextWidth(piece.Text);
         else
             w.PrintSuperscriptAfter(piece.Text, piece.Sup);
     }

@@ -1,6 +1,7 @@
 #include "prg/calc/report_lines.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/text/number_text.h"
 
@@ -13,18 +14,39 @@ QString AsEntered(float value)
 
 void PrintWithSquares(ReportWriter& w, const QString& text)
 {
+    // The parts and their superscripts, measured first so that the whole text finds its place on the line
+    // as one: a part moved alone would leave its superscript behind.
+    struct Part {
+        QString Text;
+        QString Sup;
+    };
+    std::vector<Part> parts;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar mark = text.at(i);
         if (mark != SquareMark && mark != CubeMark)
             continue;
-        const QString part = text.mid(start, i - start);
-        w.PrintAt(part);
-        w.PrintSuperscriptAfter(part, mark == SquareMark ? QStringLiteral("2") : QStringLiteral("3"));
+        parts.push_back({text.mid(start, i - start), mark == SquareMark ? QStringLiteral("2") : QStringLiteral("3")});
         start = i + 1;
     }
     if (start < text.size())
-        w.PrintAt(text.mid(start));
+        parts.push_back({text.mid(start), QString()});
+    if (parts.empty())
+        return;
+
+    float width = 0.0f;
+    for (const Part& part : parts)
+        width += w.objOutput->TextWidth(part.Text) + (part.Sup.isEmpty() ? 0.0f : w.SuperscriptWidth(part.Sup));
+    const float asked = w.CurX;
+    w.CurX = w.PlaceOnLine(w.CurX, w.CurY, width);
+    for (const Part& part : parts) {
+        w.PrintAt(part.Text);
+        if (!part.Sup.isEmpty())
+            w.PrintSuperscriptAfter(part.Text, part.Sup);
+    }
+    // Without superscripts the cursor stays where it was, as PrintAt leaves it.
+    if (parts.size() == 1 && parts.front().Sup.isEmpty())
+        w.CurX = asked;
 }
 
 void PrintBeside(ReportWriter& w, float x, const QString& text)

@@ -16,6 +16,7 @@ void BeginReportRun(ReportWriter& w, bool printing)
     }
     w.ComputeFontSizes();
     w.PageCount = 0;
+    w.ForgetPlacedTexts();
     w.SetReportTabStops();
 }
 

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace quorvel {
@@ -85,6 +87,7 @@ void ReportWriter::RecordCaseStart()
 
 void ReportWriter::DrawPageFrame()
 {
+    ForgetPlacedTexts();
     const PageModel& page = state_.Page;
     Out().Box(page.FrameLeft, page.FrameTop, page.FrameRight, page.FrameBottom, PageFrameColour);
 }
@@ -101,20 +104,63 @@ void ReportWriter::PrintAt(QString& text, const QString& suffix)
     PrintAt(static_cast<const QString&>(text));
 }
 
-void ReportWriter::PrintAt(const QString& text)
+float ReportWriter::PlaceOnLine(float x, float y, float width) const
+{
+    // Texts of one line share their top; a raised superscript stays within half a line of it.
+    constexpr float kSlack = 0.001f;
+    const float sameLine = 0.5f * LineHeight;
+    const float space = Out().TextWidth(QStringLiteral(" "));
+    float pushed = x;
+    float before = state_.Page.FrameLeft;  // where the texts left of this one end, with a space
+    for (const PlacedText& t : placed_) {
+        if (std::abs(t.Y - y) >= sameLine || t.Left > x + kSlack)
+            continue;
+        if (t.Right > x + kSlack)
+            pushed = std::max(pushed, t.Right + space);
+        before = std::max(before, t.Right + space);
+    }
+    const float limit = state_.Page.FrameRight - FrameClearance;
+    if (pushed + width > limit + kSlack)
+        return std::min(pushed, std::max(before, limit - width));
+    return pushed;
+}
+
+float ReportWriter::SuperscriptWidth(const QString& sup) const
 {
     auto& out = Out();
-    out.SetCurrentX(CurX);
-    out.SetCurrentY(CurY);
-    out.PrintLine(text);
+    const float size = out.FontSize();
+    out.SetFontSize(static_cast<float>(0.8 * ReportFontSizeMid));
+    const float width = out.TextWidth(sup);
+    out.SetFontSize(size);
+    return width;
+}
+
+float ReportWriter::DrawPlaced(const QString& text, float x, float y, bool endLine)
+{
+    auto& out = Out();
+    const float width = out.TextWidth(text);
+    const float placedX = PlaceOnLine(x, y, width);
+    lastShift_ = placedX - x;
+    out.SetCurrentX(placedX);
+    out.SetCurrentY(y);
+    if (endLine)
+        out.PrintLine(text);
+    else
+        out.Print(text);
+    if (!text.isEmpty())
+        placed_.push_back({y, placedX, placedX + width});
+    return placedX;
+}
+
+void ReportWriter::PrintAt(const QString& text)
+{
+    DrawPlaced(text, CurX, CurY, true);
 }
 
 void ReportWriter::PrintRun(const QString& text, const QString& sup, std::int16_t newLine)
 {
     auto& out = Out();
-    out.SetCurrentX(CurX);
-    out.SetCurrentY(CurY);
-    out.Print(text);
+    DrawPlaced(text, CurX, CurY, false);
     if (newLine != 0 && sup.isEmpty()) {
         CurX = 0.0f;
         CurY += LineSpacing * LineHeight;
@@ -124,9 +170,8 @@ void ReportWriter::PrintRun(const QString& text, const QString& sup, std::int16_
     CurY = out.CurrentY();
     if (!sup.isEmpty()) {
         const float lineTop = CurY;
-        out.SetCurrentY(static_cast<float>(CurY - 0.4 * LineHeight));
         out.SetFontSize(static_cast<float>(0.8 * ReportFontSizeMid));
-        out.Print(sup);
+        DrawPlaced(sup, CurX, static_cast<float>(CurY - 0.4 * LineHeight), false);
         out.SetCurrentY(lineTop);
         out.SetFontSize(ReportFontSizeMid);
     }
@@ -143,12 +188,13 @@ void ReportWriter::PrintRun(const QString& text, const QString& sup, std::int16_
 void ReportWriter::PrintSuperscriptAfter(const QString& base, const QString& sup)
 {
     auto& out = Out();
-    CurX += out.TextWidth(base);
+    // Behind the base where it was drawn, also when it had to move.
+    CurX += lastShift_ + out.TextWidth(base);
     const float lineTop = CurY;
     CurY = static_cast<float>(CurY - 0.4 * LineHeight);
     out.SetFontSize(static_cast<float>(0.8 * ReportFontSizeMid));
     PrintAt(sup);
-    CurX += out.TextWidth(sup);
+    CurX += lastShift_ + out.TextWidth(sup);
     CurY = lineTop;
     out.SetFontSize(ReportFontSizeMid);
 }
@@ -256,6 +302,7 @@ void ReportWriter::PrintCoverPage()
     const PageModel& page = state_.Page;
     if (page.PrintMode != -1 || options_.PrintCover != 1)
         return;
+    ForgetPlacedTexts();
     auto& out = Out();
     IgnoringErrors([&] { out.SetForeColor(ReportTextColour); });
     IgnoringErrors([&] { out.Cls(); });

@@ -91,6 +91,19 @@ public:
     QString PageImagePath(std::int32_t page) const;  // "<work folder>/<page>.pct"
     void DeletePageImages();                         // every "*.pct" of the work folder, errors ignored
 
+    // Placement on the line. Texts keep their positions unless they would overlap a text already on their
+    // line that starts left of them (then they start one space width after it) or reach past the frame's
+    // right side (then they are pulled back inside, never closer than a space to the texts before them).
+    // PrintAt, PrintRun and PrintSuperscriptAfter place every text this way.
+    static constexpr float FrameClearance = 1.0f;  // mm kept free before the frame's right side
+    float PlaceOnLine(float x, float y, float width) const;
+    // How far the last text drawn was moved from where it was asked for (0 when it stayed).
+    float LastPlacementShift() const { return lastShift_; }
+    // Width of a superscript after a text: at 0.8 × the body size, as PrintSuperscriptAfter draws it.
+    float SuperscriptWidth(const QString& sup) const;
+    // A new page: nothing is on it yet.
+    void ForgetPlacedTexts() { placed_.clear(); }
+
     // Verdicts: a failed check lists the page being drawn in the NG list.
     void MarkNG();
     void AppendVerdict(const QString& relation, bool passed);  // LineText += relation & verdict
@@ -98,6 +111,15 @@ public:
 
 private:
     platform::surface::ReportSurface& Out() const;
+    // Draws text at (x, y) where PlaceOnLine puts it, ending the surface's line or staying on it;
+    // returns the x it was drawn at.
+    float DrawPlaced(const QString& text, float x, float y, bool endLine);
+
+    struct PlacedText {
+        float Y, Left, Right;
+    };
+    std::vector<PlacedText> placed_;  // texts of the page being drawn
+    float lastShift_ = 0.0f;
 
     ProgramState& state_;
     ReportOptions& options_;

@@ -8,6 +8,8 @@
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
 #include "prg/startup/folders.h"
+#include "platform/forms/file_dialogs_service.h"
+#include "prg/startup/project_file_messages.h"
 
 #include <QLineEdit>
 
@@ -209,19 +211,69 @@ void MainWindow::menu名前を付けて保存_Click()
 
 int MainWindow::menuQuorvel終了_Click()
 {
-    if (ProjectIsOpen()) {
+    int answer = forms::vbCancel;
+    if (HasUnfiledCases()) {
+        answer = ConfirmSaveUnfiledCases();
+    } else {
         // A grid that could not be written was reported; the save question still lets the user stay.
-        FlushPendingEdits();
-    } else if (!ConfirmDropUnfiledCases(QStringLiteral("Quorvelの終了"))) {
-        return forms::vbCancel;
+        if (ProjectIsOpen())
+            FlushPendingEdits();
+        answer = m_projectFiles.ConfirmSaveData(m_state.AppPath, m_state.DataChanged, m_state.DataName);
     }
-    const int answer = m_projectFiles.ConfirmSaveData(m_state.AppPath, m_state.DataChanged, m_state.DataName);
     if (answer == forms::vbYes || answer == forms::vbNo) {
         DeletePageImages();
         // The help system has no file in this build, so there is no help window to close.
         Unload();
     }
     return answer;
+}
+
+bool MainWindow::HasUnfiledCases() const
+{
+    return !ProjectIsOpen() && m_state.DataChanged == -1 && m_state.CaseCount > 0;
+}
+
+int MainWindow::ConfirmSaveUnfiledCases()
+{
+    const int answer = m_services.Project.Boxes.MsgBox(project_file_messages::SaveOrDiscard(true),
+                                                       forms::vbYesNoCancel | forms::vbInformation, msg::kConfirmTitle);
+    if (answer != forms::vbYes)
+        return answer;
+    if (!FileUnfiledCases())
+        return forms::vbCancel;
+    // Filed and saved: the exit goes on as for any saved project, which removes the working copy.
+    return m_projectFiles.ConfirmSaveData(m_state.AppPath, m_state.DataChanged, m_state.DataName);
+}
+
+// The cases go where New and then Save As would put them: a new project from the schema, its case table
+// written from the grid, saved under the name chosen in the data folder. Before the name is given nothing
+// is made; after, a failure leaves the new project open with the cases in it.
+bool MainWindow::FileUnfiledCases()
+{
+    ProgramState& s = m_state;
+    const std::optional<forms::ChosenFile> chosen = m_projectFiles.AskFileForUnfiledData(s.AppPath);
+    if (!chosen || m_projectFiles.RefuseSaveAsName(*chosen))
+        return false;
+
+    s.DataChanged = 0;  // nothing open for New's save question to keep
+    if (!m_projectFiles.CreateNewData(s.AppPath, s.DataNameNoExt, s.DataName, s.ProjectName, s.DesignerName,
+                                      s.CreatedDate, s.UpdatedDate, s.MemoText, s.DataChanged, s.CollapseOutput)) {
+        s.DataChanged = -1;
+        Warn(project_file_messages::SaveFailed());
+        return false;
+    }
+    s.DataFileName = kWorkingCopyPrefix + s.DataName;
+    s.DataChanged = -1;
+    Panel->RefreshHeader();
+    if (!FlushPendingEdits())
+        return false;
+    const bool saved = m_projectFiles.SaveDataAsChosen(s.AppPath, s.DataFolder, s.DataName, *chosen);
+    if (saved) {
+        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        s.DataChanged = 0;
+    }
+    Panel->RefreshHeader();
+    return saved;
 }
 
 void MainWindow::StatusBar1_PanelClick(int, const QString& text)

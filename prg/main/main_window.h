@@ -166,6 +166,11 @@ private:
     bool ProjectIsOpen() const;
     bool RefuseWithoutProject();
     bool ConfirmDropUnfiledCases(const QString& command);
+    // Cases typed before any project exists, not yet filed anywhere.
+    bool HasUnfiledCases() const;
+    // Exit's save question for unfiled cases; on Yes they are filed in a project the user names.
+    int ConfirmSaveUnfiledCases();
+    bool FileUnfiledCases();
     // The "確認" question before removing cases: true on Yes.
     bool AskBeforeRemoving(const QString& question);
     // After a removal: CaseCount, DataChanged = -1, the labels, a new case and the focus in TextNo.

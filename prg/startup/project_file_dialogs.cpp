@@ -1,5 +1,6 @@
 // The open and save-as dialogs of the project-file routines.
 #include "platform/forms/file_dialogs_service.h"
+#include "prg/startup/folders.h"
 #include "prg/startup/project_files.h"
 
 namespace quorvel {
@@ -17,7 +18,8 @@ std::optional<forms::ChosenFile> 実行データ管理::AskFileToOpen()
     forms::FileDialogRequest request;
     request.DialogTitle = QStringLiteral("データファイルを開く");
     request.Filter = kDataFileFilter;
-    request.InitDir = m_state.DataFolder;
+    // Before any project the dialog shows the data folder, where projects are made, not the program folder.
+    request.InitDir = m_state.DataFolder.isEmpty() ? DatFolderOf(m_state.AppPath) : m_state.DataFolder;
     request.Flags = forms::cdlOFNFileMustExist;
     return m_services.Dialogs.ShowOpen(request);
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/message_boxes_service.h"
 #include "prg/startup/folders.h"
 #include "prg/startup/last_data_file.h"
+#include "prg/startup/new_project_database.h"
 #include "prg/startup/project_file_messages.h"
 
 namespace quorvel {
@@ -300,57 +301,76 @@ bool 実行データ管理::SaveData(const QString& appPath, QString& folder, QS
 
 bool 実行データ管理::SaveDataAs(const QString& appPath, QString& folder, QString& dataName, std::int16_t& modified)
 {
-    auto& files = m_services.Files;
-    const QString oldName = dataName;
     Modified = modified;
-    const QString workFolder = TmpFolderOf(appPath);
-    const QString oldCopy = WorkingCopyPath(workFolder, oldName);
-    if (oldName.isEmpty() || !files.FileExists(oldCopy)) {
+    const QString oldCopy = WorkingCopyPath(TmpFolderOf(appPath), dataName);
+    if (dataName.isEmpty() || !m_services.Files.FileExists(oldCopy)) {
         Warn(msg::NothingToSave());
         return false;
     }
-
     bool result = false;
-    if (const std::optional<platform::forms::ChosenFile> chosen = AskFileToSaveAs(folder, dataName)) {
-        const QString newName = chosen->FileTitle;
-        const QString newFolder = FolderOf(*chosen);
-        RestoreCurrentDir(appPath);
-        if (newName.startsWith(kWorkingCopyPrefix)) {
-            Warn(msg::SaveAsRefused());
-        } else if (!files.Copy(oldCopy, InFolder(newFolder, newName))) {
-            Warn(msg::SaveFailed());
-        } else {
-            bool renamed = true;
-            if (newName != oldName) {
-                // A working copy of the new name can only be left over from an earlier run.
-                const QString newCopy = WorkingCopyPath(workFolder, newName);
-                if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && files.FileExists(newCopy))
-                    files.Remove(newCopy);
-                renamed = files.Rename(oldCopy, newCopy);
-            }
-            if (!renamed) {
-                Warn(msg::SaveFailed());
-            } else {
-                auto& names = m_state.Files;
-                names.CurDataName = DataNameOf(newName);
-                names.CurFolder = newFolder;
-                names.CurFileName = newName;
-                m_state.DataMdbName = newName;
-                m_state.DataFolder = newFolder;
-                try {
-                    ReadBasicData(workFolder, 1);
-                } catch (const platform::dao::DaoError&) {
-                    // The header stays as it was read when the project was opened.
-                }
-                WriteLastDataFile(m_state, files, DatFolderOf(appPath));
-                dataName = newName;
-                folder = newFolder;
-                result = true;
-            }
-        }
-    }
+    if (const std::optional<platform::forms::ChosenFile> chosen = AskFileToSaveAs(folder, dataName))
+        result = SaveDataAsChosen(appPath, folder, dataName, *chosen);
     RestoreCurrentDir(appPath);
     return result;
+}
+
+bool 実行データ管理::RefuseSaveAsName(const platform::forms::ChosenFile& chosen)
+{
+    if (!chosen.FileTitle.startsWith(kWorkingCopyPrefix))
+        return false;
+    Warn(msg::SaveAsRefused());
+    return true;
+}
+
+bool 実行データ管理::SaveDataAsChosen(const QString& appPath, QString& folder, QString& dataName,
+                                   const platform::forms::ChosenFile& chosen)
+{
+    auto& files = m_services.Files;
+    const QString oldName = dataName;
+    const QString newName = chosen.FileTitle;
+    const QString newFolder = FolderOf(chosen);
+    const QString workFolder = TmpFolderOf(appPath);
+    const QString oldCopy = WorkingCopyPath(workFolder, oldName);
+    RestoreCurrentDir(appPath);
+    if (RefuseSaveAsName(chosen))
+        return false;
+    if (!files.Copy(oldCopy, InFolder(newFolder, newName))) {
+        Warn(msg::SaveFailed());
+        return false;
+    }
+    if (newName != oldName) {
+        // A working copy of the new name can only be left over from an earlier run.
+        const QString newCopy = WorkingCopyPath(workFolder, newName);
+        if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && files.FileExists(newCopy))
+            files.Remove(newCopy);
+        if (!files.Rename(oldCopy, newCopy)) {
+            Warn(msg::SaveFailed());
+            return false;
+        }
+    }
+    auto& names = m_state.Files;
+    names.CurDataName = DataNameOf(newName);
+    names.CurFolder = newFolder;
+    names.CurFileName = newName;
+    m_state.DataMdbName = newName;
+    m_state.DataFolder = newFolder;
+    try {
+        ReadBasicData(workFolder, 1);
+    } catch (const platform::dao::DaoError&) {
+        // The header stays as it was read when the project was opened.
+    }
+    WriteLastDataFile(m_state, files, DatFolderOf(appPath));
+    dataName = newName;
+    folder = newFolder;
+    return true;
+}
+
+std::optional<platform::forms::ChosenFile> 実行データ管理::AskFileForUnfiledData(const QString& appPath)
+{
+    const QString dataFolder = DatFolderOf(appPath);
+    const auto chosen = AskFileToSaveAs(dataFolder, ChooseNewDataName(m_services.Files, dataFolder) + QStringLiteral(".mdb"));
+    RestoreCurrentDir(appPath);
+    return chosen;
 }
 
 }  // namespace quorvel

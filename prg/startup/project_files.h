@@ -65,6 +65,15 @@ public:
                       QString& projectName, std::int16_t& modified);
     bool SaveData(const QString& appPath, QString& folder, QString& dataName, std::int16_t& modified);
     bool SaveDataAs(const QString& appPath, QString& folder, QString& dataName, std::int16_t& modified);
+    // Save as to a file already chosen: SaveDataAs after its dialog. The chosen file's folder becomes the
+    // project folder; false (after a warning) when the name is refused or the files cannot be written.
+    bool SaveDataAsChosen(const QString& appPath, QString& folder, QString& dataName,
+                          const platform::forms::ChosenFile& chosen);
+    // The save-as dialog for cases typed before any project: in the data folder, proposing the name a new
+    // project would get. Nothing when the user cancelled.
+    std::optional<platform::forms::ChosenFile> AskFileForUnfiledData(const QString& appPath);
+    // A working copy's name ("TR_…") cannot be saved as: the warning, and true.
+    bool RefuseSaveAsName(const platform::forms::ChosenFile& chosen);
     // 6 (Yes: saved, or nothing to save), 7 (No: discarded) or 2 (Cancel, also when saving failed).
     int ConfirmSaveData(const QString& appPath, const std::int16_t& modified, const QString& closingName);
 

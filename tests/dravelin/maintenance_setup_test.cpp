@@ -125,6 +125,55 @@ TEST(MaintenanceSetUp, AWideMasterIsCappedAndScrollsBothWays)
     EXPECT_EQ(narrow.Grid().ScrollBars(), kScrollVertical);
 }
 
+TEST(MaintenanceSetUp, ColumnsFitTheirTextsAndNeverShrinkBelowTheirSetWidths)
+{
+    struct Case {
+        std::int16_t kind;
+        int listRow;  // the class chosen in the list after opening; -1: none
+    };
+    // Every master, and the classified ones after a change of class as well.
+    const Case cases[] = {{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {8, -1},
+                          {7, -1}, {7, 13}, {9, -1}, {9, 3}};
+    for (const Case& c : cases) {
+        MaintenanceFixture f;
+        MasterMaintenanceForm& form = f.Open(c.kind);
+        if (c.listRow >= 0)
+            form.List分類リスト共通->setCurrentRow(c.listRow);
+        const auto columns = MasterDataColumns(c.kind, form.CurrentClass);
+        const std::string label = QStringLiteral("kind %1 class %2").arg(c.kind).arg(form.CurrentClass).toStdString();
+        int total = f.Grid().ColWidth(0);
+        for (int col = 1; col <= columns.size(); ++col) {
+            const int width = f.Grid().ColWidth(col);
+            EXPECT_GE(width, columns.at(col - 1).Width) << label << " column " << col;
+            EXPECT_GE(width, f.Grid().ContentWidth(col)) << label << " column " << col << " cuts its texts";
+            total += width;
+        }
+        EXPECT_EQ(form.GridWidth, std::min(total + 80 + 270, 11625)) << label;
+        EXPECT_EQ(form.GridRight, TwipsLeft(f.Grid()) + TwipsWidth(f.Grid())) << label;
+    }
+}
+
+TEST(MaintenanceSetUp, TheWindowFollowsTheGridWhenTheClassChanges)
+{
+    MaintenanceFixture f;
+    MasterMaintenanceForm& form = f.Open(kind::SteelSections);
+    const int fiveColumns = form.FormWidth();
+    form.List分類リスト共通->setCurrentRow(13);  // class 14: two P columns
+    EXPECT_LT(form.FormWidth(), fiveColumns) << "no blank space beside the narrower grid";
+    EXPECT_GE(form.FormWidth(), 3955 + 2175 + 120) << "the list and picture still fit";
+    form.List分類リスト共通->setCurrentRow(0);
+    EXPECT_EQ(form.FormWidth(), fiveColumns);
+
+    // A text wider than its column widens it, and the window with it.
+    MaintenanceFixture loads;
+    MasterMaintenanceForm& live = loads.Open(kind::LiveLoads);
+    const int before = live.FormWidth();
+    loads.Sql(QStringLiteral("UPDATE 積載荷重M SET 室の種類 = '%1' WHERE No = 1").arg(QString(40, QChar(0x5BA4))));
+    live.Form_Activate();
+    EXPECT_GE(loads.Grid().ColWidth(2), loads.Grid().ContentWidth(2));
+    EXPECT_GT(live.FormWidth(), before);
+}
+
 TEST(MaintenanceSetUp, ClassListShowsTwoDigitNumbersAndNames)
 {
     MaintenanceFixture f;

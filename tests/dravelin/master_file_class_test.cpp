@@ -5,12 +5,15 @@
 
 #include "Dll_Utility/hand_over_file.h"
 #include "Dll_Utility/master_file_manager.h"
+#include "Dll_Utility/server_module.h"
 #include "platform/com/com_error.h"
 #include "platform/dao/dao_error.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTranslator>
 #include <thread>
 
 using namespace dravelin;
@@ -71,6 +74,15 @@ QList<int> recordCounts(const QString& file)
 }
 
 }  // namespace
+
+TEST(MasterFileClass, TheWindowAndBoxesGetTheToolkitsJapaneseTexts)
+{
+    // What every window and box of the component asks for first.
+    EnsureGuiApplication();
+    EnsureGuiApplication();
+    EXPECT_EQ(qApp->findChildren<QTranslator*>(QStringLiteral("qtbase_ja"), Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Name"), QStringLiteral("名前"));
+}
 
 TEST(MasterFileClass, AMissingFileIsCreatedAndFilledOnceFromARelativeFolder)
 {

@@ -2,12 +2,14 @@
 #include "platform/forms/file_filter.h"
 #include "platform/forms/qt_file_dialogs.h"
 #include "platform/forms/qt_printer_dialogs.h"
+#include "platform/forms/qt_translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -16,6 +18,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -71,11 +75,23 @@ void AnswerNextFileDialog(const QString& name)
 
 TEST(FileFilter, DescriptionAndPatternPairsBecomeNameFilters)
 {
-    EXPECT_EQ(NameFiltersFromFilter(kDataFilter), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb) (*.mdb)")});
+    EXPECT_EQ(NameFiltersFromFilter(kDataFilter), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)")});
+    EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ|*.mdb|")), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)")});
     EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("画像|*.png;*.bmp|すべて|*.*")),
               (QStringList{QStringLiteral("画像 (*.png *.bmp)"), QStringLiteral("すべて (*.*)")}));
     EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("名前だけ")), QStringList{QStringLiteral("名前だけ (*)")});
     EXPECT_TRUE(NameFiltersFromFilter({}).isEmpty());
+}
+
+TEST(QtFileDialogs, ToolkitTextsAreJapaneseOnceInstalled)
+{
+    ASSERT_TRUE(InstallJapaneseToolkitTexts(*qApp)) << "qtbase_ja.qm is missing: scripts/ensure-packages.sh installs it";
+    ASSERT_TRUE(InstallJapaneseToolkitTexts(*qApp));
+    EXPECT_EQ(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size(), 1) << "installed once";
+    // The file list's column heads and the dialog's own messages.
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Name"), QStringLiteral("名前"));
+    EXPECT_NE(QCoreApplication::translate("QFileSystemModel", "Date Modified"), QStringLiteral("Date Modified"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 TEST(QtFileDialogs, RequestsSetUpTheDialog)
@@ -85,8 +101,14 @@ TEST(QtFileDialogs, RequestsSetUpTheDialog)
     EXPECT_EQ(open.windowTitle(), QStringLiteral("データファイルを開く"));
     EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(open.nameFilters(), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb) (*.mdb)")});
+    EXPECT_EQ(open.nameFilters(), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)")});
     EXPECT_EQ(open.directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    // Sizes, types and dates are shown whole; the name takes the rest of the list.
+    auto* list = open.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->header()->sectionResizeMode(0), QHeaderView::Stretch);
+    for (int column = 1; column < list->header()->count(); ++column)
+        EXPECT_EQ(list->header()->sectionResizeMode(column), QHeaderView::ResizeToContents) << column;
 
     QFileDialog save;
     // The save-as flags of the program carry "must exist" too; a new name must still be possible.

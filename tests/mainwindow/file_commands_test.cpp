@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 using namespace testsupport;
@@ -71,6 +73,17 @@ TEST_F(MainWindowTest, NewProjectCancelledAtTheSavePromptKeepsTheProjectAndSaysS
     EXPECT_EQ(state.DataName, name);
     EXPECT_EQ(state.CaseCount, 1);
     EXPECT_EQ(window->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("A"));
+}
+
+TEST_F(MainWindowTest, OpenBeforeAnyProjectShowsTheDataFolder)
+{
+    Start();
+    ASSERT_TRUE(state.DataFolder.isEmpty());
+    dialogs.PlanOpen(std::nullopt);
+    window->menu開く->trigger();
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_EQ(dialogs.Shown[0].request.InitDir, tree.Data);
+    EXPECT_TRUE(state.DataName.isEmpty());
 }
 
 TEST_F(MainWindowTest, CasesTypedBeforeAnyProjectGoIntoTheNewProject)
@@ -222,19 +235,68 @@ TEST_F(MainWindowTest, FirstActivationReopensTheLastProjectOnlyOnce)
     EXPECT_EQ(window->Panel->TextNo->text(), QStringLiteral(" 2"));
 }
 
-TEST_F(MainWindowTest, ExitWithCasesTypedButNoProjectAsksBeforeDroppingThem)
-{
-    Start();
-    CommitCases({QStringLiteral("A")});
-    boxes.Plan(vbCancel);
-    EXPECT_EQ(window->menuQuorvel終了_Click(), vbCancel);
-    EXPECT_EQ(boxes.Shown.last().Title, QStringLiteral("確認"));
-    EXPECT_FALSE(window->IsUnloaded());
+// Exit with cases typed before any project: the save question, and on Yes the save-as dialog in the data
+// folder; a name given there files the cases in a new project of that name and ends the program.
+struct UnfiledExitCase {
+    const char* name;
+    int answer;                   // at the save question
+    std::optional<QString> file;  // chosen in the dialog (Yes only); nothing: cancelled
+    int result;
+    QStringList dataFiles;  // the data folder afterwards
+};
 
-    boxes.Plan(vbOK);
-    EXPECT_EQ(window->menuQuorvel終了_Click(), vbYes);
-    EXPECT_TRUE(window->IsUnloaded());
+class UnfiledExitTest : public MainWindowTest, public ::testing::WithParamInterface<UnfiledExitCase> {};
+
+TEST_P(UnfiledExitTest, SavesTheCasesAsAProjectDiscardsThemOrStays)
+{
+    const UnfiledExitCase& c = GetParam();
+    Start();
+    CommitCases({QStringLiteral("A"), QStringLiteral("B")});
+
+    boxes.Plan(c.answer);
+    if (c.answer == vbYes)
+        dialogs.PlanSave(c.file ? std::optional<QString>(tree.Data + QLatin1Char('/') + *c.file) : std::nullopt);
+    if (c.file && c.file->startsWith(QStringLiteral("TR_")))
+        boxes.Plan(vbOK);
+    EXPECT_EQ(window->menuQuorvel終了_Click(), c.result);
+
+    ASSERT_GE(boxes.Shown.size(), 1);
+    EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("確認"));
+    EXPECT_EQ(boxes.Shown[0].Text,
+              QStringLiteral("現在のデータは更新されています。\r\nプログラムを終了する前に現在のデータを記録しますか。"));
+    EXPECT_EQ(boxes.Shown[0].Buttons, vbYesNoCancel | vbInformation);
+    if (c.answer == vbYes) {
+        ASSERT_EQ(dialogs.Shown.size(), 1);
+        EXPECT_EQ(dialogs.Shown[0].kind, FakeFileDialogs::Kind::Save);
+        EXPECT_EQ(dialogs.Shown[0].request.DialogTitle, QStringLiteral("名前を付けて保存"));
+        EXPECT_EQ(dialogs.Shown[0].request.InitDir, tree.Data);
+        EXPECT_EQ(dialogs.Shown[0].request.FileName, QStringLiteral("新しいデータ.mdb"));
+    }
+    EXPECT_EQ(window->IsUnloaded(), c.result != vbCancel);
+    EXPECT_EQ(QDir(tree.Data).entryList(QDir::Files, QDir::Name), c.dataFiles);
+    EXPECT_TRUE(QDir(tree.Work).entryList({QStringLiteral("TR_*")}, QDir::Files).isEmpty()) << "no working copy left";
+    if (c.result == vbCancel) {
+        // Nothing lost: the cases are still there, still to be saved, and no project was made.
+        EXPECT_EQ(state.CaseCount, 2);
+        EXPECT_EQ(window->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("B"));
+        EXPECT_EQ(state.DataChanged, -1);
+        EXPECT_TRUE(state.DataName.isEmpty());
+    }
+    if (c.result == vbYes) {
+        EXPECT_EQ(StoredCases(tree.Data + QStringLiteral("/現場A.mdb")), QStringList({"1:1:A", "2:2:B"}));
+        EXPECT_EQ(state.DataName, QStringLiteral("現場A.mdb"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    NoProjectYet, UnfiledExitTest,
+    ::testing::Values(
+        UnfiledExitCase{"CancelAtTheQuestion", vbCancel, {}, vbCancel, {}},
+        UnfiledExitCase{"NoDiscards", vbNo, {}, vbNo, {}},
+        UnfiledExitCase{"YesThenCancelInTheDialog", vbYes, std::nullopt, vbCancel, {}},
+        UnfiledExitCase{"YesAndANameFilesThem", vbYes, QStringLiteral("現場A.mdb"), vbYes, {"Lad.dat", "現場A.mdb"}},
+        UnfiledExitCase{"YesAndAWorkingCopyNameIsRefused", vbYes, QStringLiteral("TR_A.mdb"), vbCancel, {}}),
+    [](const ::testing::TestParamInfo<UnfiledExitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ACommandThatFailsIsReportedAndTheWindowGoesOn)
 {

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -93,6 +95,35 @@ TEST(QtMessageBoxes, AnUntitledBoxShowsTheProgramsTitleAndAnEmptyTitleStaysEmpty
 
     Answer(vbOKOnly | vbCritical, "OK", &title, nullptr, platform::forms::kEmptyTitle);
     EXPECT_EQ(title, " ");  // a bare blank: an empty title bar would get the application's name
+}
+
+TEST(QtMessageBoxes, TextLinesAreTheMessagesLinesAndFitTheBox)
+{
+    // Long lines of Japanese, which the toolkit would wrap inside words, and a short one.
+    const QString text = QStringLiteral(
+        "弊社プログラムを実行するのに必要なマスターファイル群が格納されているホルダが見つかりません。\r\n"
+        "インストールが正しく行われている可能性があり、プログラムを正常に実行できません。\r\n"
+        "実行を中止します。");
+    const QStringList lines = QString(text).split(QStringLiteral("\r\n"));
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->wordWrap()) << "only the text's own line breaks";
+        EXPECT_EQ(label->text().split(QLatin1Char('\n')), lines);
+        const QFontMetrics metrics(label->font());
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+            EXPECT_LE(label->geometry().right(), box->rect().right()) << "the label lies inside the box";
+        }
+        EXPECT_GE(label->height(), metrics.lineSpacing() * lines.size()) << "every line shows";
+        inspected = true;
+        box->buttons().front()->click();
+    });
+    QtMessageBoxes().MsgBox(text, vbOKOnly | vbExclamation, QStringLiteral("警告"));
+    EXPECT_TRUE(inspected);
 }
 
 TEST(FontSubstitutions, TheReportFontsMapToTheIpaFaces)

@@ -104,6 +104,7 @@ TEST_F(WriterPrintTest, PowerOfTenRaisesTheExponent)
     };
     for (const Case& c : cases) {
         surface->Texts.clear();
+        writer.ForgetPlacedTexts();  // each case on a page of its own
         writer.CurX = 20.0f;
         writer.CurY = 50.0f;
         writer.PrintPowerOfTen("Mu = ", c.value, c.format, 0);
