@@ -21,18 +21,19 @@ QMessageBox::Icon iconOf(int buttons)
     }
 }
 
-struct ButtonSpec {
+// A button the box offers: the answer it gives, its role and its text.
+struct AnswerButton {
     int answer;
     QMessageBox::ButtonRole role;
     const char* text;
 };
 
-QList<ButtonSpec> buttonsOf(int buttons)
+QList<AnswerButton> answerButtonsOf(int buttons)
 {
-    const ButtonSpec ok{vbOK, QMessageBox::AcceptRole, "OK"};
-    const ButtonSpec cancel{vbCancel, QMessageBox::RejectRole, "キャンセル"};
-    const ButtonSpec yes{vbYes, QMessageBox::YesRole, "はい(&Y)"};
-    const ButtonSpec no{vbNo, QMessageBox::NoRole, "いいえ(&N)"};
+    const AnswerButton ok{vbOK, QMessageBox::AcceptRole, "OK"};
+    const AnswerButton cancel{vbCancel, QMessageBox::RejectRole, "キャンセル"};
+    const AnswerButton yes{vbYes, QMessageBox::YesRole, "はい(&Y)"};
+    const AnswerButton no{vbNo, QMessageBox::NoRole, "いいえ(&N)"};
     switch (buttons & kButtonMask) {
     case vbOKCancel: return {ok, cancel};
     case vbYesNoCancel: return {yes, no, cancel};
@@ -79,14 +80,14 @@ int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& titl
     box.setTextFormat(Qt::PlainText);
     box.setIcon(iconOf(buttons));
 
-    const QList<ButtonSpec> specs = buttonsOf(buttons);
+    const QList<AnswerButton> offered = answerButtonsOf(buttons);
     QList<QPair<QAbstractButton*, int>> answers;
-    for (const ButtonSpec& button : specs)
+    for (const AnswerButton& button : offered)
         answers.append({box.addButton(QString::fromUtf8(button.text), button.role), button.answer});
     box.setDefaultButton(static_cast<QPushButton*>(answers.first().first));
     // The close box answers as the Cancel button does; a box without Cancel cannot be closed unanswered.
     for (const auto& [button, answer] : answers) {
-        if (answer == vbCancel || specs.size() == 1)
+        if (answer == vbCancel || offered.size() == 1)
             box.setEscapeButton(button);
     }
 
@@ -95,7 +96,7 @@ int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& titl
         if (box.clickedButton() == button)
             return answer;
     }
-    return specs.size() == 1 ? specs.first().answer : vbCancel;
+    return offered.size() == 1 ? offered.first().answer : vbCancel;
 }
 
 void QtMessageBoxes::Beep()

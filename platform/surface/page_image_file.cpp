@@ -1,5 +1,7 @@
 #include "platform/surface/page_image_file.h"
 
+#include "platform/files/file_ops.h"
+#include "platform/files/paths.h"
 #include "platform/surface/report_surface.h"
 
 #include <QFile>
@@ -165,6 +167,12 @@ void WritePageImage(const QImage& image, const QString& path, BandWork work)
         QFile::remove(partial);
         throw SurfaceError(errPathFileAccess, "cannot write the page image " + path.toStdString());
     }
+}
+
+void DeletePageImages(platform::files::FileOps& files, const QString& folder)
+{
+    for (const QString& name : files.List(folder, QStringLiteral("*.pct")))
+        files.Remove(folder + QLatin1Char('/') + platform::files::FileNameOf(name));
 }
 
 }  // namespace platform::surface

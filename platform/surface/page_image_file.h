@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+namespace platform::files { class FileOps; }
+
 namespace platform::surface {
 
 // Where the bands of one image are deflated: side by side on the thread pool (one page as fast as
@@ -22,5 +24,8 @@ QByteArray EncodePagePng(const QImage& image, BandWork work = BandWork::OnThread
 // file whole. Page images are made again on every run, so the data is not forced to disk first.
 // Throws SurfaceError (errPathFileAccess) when the file cannot be written.
 void WritePageImage(const QImage& image, const QString& path, BandWork work = BandWork::OnThreadPool);
+
+// Deletes every page image ("<page>.pct") of the folder; one that cannot be deleted stays, unreported.
+void DeletePageImages(platform::files::FileOps& files, const QString& folder);
 
 }  // namespace platform::surface

@@ -58,13 +58,13 @@ void ResolveBoltCircle(CaseWorkingSet& ws)
     if (n % 2 == 0) {
         m = static_cast<std::int16_t>((n + 2) / 2);
         for (int k = 1; k <= m / 2; ++k)
-            s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(k * theta)));
+            s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(static_cast<float>(k) * theta)));
     } else {
         m = static_cast<std::int16_t>((n - 1) / 2);
         const float phi0 =
             static_cast<float>((((m + 1) * 360.0 / n) - 180.0) / 2.0 * (kPi / 180.0));
         for (int k = 1; k <= m / 2; ++k)
-            s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(k * theta - phi0)));
+            s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(static_cast<float>(k) * theta - phi0)));
     }
     if (m % 2 != 0)
         s += rb;

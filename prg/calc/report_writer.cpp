@@ -2,6 +2,8 @@
 
 #include "prg/calc/ignoring_errors.h"
 
+#include "platform/files/file_ops.h"
+#include "platform/surface/page_image_file.h"
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
 #include "platform/text/val.h"
@@ -292,9 +294,8 @@ void ReportWriter::SavePageImage()
 
 void ReportWriter::DeletePageImages()
 {
-    QDir folder(WorkFolder());
-    for (const QString& name : folder.entryList({QStringLiteral("*.pct")}, QDir::Files))
-        folder.remove(name);
+    platform::files::DiskFileOps files;
+    platform::surface::DeletePageImages(files, WorkFolder());
 }
 
 void ReportWriter::PrintCoverPage()

@@ -20,8 +20,6 @@ namespace {
 namespace forms = platform::forms;
 namespace msg = main_messages;
 
-const QString kWorkingCopyPrefix = QStringLiteral("TR_");
-
 }  // namespace
 
 // ---- the case grid and the working copy
@@ -112,7 +110,7 @@ void MainWindow::menu新規データの作成_Click()
             ClearCases();
         ResetInputFields();
         s.DataChanged = keepTypedCases ? -1 : 0;
-        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        s.DataFileName = WorkingCopyName(s.DataName);
         Panel->RefreshHeader();
         boxes.MsgBox(msg::NewDataCreated(), forms::vbOKOnly | forms::vbInformation);
     } else {
@@ -160,7 +158,7 @@ void MainWindow::OpenCommand()
     } always{*this};
 
     if (m_projectFiles.OpenDataFile(s.AppPath, s.DataName, s.DataNameNoExt, s.ProjectName, s.DataChanged, mode)) {
-        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        s.DataFileName = WorkingCopyName(s.DataName);
         mターゲットテーブル名 = CaseTableName;
         try {
             LoadCaseTable();
@@ -201,7 +199,7 @@ void MainWindow::menu名前を付けて保存_Click()
         return;
     ProgramState& s = m_state;
     if (m_projectFiles.SaveDataAs(s.AppPath, s.DataFolder, s.DataName, s.DataChanged)) {
-        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        s.DataFileName = WorkingCopyName(s.DataName);
         s.DataChanged = 0;
     }
     Panel->RefreshHeader();

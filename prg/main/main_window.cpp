@@ -8,6 +8,7 @@
 #include "platform/forms/status_bar_panels.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/up_down.h"
+#include "platform/surface/page_image_file.h"
 #include "platform/text/number_text.h"
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
@@ -130,7 +131,7 @@ void MainWindow::Form_Activate()
         Panel->Textdcy->setText(QStringLiteral("0"));
 
         m_state.GridControl = m_gridView.get();
-        m_state.DataFileName = QStringLiteral("TR_") + m_state.DataName;
+        m_state.DataFileName = WorkingCopyName(m_state.DataName);
         mターゲットテーブル名 = CaseTableName;
         SetupCaseGrid();
         SetupPending = 0;
@@ -224,10 +225,8 @@ QString MainWindow::WorkingCopyPath() const
 
 void MainWindow::DeletePageImages()
 {
-    auto& files = m_services.Project.Files;
-    const QString work = platform::files::InProgramFolder(m_state.AppPath, platform::files::kWorkFolder);
-    for (const QString& name : files.List(work, QStringLiteral("*.pct")))
-        files.Remove(work + QLatin1Char('/') + platform::files::FileNameOf(name));
+    platform::surface::DeletePageImages(m_services.Project.Files,
+                                        platform::files::InProgramFolder(m_state.AppPath, platform::files::kWorkFolder));
 }
 
 }  // namespace quorvel

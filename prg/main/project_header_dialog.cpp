@@ -243,12 +243,7 @@ void ProjectHeaderDialog::btn実行_Click()
                                 main_messages::kWarningTitle);
         return;
     }
-    m_state.ProjectName = header.工事名;
-    m_state.DesignerName = header.設計者;
-    m_state.CreatedDate = header.作成日;
-    m_state.UpdatedDate = header.更新日;
-    m_state.MemoText = header.メモ;
-    m_state.CollapseOutput = header.崩壊時印刷;
+    CopyHeaderToState(header, m_state);
     m_state.DataChanged = -1;
     accept();
 }

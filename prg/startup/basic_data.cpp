@@ -39,12 +39,7 @@ bool 実行データ管理::ReadBasicData(const QString& workFolder, int /*mode:
 void 実行データ管理::SetHeader(const ProjectHeader& header)
 {
     Header = header;
-    m_state.ProjectName = header.工事名;
-    m_state.DesignerName = header.設計者;
-    m_state.CreatedDate = header.作成日;
-    m_state.UpdatedDate = header.更新日;
-    m_state.MemoText = header.メモ;
-    m_state.CollapseOutput = header.崩壊時印刷;
+    CopyHeaderToState(header, m_state);
 }
 
 }  // namespace quorvel

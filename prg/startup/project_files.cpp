@@ -17,7 +17,6 @@ namespace msg = project_file_messages;
 
 namespace {
 
-const QString kWorkingCopyPrefix = QStringLiteral("TR_");
 const QString kBackupPrefix = QStringLiteral("BK_");
 
 QString InFolder(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
@@ -40,7 +39,7 @@ QString FolderOf(const platform::forms::ChosenFile& chosen)
 
 QString 実行データ管理::WorkingCopyPath(const QString& workFolder, const QString& fileName) const
 {
-    return InFolder(workFolder, kWorkingCopyPrefix + fileName);
+    return InFolder(workFolder, WorkingCopyName(fileName));
 }
 
 void 実行データ管理::Warn(const QString& text)

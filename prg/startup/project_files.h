@@ -30,6 +30,10 @@ namespace platform::forms { class MessageBoxes; class FileDialogs; struct Chosen
 
 namespace quorvel {
 
+// A project is edited as its working copy in the work folder: this prefix + the project's file name.
+inline const QString kWorkingCopyPrefix = QStringLiteral("TR_");
+inline QString WorkingCopyName(const QString& dataName) { return kWorkingCopyPrefix + dataName; }
+
 struct ProjectFileServices {
     platform::forms::MessageBoxes& Boxes;
     platform::files::FileOps& Files;

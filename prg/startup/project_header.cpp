@@ -1,6 +1,7 @@
 #include "prg/startup/project_header.h"
 
 #include "platform/dao/recordset.h"
+#include "prg/state/program_state.h"
 
 namespace quorvel {
 
@@ -44,6 +45,16 @@ QString NormalizeDateYear(const QDate& d, const QString& shortDateForm)
 QDate DateOfText(const QString& text, const QString& shortDateForm)
 {
     return QDate::fromString(text, FourDigitYearForm(shortDateForm));
+}
+
+void CopyHeaderToState(const ProjectHeader& header, ProgramState& state)
+{
+    state.ProjectName = header.工事名;
+    state.DesignerName = header.設計者;
+    state.CreatedDate = header.作成日;
+    state.UpdatedDate = header.更新日;
+    state.MemoText = header.メモ;
+    state.CollapseOutput = header.崩壊時印刷;
 }
 
 void SetHeaderFields(platform::dao::Recordset& rs, const ProjectHeader& header)

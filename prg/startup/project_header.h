@@ -10,6 +10,8 @@ namespace platform::dao { class Recordset; }
 
 namespace quorvel {
 
+struct ProgramState;
+
 inline const QString kHeaderTable = QStringLiteral("基本データ");
 
 // The system's short date form. Dates are stored as ISO text; this form only decides how a date
@@ -37,6 +39,9 @@ QString NormalizeDateYear(const QDate& d, const QString& shortDateForm = kShortD
 
 // The date that NormalizeDateYear's text stands for.
 QDate DateOfText(const QString& text, const QString& shortDateForm = kShortDateForm);
+
+// Copies the header into the program-wide header variables (project name, designer, dates, memo, option).
+void CopyHeaderToState(const ProjectHeader& header, ProgramState& state);
 
 // Stores the six header fields into the record being added or edited; the caller updates it.
 void SetHeaderFields(platform::dao::Recordset& rs, const ProjectHeader& header);

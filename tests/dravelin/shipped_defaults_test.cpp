@@ -230,7 +230,7 @@ TEST(ShippedDefaults, EachDeadLoadCarriesTheUnitItsRemarkDescribes)
     // unmarked and its remark does not ask for a thickness.
     const platform::files::DiskFileOps files;
     DefaultTextInput in(files, kShipped + kDeadLoadFile);
-    const int lines = shippedLines(kDeadLoadFile).size();
+    const qsizetype lines = shippedLines(kDeadLoadFile).size();
     QMap<int, int> lastNo;
     int records = 0;
     while (!in.AtEnd()) {

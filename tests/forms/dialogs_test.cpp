@@ -201,8 +201,9 @@ TEST(PrinterDialogs, ThePrintDialogHandsPagesCopiesAndPageSetToTheRun)
             auto* pageTab = properties->findChild<QWidget*>(QStringLiteral("tabPage"));
             ASSERT_TRUE(tabs && pageTab);
             EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(pageTab)));
-            if (const auto* banners = properties->findChild<QWidget*>(QStringLiteral("bannerPagesGroupBox")))
+            if (const auto* banners = properties->findChild<QWidget*>(QStringLiteral("bannerPagesGroupBox"))) {
                 EXPECT_TRUE(banners->isHidden());
+            }
             properties->reject();
         });
         if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("properties")))

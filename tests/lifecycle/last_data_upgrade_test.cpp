@@ -128,7 +128,7 @@ TEST_P(LastDataUpgradeLad, LeavesOtherFilesAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(LastDataFiles, LastDataUpgradeLad, testing::ValuesIn(kLadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace lifecycle_test

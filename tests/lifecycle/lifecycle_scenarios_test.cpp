@@ -394,7 +394,7 @@ TEST_P(LifeCycle, Scenario)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifeCycle, testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace lifecycle_test

@@ -113,7 +113,7 @@ TEST_P(NewProjectDatabaseFailure, LeavesNoFileBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, NewProjectDatabaseFailure, testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace lifecycle_test

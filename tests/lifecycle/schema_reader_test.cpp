@@ -83,7 +83,7 @@ TEST_P(SchemaReaderTable, ResultTablesAndMessages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, SchemaReaderTable, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SchemaCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SchemaCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(SchemaReader, FinalEndStopsReadingAndSetsFinished)
 {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutputCase{"Simple", false, true, {QStringLiteral("Form表示")}, 1},
                       OutputCase{"Design", true, true, {QStringLiteral("formせん断検討"), QStringLiteral("Form表示")}, 2},
                       OutputCase{"DesignCancelled", true, false, {QStringLiteral("formせん断検討")}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MainWindowTest, CollapseOptionWritesTheHeaderRecordAndMarksTheProjectModified)
 {

@@ -309,7 +309,8 @@ TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
     // go to the next page together with Mp (policies 1 and 2) or ND (policy 3), and no text reaches
     // the footer.
     const float bottom = state.Page.FrameBottom - 2.0f;
-    for (const std::int16_t policy : {1, 3}) {
+    const std::int16_t policies[] = {1, 3};
+    for (const std::int16_t policy : policies) {
         SCOPED_TRACE(policy);
         CollapseInputs in = HColumn();
         in.Policy = policy;

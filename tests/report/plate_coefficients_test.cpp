@@ -106,7 +106,8 @@ TEST(PlateCoefficients, PlateNotLargerThanTheColumnHasNoCoefficient)
 TEST(PlateCoefficients, RoundColumnAndUnknownPatternsSetNothing)
 {
     const PlateCoefficientTables t = BuildPlateCoefficientTables();
-    for (std::int16_t ptn : {0, 10, 12}) {
+    const std::int16_t patterns[] = {0, 10, 12};
+    for (std::int16_t ptn : patterns) {
         SCOPED_TRACE(ptn);
         const PlatePanelCoefficient got = SelectPlatePanelCoefficient(t, ptn, 300, 300, 600, 600, 0);
         EXPECT_FALSE(got.Set);

@@ -77,7 +77,8 @@ TEST(RibPlateCheck, TributaryLengthsByPattern)
 
 TEST(RibPlateCheck, NoRibSectionWithoutRibsOrForPatternsWithoutThem)
 {
-    for (std::int16_t pattern : {2, 5, 10, 11, 0, 12}) {
+    const std::int16_t patterns[] = {2, 5, 10, 11, 0, 12};
+    for (std::int16_t pattern : patterns) {
         SCOPED_TRACE(pattern);
         EXPECT_FALSE(ComputeRibPlateCheck(Ribbed(pattern), 0, 10).Checked);
     }

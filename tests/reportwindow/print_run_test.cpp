@@ -73,8 +73,9 @@ TEST_P(PrintRunTest, SendsTheChosenPagesAsOnePageJobs)
         ExpectOnePageJob(job);
         const QString number = job.Footer();
         EXPECT_EQ(job.Title, number.isEmpty() ? QStringLiteral("本社ビル柱脚") : QStringLiteral("本社ビル柱脚 - ") + number);
-        if (number.isEmpty())
+        if (number.isEmpty()) {
             EXPECT_TRUE(job.Texts.contains(QStringLiteral("Quorvel")));  // the cover
+        }
     }
     EXPECT_EQ(state.Page.PrintMode, 0);
     EXPECT_TRUE(ShowsPage(1));
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"UnnumberedCoverOutsideARange", 3, Range(1, 2), 1, 0, 1, {"1", "2"}},
         RunCase{"UnnumberedCoverOutsideAPageSet", 3, Copies(1, false, PageSet::Odd), 1, 0, 1, {"1", "3"}},
         RunCase{"NumberedCoverInARange", 3, Range(1, 2), 1, 1, 1, {"1", "2"}}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RunCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ReportWindowTest, ARefusedJobIsNamedAfterTheOtherPagesWentOut)
 {

@@ -25,20 +25,20 @@ TEST_F(ReportWindowsTest, TheDesignResultOutputShowsPage1WithTheSlidersAndTheNgL
     boxes.Plan(platform::forms::vbOK);  // the zero-load question of the third case
     bool shown = false;
     modalScript = [&](QDialog& d) {
-        auto* report = dynamic_cast<Form表示*>(&d);
-        ASSERT_NE(report, nullptr);
+        auto* reportWindow = dynamic_cast<Form表示*>(&d);
+        ASSERT_NE(reportWindow, nullptr);
         QCoreApplication::processEvents();  // the first activation runs once the window is on screen
         shown = true;
-        EXPECT_FLOAT_EQ(report->Controls().Window.Width, 12000.0f);
-        EXPECT_FLOAT_EQ(report->Controls().Window.Height, 10500.0f);
-        EXPECT_EQ(report->windowTitle(), QStringLiteral("詳細出力（崩壊メカニズム時の出力をしない）"));
+        EXPECT_FLOAT_EQ(reportWindow->Controls().Window.Width, 12000.0f);
+        EXPECT_FLOAT_EQ(reportWindow->Controls().Window.Height, 10500.0f);
+        EXPECT_EQ(reportWindow->windowTitle(), QStringLiteral("詳細出力（崩壊メカニズム時の出力をしない）"));
         const int pages = windows.Writer.PageCount;
         EXPECT_GE(pages, 3);
-        EXPECT_EQ(report->Label1->text(), QStringLiteral("Page：1/%1").arg(pages));
-        EXPECT_EQ(report->Label2->text(), QStringLiteral("Data：1/3"));
-        EXPECT_TRUE(report->Controls().CmbNG.Visible);
+        EXPECT_EQ(reportWindow->Label1->text(), QStringLiteral("Page：1/%1").arg(pages));
+        EXPECT_EQ(reportWindow->Label2->text(), QStringLiteral("Data：1/3"));
+        EXPECT_TRUE(reportWindow->Controls().CmbNG.Visible);
         // Case 2 is pulled: its first page is in the NG list.
-        EXPECT_TRUE(report->NgList().Items().contains(QString::number(windows.Writer.CasePageIndex[2])));
+        EXPECT_TRUE(reportWindow->NgList().Items().contains(QString::number(windows.Writer.CasePageIndex[2])));
         EXPECT_NEAR(windows.Options.ReportZoom, 1.0f, 1e-6f);
     };
     windows.ShowReport(&owner);

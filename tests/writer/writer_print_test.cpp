@@ -43,8 +43,9 @@ TEST_F(WriterPrintTest, RunWithSuperscriptStaysOnTheLineAfterTheRaisedSmallerTex
     writer.PrintRun("σ = 120 (N/mm", "2", 0);
 
     ASSERT_EQ(surface->Texts.size(), 2u);
-    const auto& base = surface->Texts[0];
-    const auto& sup = surface->Texts[1];
+    // Copies: the run below adds texts, and the recorded list may move.
+    const auto base = surface->Texts[0];
+    const auto sup = surface->Texts[1];
     EXPECT_FLOAT_EQ(base.FontSize, 9.0f);
     EXPECT_EQ(sup.Text, "2");
     EXPECT_FLOAT_EQ(sup.FontSize, 0.8f * 9.0f);

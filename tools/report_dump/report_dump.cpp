@@ -16,6 +16,7 @@
 #include "prg/calc/case_table_grid.h"
 #include "prg/calc/stiffness_list.h"
 #include "prg/startup/anchor_bolt_master.h"
+#include "prg/startup/project_files.h"
 #include "tools/report_dump/text_dump.h"
 
 namespace quorvel::tools {
@@ -115,7 +116,7 @@ DumpResult RunReportDump(const DumpOptions& options)
     ProgramState state;
     state.AppPath = root.filePath(QStringLiteral("prg"));
     state.DataName = project.fileName();
-    state.DataFileName = QStringLiteral("TR_") + state.DataName;
+    state.DataFileName = WorkingCopyName(state.DataName);
     const QString workingCopy = root.filePath(QStringLiteral("tmp/") + state.DataFileName);
     if (!QFile::copy(project.absoluteFilePath(), workingCopy))
         throw Failure(QStringLiteral("cannot copy the project to ") + workingCopy);

@@ -64,7 +64,7 @@ void DrawCase(ReportWriter& w, surface::ReportSurface& out, const ReportOptions&
         w.NewLineSpaced();
         spacedLineAt(w.LeftMargin + w.ReportTab3, QStringLiteral("%1) 検討項目 %1").arg(k + 1));
         // Case 2's eighth item fails; every other item passes.
-        const float sigma = (caseNo == 2 && k == 8) ? 125.0f : 30.0f + 4.0f * k;
+        const float sigma = (caseNo == 2 && k == 8) ? 125.0f : 30.0f + 4.0f * static_cast<float>(k);
         const bool passed = sigma / 100.0f < 1.0f;
         spacedLineAt(w.LeftMargin + w.ReportTab4,
                      QStringLiteral("σ/f = ") + platform::text::Format(sigma, QStringLiteral("##0.0")) + QStringLiteral(" / 100"));
