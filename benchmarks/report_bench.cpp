@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <algorithm>
 
+#include "benchmarks/preview_pages.h"
 #include "benchmarks/report_rig.h"
 #include "platform/surface/page_canvas.h"
 #include "platform/surface/printer_surface.h"
@@ -15,16 +17,29 @@ namespace {
 namespace surface = platform::surface;
 
 // Arg: zoom in per cent (the font sizes and the canvas follow it, as at a zoom change in the window).
+// Each iteration is one preview as the report window makes it, every page image written; the same pages
+// are then written on every core with no calculation (not timed), and "ratio" is the preview's time over
+// that limit's. "peak_MB": the most memory the preview took above what was resident before it.
 void BM_FullReportPreview(benchmark::State& bm)
 {
-    const float pct = static_cast<float>(bm.range(0));
     ReportRig rig;
-    surface::PageCanvas canvas(PreviewCanvasSize(rig.state.Page, pct), 96.0);
-    rig.options.ReportZoom = pct / 100.0f;
-    rig.writer.objOutput = &canvas;
-    for (auto _ : bm)
-        rig.report.MakeCalcReport();
+    PreviewPages preview(rig, static_cast<float>(bm.range(0)));
+    double previewSeconds = 0.0;
+    double limitSeconds = 0.0;
+    double peak = 0.0;
+    for (auto _ : bm) {
+        const long long before = ResidentBytes();
+        ResetPeakMemory();
+        previewSeconds += preview.Run([&] { rig.report.MakeCalcReport(); });
+        peak = std::max(peak, static_cast<double>(PeakResidentBytes() - before) / (1024.0 * 1024.0));
+        bm.PauseTiming();
+        limitSeconds += preview.WriteAllCores();
+        bm.ResumeTiming();
+    }
     bm.counters["pages"] = rig.writer.PageCount;
+    bm.counters["limit_ms"] = limitSeconds * 1000.0 / static_cast<double>(bm.iterations());
+    bm.counters["ratio"] = previewSeconds / limitSeconds;
+    bm.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_FullReportPreview)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -52,10 +67,9 @@ void BM_StiffnessListPreview(benchmark::State& bm)
 {
     ReportRig rig;
     rig.state.OutputKind = 1;
-    surface::PageCanvas canvas(PreviewCanvasSize(rig.state.Page, 100.0f), 96.0);
-    rig.writer.objOutput = &canvas;
+    PreviewPages preview(rig, 100.0f);
     for (auto _ : bm)
-        ReportRotationalStiffnessList(rig.writer, rig.state, rig.options);
+        preview.Run([&] { ReportRotationalStiffnessList(rig.writer, rig.state, rig.options); });
     bm.counters["pages"] = rig.writer.PageCount;
 }
 BENCHMARK(BM_StiffnessListPreview)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,8 @@
 #include "prg/report/preview_widgets.h"
 #include "prg/report/report_window.h"
 
+#include <memory>
+
 namespace quorvel::bench {
 namespace {
 
@@ -34,6 +36,7 @@ struct WindowRig {
         rig.state.OutputKind = 2;
         window.show();
         QApplication::processEvents();
+        window.WaitForPageImages();
     }
     ~WindowRig() { window.hide(); }
 
@@ -57,13 +60,43 @@ QAction* ZoomMenu(Form表示& window, int pct)
     }
 }
 
-// Arg: the zoom chosen from the menu, in per cent.
+// From the output command to page 1 painted: the old page images deleted, the report window loaded and
+// shown, its first activation run and its page canvas painted. Closing the window is not timed.
+void BM_FirstPageVisible(benchmark::State& bm)
+{
+    ReportRig rig;
+    rig.state.OutputKind = 2;
+    CalcReportProcedures procedures{rig.report, rig.writer, rig.state, rig.options};
+    NoPrinter printers;
+    platform::files::DiskFileOps files;
+    platform::surface::QtPrintJobs jobs;
+    for (auto _ : bm) {
+        rig.writer.DeletePageImages();
+        auto window = std::make_unique<Form表示>(rig.state, rig.writer, rig.options, procedures,
+                                                 ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0},
+                                                 QSize(12000, 11000));
+        window->show();
+        while (window->ReadyFlag == 0)
+            QApplication::processEvents();
+        window->Pict->repaint();
+        bm.PauseTiming();
+        window.reset();
+        bm.ResumeTiming();
+    }
+    bm.counters["pages"] = rig.writer.PageCount;
+}
+BENCHMARK(BM_FirstPageVisible)->Unit(benchmark::kMillisecond);
+
+// Arg: the zoom chosen from the menu, in per cent. Until the new page 1 is painted; the other pages are
+// written in the background meanwhile, and the next iteration stops that work first, as the menu does.
 void BM_WindowZoomChange(benchmark::State& bm)
 {
     WindowRig w;
     QAction* menu = ZoomMenu(w.window, static_cast<int>(bm.range(0)));
-    for (auto _ : bm)
+    for (auto _ : bm) {
         menu->trigger();
+        w.window.Pict->repaint();
+    }
     bm.counters["pages"] = w.rig.writer.PageCount;
 }
 BENCHMARK(BM_WindowZoomChange)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "platform/surface/page_canvas.h"
 
+#include "platform/surface/display_list.h"
 #include "platform/surface/page_image_file.h"
 
 #include <QFileInfo>
@@ -16,13 +17,8 @@ PageCanvas::PageCanvas(QSize pixelSize, double logicalDpi, QSizeF pageMm)
 
 QImage PageCanvas::BlankImage(QSize pixelSize) const
 {
-    QImage image(pixelSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    // The image's resolution is what QPainter realises point sizes at.
     const int dotsPerMeter = static_cast<int>(std::lround(logicalDpi_ / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
-    return image;
+    return BlankPageImage(pixelSize, dotsPerMeter, dotsPerMeter);
 }
 
 void PageCanvas::SetPixelSize(QSize pixelSize)
@@ -63,6 +59,14 @@ void PageCanvas::LoadPicture(const QString& path)
     const QImage picture = reader.read();
     if (picture.isNull())
         throw SurfaceError(errInvalidPicture, "invalid picture " + path.toStdString() + ": " + reader.errorString().toStdString());
+    QPainter painter(&image_);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void PageCanvas::ShowPicture(const QImage& picture)
+{
+    image_.fill(Qt::white);
+    ResetCursor();
     QPainter painter(&image_);
     painter.drawImage(QPoint(0, 0), picture);
 }

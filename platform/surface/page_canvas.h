@@ -17,6 +17,7 @@ public:
     PageCanvas(QSize pixelSize, double logicalDpi, QSizeF pageMm = QSizeF(211.0, 297.0));
 
     const QImage& Image() const { return image_; }
+    QSizeF PageMm() const { return pageMm_; }
     // New canvas size; the page becomes blank.
     void SetPixelSize(QSize pixelSize);
 
@@ -25,6 +26,8 @@ public:
     void SavePicture(const QString& path) override;
     // A missing file shows a blank page; an unreadable one is an error.
     void LoadPicture(const QString& path) override;
+    // Shows a page image already in memory, as loading its file would.
+    void ShowPicture(const QImage& picture);
     void AbortPage() override;
 
 protected:

@@ -79,7 +79,7 @@ void DeflateBand(const QImage& image, Band& band)
 }
 
 // The zlib stream of every band: header, the bands' data in order, the checksum of all rows.
-QByteArray DeflateRows(const QImage& image)
+QByteArray DeflateRows(const QImage& image, BandWork work)
 {
     std::vector<Band> bands;
     for (int first = 0; first < image.height(); first += kBandRows) {
@@ -91,8 +91,9 @@ QByteArray DeflateRows(const QImage& image)
     bands.back().last = true;
 
     // Every band but the first goes to the pool; the first is deflated here meanwhile.
-    std::latch done(static_cast<std::ptrdiff_t>(bands.size() - 1));
-    for (std::size_t i = 1; i < bands.size(); ++i) {
+    const bool pooled = work == BandWork::OnThreadPool;
+    std::latch done(pooled ? static_cast<std::ptrdiff_t>(bands.size() - 1) : 0);
+    for (std::size_t i = 1; pooled && i < bands.size(); ++i) {
         QThreadPool::globalInstance()->start([&image, &band = bands[i], &done] {
             try {
                 DeflateBand(image, band);
@@ -102,10 +103,12 @@ QByteArray DeflateRows(const QImage& image)
             done.count_down();
         });
     }
-    try {
-        DeflateBand(image, bands.front());
-    } catch (...) {
-        bands.front().ok = false;  // the other bands still use this frame until they are done
+    for (std::size_t i = 0; i < (pooled ? 1 : bands.size()); ++i) {
+        try {
+            DeflateBand(image, bands[i]);
+        } catch (...) {
+            bands[i].ok = false;  // the other bands still use this frame until they are done
+        }
     }
     done.wait();
 
@@ -124,7 +127,7 @@ QByteArray DeflateRows(const QImage& image)
 
 }  // namespace
 
-QByteArray EncodePagePng(const QImage& image)
+QByteArray EncodePagePng(const QImage& image, BandWork work)
 {
     if (image.isNull())
         throw SurfaceError(errInvalidPicture, "an empty page cannot be saved");
@@ -144,14 +147,14 @@ QByteArray EncodePagePng(const QImage& image)
         resolution.append('\x01');  // per metre
         AppendChunk(png, "pHYs", resolution);
     }
-    AppendChunk(png, "IDAT", DeflateRows(rgb));
+    AppendChunk(png, "IDAT", DeflateRows(rgb, work));
     AppendChunk(png, "IEND", QByteArray());
     return png;
 }
 
-void WritePageImage(const QImage& image, const QString& path)
+void WritePageImage(const QImage& image, const QString& path, BandWork work)
 {
-    const QByteArray bytes = EncodePagePng(image);
+    const QByteArray bytes = EncodePagePng(image, work);
     const QString partial = path + QStringLiteral(".part");
     QFile file(partial);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();

@@ -31,22 +31,75 @@ Qt::PenStyle ToPenStyle(std::int16_t style, std::int16_t width)
 
 }  // namespace
 
+QFont ReportFont(const QString& name, float points)
+{
+    QFont font(name);
+    if (points > 0.0f)
+        font.setPointSizeF(points);
+    return font;
+}
+
+void PaintTextOn(QPainter& painter, const QFont& font, QPointF baseline, QColor colour, const QString& text)
+{
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
+}
+
+void PaintLineOn(QPainter& painter, QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box)
+{
+    QPen pen(colour);
+    pen.setWidth(width);
+    pen.setStyle(style);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (box)
+        painter.drawRect(QRectF(p1, p2).normalized());
+    else
+        painter.drawLine(p1, p2);
+}
+
+namespace {
+
+// Bounds of what is kept: a report uses a handful of fonts and a few thousand different texts.
+constexpr std::size_t kKeptFonts = 16;
+constexpr qsizetype kKeptWidths = 32768;
+
+}  // namespace
+
 const PaintedSurface::FontOnDevice& PaintedSurface::CurrentFont() const
 {
-    const QPaintDevice& device = MetricsDevice();
-    const int dpi = device.logicalDpiY();
-    if (!font_ || font_->name != FontName() || font_->size != FontSize() || font_->dpi != dpi) {
-        QFont font(FontName());
-        if (FontSize() > 0.0f)
-            font.setPointSizeF(FontSize());
-        font_.emplace(FontOnDevice{FontName(), FontSize(), dpi, font, QFontMetricsF(font, &device)});
+    const int dpi = MetricsDevice().logicalDpiY();
+    const auto matches = [&](const FontOnDevice& f) { return f.name == FontName() && f.size == FontSize() && f.dpi == dpi; };
+    if (current_ && matches(*current_))
+        return *current_;
+    for (const auto& kept : fonts_) {
+        if (matches(*kept)) {
+            current_ = kept.get();
+            return *current_;
+        }
     }
-    return *font_;
+    if (fonts_.size() >= kKeptFonts)
+        fonts_.clear();
+    const QFont font = ReportFont(FontName(), FontSize());
+    fonts_.push_back(std::make_unique<FontOnDevice>(
+        FontOnDevice{FontName(), FontSize(), dpi, font, QFontMetricsF(font, &MetricsDevice()), {}}));
+    current_ = fonts_.back().get();
+    return *current_;
 }
 
 float PaintedSurface::TextWidth(const QString& text) const
 {
-    return static_cast<float>(CurrentFont().metrics.horizontalAdvance(text) / PixelsPerMmX());
+    const FontOnDevice& current = CurrentFont();
+    auto& widths = current_->widths;
+    auto kept = widths.constFind(text);
+    if (kept == widths.constEnd()) {
+        if (widths.size() >= kKeptWidths)
+            widths.clear();
+        kept = widths.insert(text, current.metrics.horizontalAdvance(text));
+    }
+    return static_cast<float>(*kept / PixelsPerMmX());
 }
 
 float PaintedSurface::TextHeight(const QString&) const
@@ -57,32 +110,26 @@ float PaintedSurface::TextHeight(const QString&) const
 void PaintedSurface::DrawText(float x, float y, const QString& text)
 {
     const FontOnDevice& current = CurrentFont();
-    const QFont font = current.font;
     const QPointF baseline(x * PixelsPerMmX(), y * PixelsPerMmY() + current.metrics.ascent());
-    const QColor colour = ToQColor(ForeColor());
-    Paint([=](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(baseline, text);
-    });
+    PaintText(current.name, current.size, current.font, baseline, ToQColor(ForeColor()), text);
 }
 
 void PaintedSurface::DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box)
 {
-    QPen pen(ToQColor(colour));
-    pen.setWidth(DrawWidth());
-    pen.setStyle(ToPenStyle(DrawStyle(), DrawWidth()));
     const QPointF p1(x1 * PixelsPerMmX(), y1 * PixelsPerMmY());
     const QPointF p2(x2 * PixelsPerMmX(), y2 * PixelsPerMmY());
-    Paint([=](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        if (box)
-            painter.drawRect(QRectF(p1, p2).normalized());
-        else
-            painter.drawLine(p1, p2);
-    });
+    PaintLine(ToQColor(colour), DrawWidth(), ToPenStyle(DrawStyle(), DrawWidth()), p1, p2, box);
+}
+
+void PaintedSurface::PaintText(const QString&, float, const QFont& font, QPointF baseline, QColor colour,
+                               const QString& text)
+{
+    Paint([=](QPainter& painter) { PaintTextOn(painter, font, baseline, colour, text); });
+}
+
+void PaintedSurface::PaintLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box)
+{
+    Paint([=](QPainter& painter) { PaintLineOn(painter, colour, width, style, p1, p2, box); });
 }
 
 }  // namespace platform::surface

@@ -5,15 +5,27 @@
 
 #include "platform/surface/surface_base.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointF>
+#include <QHash>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
 
 namespace platform::surface {
+
+// The report font as every painted surface realises it: the family, and the size in points when one is set.
+QFont ReportFont(const QString& name, float points);
+// The two ways a report page is painted, in device pixels. Whether a page is painted at once or replayed
+// later from its recorded drawing, it goes through these, so both give the same pixels.
+void PaintTextOn(QPainter& painter, const QFont& font, QPointF baseline, QColor colour, const QString& text);
+void PaintLineOn(QPainter& painter, QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box);
 
 class PaintedSurface : public SurfaceBase {
 public:
@@ -32,6 +44,12 @@ protected:
     void DrawText(float x, float y, const QString& text) override;
     void DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box) override;
 
+    // A text or a line placed on the device; by default painted through Paint. A surface that keeps the
+    // page's drawing for later takes them here instead.
+    virtual void PaintText(const QString& fontName, float points, const QFont& font, QPointF baseline, QColor colour,
+                           const QString& text);
+    virtual void PaintLine(QColor colour, int width, Qt::PenStyle style, QPointF p1, QPointF p2, bool box);
+
 private:
     struct FontOnDevice {
         QString name;
@@ -39,12 +57,17 @@ private:
         int dpi;
         QFont font;
         QFontMetricsF metrics;
+        // Widths of the texts measured at this font: a report measures the same labels and units on
+        // every page, and shaping a text costs far more than looking it up.
+        QHash<QString, qreal> widths;
     };
-    // The current font realised on the device. Kept until the name, size or resolution changes: a new
-    // font has to find its font engine again, which costs more than the measuring and drawing it serves.
+    // The current font realised on the device. The fonts a report switches between are kept until the
+    // name, size or resolution changes: a new font has to find its font engine again, which costs more
+    // than the measuring and drawing it serves.
     const FontOnDevice& CurrentFont() const;
 
-    mutable std::optional<FontOnDevice> font_;
+    mutable std::vector<std::unique_ptr<FontOnDevice>> fonts_;
+    mutable FontOnDevice* current_ = nullptr;
 };
 
 }  // namespace platform::surface

@@ -68,11 +68,17 @@ Form表示::Form表示(ProgramState& state, ReportWriter& writer, ReportOptions&
       services_(std::move(services)), twipsPerPixel_(1440.0 / ScreenDpi(services_.LogicalDpi)),
       canvas_(QSize(1, 1), ScreenDpi(services_.LogicalDpi),
               QSizeF(state.Page.PageWidthMm, state.Page.PageHeightMm)),
+      pages_(canvas_, [this](platform::surface::RecordedPage page) { pageImages_.Add(std::move(page)); },
+             [this](const QString& path) { LoadPageImage(path); }),
       preview_(controls_, state.Page, options, canvas_,
                platform::files::InProgramFolder(state.AppPath, platform::files::kWorkFolder + QStringLiteral("0.pc_")),
-               twipsPerPixel_)
+               twipsPerPixel_),
+      pageImages_(services_.PageImageThreads)
 {
     setObjectName(QStringLiteral("Form表示"));
+    pageImages_.OnFailure = [this](const QString& error) {
+        QMetaObject::invokeMethod(this, [this, error] { ReportPageImageFailure(error); }, Qt::QueuedConnection);
+    };
     setAttribute(Qt::WA_DeleteOnClose, false);
     BuildMenus();
     BuildControls();
@@ -81,7 +87,7 @@ Form表示::Form表示(ProgramState& state, ReportWriter& writer, ReportOptions&
     LoadShearOptions();
     RunOnActivate = 1;
     state_.CurrentForm = this;
-    writer_.objOutput = &canvas_;
+    writer_.objOutput = &pages_;
     writer_.CmbNG = ngCombo_.get();
     for (ControlTwips* hidden : {static_cast<ControlTwips*>(&controls_.Pict), static_cast<ControlTwips*>(&controls_.VScroll1),
                                  static_cast<ControlTwips*>(&controls_.HScroll1), &controls_.Slider1, &controls_.Slider2,
@@ -95,8 +101,9 @@ Form表示::Form表示(ProgramState& state, ReportWriter& writer, ReportOptions&
 
 Form表示::~Form表示()
 {
-    // The writer outlives the window: it must not keep drawing on this window's canvas and list.
-    if (writer_.objOutput == &canvas_)
+    pageImages_.Stop();
+    // The writer outlives the window: it must not keep drawing on this window's surface and list.
+    if (writer_.objOutput == &pages_)
         writer_.objOutput = nullptr;
     if (writer_.CmbNG == ngCombo_.get())
         writer_.CmbNG = nullptr;
@@ -232,6 +239,13 @@ void Form表示::BuildControls()
         if (!placing_)
             HScroll1_Change(value);
     });
+}
+
+void Form表示::done(int result)
+{
+    // The main window deletes the page images once this window has gone: none may be written after that.
+    pageImages_.Stop();
+    QDialog::done(result);
 }
 
 void Form表示::showEvent(QShowEvent* event)
@@ -440,12 +454,21 @@ void Form表示::RunAndLayout()
 {
     if (ReadyFlag == 0)
         return;
+    // The run deletes the page images: the old run's pages must not be written after that. Its own pages
+    // are written once it has laid them all out and shown the first.
+    pageImages_.Stop();
+    pageImages_.Pause();
+    struct ResumeAfterRun {
+        PageImageQueue& queue;
+        ~ResumeAfterRun() { queue.Resume(); }
+    } resume{pageImages_};
+    failureShown_ = false;
     try {
         RunReport();
     } catch (...) {
         // The pages finished before the error stay navigable; the half-drawn page is not shown.
         try {
-            canvas_.LoadPicture(writer_.PageImagePath(1));
+            LoadPageImage(writer_.PageImagePath(1));
         } catch (...) {
             canvas_.Cls();
         }
@@ -500,10 +523,27 @@ void Form表示::LayoutNavigation()
     c.HScroll1.Width = c.Picture0.Width - 40.0f - c.Slider1.Width - c.Label1.Width;
 }
 
+void Form表示::LoadPageImage(const QString& path)
+{
+    if (const auto painted = pageImages_.MakeReady(path))
+        canvas_.ShowPicture(*painted);
+    else
+        canvas_.LoadPicture(path);
+}
+
+void Form表示::ReportPageImageFailure(const QString& error)
+{
+    if (failureShown_)
+        return;
+    failureShown_ = true;
+    services_.Boxes.MsgBox(report_messages::ErrorText(error), platform::forms::vbOKOnly | platform::forms::vbExclamation,
+                           report_messages::kWarningTitle);
+}
+
 void Form表示::ShowPage(std::int16_t page, std::int16_t caseNo)
 {
     // A page image that is missing shows a blank page.
-    canvas_.LoadPicture(writer_.PageImagePath(page));
+    LoadPageImage(writer_.PageImagePath(page));
     controls_.Pict.Top = 0.0f;
     controls_.VScroll1.Value = 0;
     Label1->setText(QStringLiteral("Page：") + CStr(std::int32_t{page}) + QStringLiteral("/") +

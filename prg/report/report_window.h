@@ -4,10 +4,12 @@
 #pragma once
 
 #include "platform/surface/page_canvas.h"
+#include "platform/surface/page_recorder.h"
 #include "prg/calc/report_options.h"
 #include "prg/calc/report_writer.h"
 #include "prg/report/modal_runner.h"
 #include "prg/report/ng_combo.h"
+#include "prg/report/page_image_queue.h"
 #include "prg/report/preview_controls.h"
 #include "prg/report/preview_surface.h"
 #include "prg/report/report_procedures.h"
@@ -44,6 +46,8 @@ struct ReportWindowServices {
     ModalRunner ShowModal = ExecModal();
     // The screen's logical resolution for twips and the canvas's fonts; 0 takes the screen's.
     double LogicalDpi = 0.0;
+    // Threads that write the page images in the background; 0 gives one per core.
+    int PageImageThreads = 0;
 };
 
 class Form表示 : public QDialog {
@@ -106,11 +110,17 @@ public:
     QLabel* Label2 = nullptr;
     QComboBox* CmbNG = nullptr;
 
-    // The control positions in twips and the canvas the report is drawn on.
+    // The control positions in twips and the canvas the page shown is drawn on.
     const PreviewControls& Controls() const { return controls_; }
     const platform::surface::PageCanvas& Canvas() const { return canvas_; }
+    // The page images still being written in the background, and a wait until all are.
+    std::size_t PageImagesOutstanding() const { return pageImages_.Outstanding(); }
+    void WaitForPageImages() { pageImages_.WaitAll(); }
     PreviewSurface& Preview() { return preview_; }
     NgCombo& NgList() { return *ngCombo_; }
+
+    // Closing stops the page images being written in the background.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -130,6 +140,9 @@ private:
     void RunAndLayout();
     void LayoutNavigation();
     void ShowPage(std::int16_t page, std::int16_t caseNo);
+    // Shows the page image of path on the canvas, writing it first when it is not on disk yet.
+    void LoadPageImage(const QString& path);
+    void ReportPageImageFailure(const QString& error);
     void ShowSlider1Page();
     void PrintReport();
     // Runs a handler's work with errors reported, then puts the widgets where the twips say.
@@ -144,11 +157,16 @@ private:
     double twipsPerPixel_;
     PreviewControls controls_;
     platform::surface::PageCanvas canvas_;
+    // The preview's report surface: it lays the pages out at the canvas's size; the queue paints them.
+    platform::surface::PageRecorder pages_;
     PreviewSurface preview_;
     QWidget* client_ = nullptr;
     std::unique_ptr<NgCombo> ngCombo_;
     bool activatedOnce_ = false;
     bool placing_ = false;
+    bool failureShown_ = false;  // one box per run for page images that could not be written
+    // Last, so that its threads end before anything they report to goes.
+    PageImageQueue pageImages_;
 };
 
 }  // namespace quorvel

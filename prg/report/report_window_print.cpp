@@ -87,7 +87,7 @@ void Form表示::PrintReport()
         const PreviewTables& tables;
         ~BackToPreview()
         {
-            window.writer_.objOutput = &window.canvas_;
+            window.writer_.objOutput = &window.pages_;
             window.state_.Page.PrintMode = 0;
             window.options_.ViewMode = 1;
             window.writer_.PageCount = tables.PageCount;
@@ -99,7 +99,7 @@ void Form表示::PrintReport()
             window.ngCombo_->SetVisible(tables.NgVisible);
             window.LayoutNavigation();
             try {
-                window.canvas_.LoadPicture(window.writer_.PageImagePath(1));
+                window.LoadPageImage(window.writer_.PageImagePath(1));
             } catch (...) {
                 window.canvas_.Cls();
             }

@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnfiledExitCase{"YesThenCancelInTheDialog", vbYes, std::nullopt, vbCancel, {}},
         UnfiledExitCase{"YesAndANameFilesThem", vbYes, QStringLiteral("現場A.mdb"), vbYes, {"Lad.dat", "現場A.mdb"}},
         UnfiledExitCase{"YesAndAWorkingCopyNameIsRefused", vbYes, QStringLiteral("TR_A.mdb"), vbCancel, {}}),
-    [](const ::testing::TestParamInfo<UnfiledExitCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<UnfiledExitCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(MainWindowTest, ACommandThatFailsIsReportedAndTheWindowGoesOn)
 {

@@ -180,6 +180,7 @@ TEST_F(ReportWindowTest, TheStiffnessListHasNoCaseSliderAndNoNgList)
 TEST_F(ReportWindowTest, AMissingPageImageShowsABlankPage)
 {
     auto& w = Open({3});
+    w.WaitForPageImages();
     ASSERT_TRUE(QFile::remove(writer.PageImagePath(2)));
     w.Slider1->setValue(2);
     w.Slider1_MouseUp();

@@ -143,9 +143,11 @@ TEST_F(ReportWindowTest, ACancelledPrinterDialogPrintsNothingAndLaterZoomsPrevie
     w.menu印刷->trigger();
     EXPECT_EQ(report.PrintRuns, 0);
     EXPECT_EQ(state.Page.PrintMode, 0);
+    w.WaitForPageImages();
     ASSERT_TRUE(QFile::remove(writer.PageImagePath(2)));
     w.menu75p->trigger();
     EXPECT_EQ(report.PrintRuns, 0);
+    w.WaitForPageImages();
     EXPECT_TRUE(QFile::exists(writer.PageImagePath(2)));
     EXPECT_TRUE(ShowsPage(1));
 }

@@ -138,8 +138,11 @@ protected:
 
     ReportWindowServices Services()
     {
-        return ReportWindowServices{boxes, printers, files, jobs, [this](QDialog& d) { ShowModal(d); }, 96.0};
+        return ReportWindowServices{boxes, printers, files, jobs, [this](QDialog& d) { ShowModal(d); }, 96.0,
+                                    pageImageThreads};
     }
+    // Threads that write the page images; 0: one per core.
+    int pageImageThreads = 0;
 
     // Answers our own modal dialogs: the test sets what happens in them.
     std::function<void(QDialog&)> modalScript = [](QDialog& d) {

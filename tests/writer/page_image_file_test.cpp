@@ -41,7 +41,10 @@ TEST(PageImageFile, PngDataGivesBackEveryPixelAndTheResolution)
 {
     for (const QSize size : {QSize(1, 1), QSize(3, 5), QSize(5, 130), QSize(682, 960)}) {
         const QImage page = MixedPage(size);
-        const QImage back = QImage::fromData(EncodePagePng(page), "PNG");
+        const QByteArray png = EncodePagePng(page);
+        // The bands deflated one after the other give the same data as side by side.
+        EXPECT_EQ(EncodePagePng(page, platform::surface::BandWork::OnThisThread), png);
+        const QImage back = QImage::fromData(png, "PNG");
         ASSERT_FALSE(back.isNull()) << size.width() << "x" << size.height();
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), page) << size.width() << "x" << size.height();
         EXPECT_EQ(back.dotsPerMeterX(), 3780);

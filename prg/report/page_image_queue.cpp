@@ -1,0 +1,188 @@
+#include "prg/report/page_image_queue.h"
+
+#include "platform/surface/page_image_file.h"
+#include "platform/surface/report_surface.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace quorvel {
+
+namespace surface = platform::surface;
+
+PageImageQueue::PageImageQueue(int threads)
+{
+    const int count = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    workers_.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        workers_.emplace_back([this] { Work(); });
+}
+
+PageImageQueue::~PageImageQueue()
+{
+    Stop();
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+void PageImageQueue::Add(surface::RecordedPage page)
+{
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        pages_.insert(page.Path, Entry{});
+        waiting_.push_back(std::move(page));
+        wake = !paused_ && !held_;
+    }
+    // While paused the workers are left asleep: Resume wakes them all.
+    if (wake)
+        wake_.notify_one();
+}
+
+void PageImageQueue::Work()
+{
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return ending_ || (!held_ && !paused_ && !waiting_.empty()); });
+        if (ending_)
+            return;
+        const surface::RecordedPage page = std::move(waiting_.front());
+        waiting_.pop_front();
+        pages_[page.Path].state = State::Painting;
+        ++painting_;
+        const std::size_t generation = generation_;
+        lock.unlock();
+
+        QString error;
+        const bool written = Write(page, surface::BandWork::OnThisThread, generation, error);
+        Finish(page.Path, generation, written, error, true);
+    }
+}
+
+bool PageImageQueue::Write(const surface::RecordedPage& page, surface::BandWork work, std::size_t generation,
+                           QString& error, QImage* painted) const
+{
+    try {
+        // A page given up by Stop is left unfinished and unwritten.
+        const auto givenUp = [&] { return generation_ != generation; };
+        const QImage image = page.Paint(givenUp);
+        if (givenUp())
+            return true;
+        surface::WritePageImage(image, page.Path, work);
+        if (painted)
+            *painted = image;
+        return true;
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+    } catch (...) {
+        error = QStringLiteral("the page image %1 could not be written").arg(page.Path);
+    }
+    return false;
+}
+
+void PageImageQueue::Finish(const QString& path, std::size_t generation, bool written, const QString& error,
+                            bool byWorker)
+{
+    bool report = false;
+    {
+        std::lock_guard lock(mutex_);
+        // A page given up by Stop is forgotten with the rest of its run.
+        if (generation == generation_) {
+            Entry& entry = pages_[path];
+            entry.state = written ? State::Written : State::Failed;
+            entry.error = error;
+            if (!written && byWorker && !held_) {
+                held_ = true;
+                report = true;
+            }
+        }
+    }
+    // Reported while the page still counts as in hand, so Stop cannot return before the report is made.
+    if (report && OnFailure)
+        OnFailure(error);
+    {
+        std::lock_guard lock(mutex_);
+        --painting_;
+    }
+    finished_.notify_all();
+}
+
+std::optional<QImage> PageImageQueue::MakeReady(const QString& path)
+{
+    std::optional<QImage> painted;
+    std::unique_lock lock(mutex_);
+    auto entry = pages_.constFind(path);
+    if (entry == pages_.constEnd())
+        return painted;
+    if (entry->state == State::Waiting) {
+        const auto at = std::find_if(waiting_.begin(), waiting_.end(),
+                                     [&](const surface::RecordedPage& page) { return page.Path == path; });
+        const surface::RecordedPage page = std::move(*at);
+        waiting_.erase(at);
+        pages_[path].state = State::Painting;
+        ++painting_;
+        const std::size_t generation = generation_;
+        lock.unlock();
+
+        // On screen now: its bands are compressed side by side.
+        QString error;
+        QImage image;
+        const bool written = Write(page, surface::BandWork::OnThreadPool, generation, error, &image);
+        Finish(path, generation, written, error, false);
+        if (written && !image.isNull())
+            painted = std::move(image);
+        lock.lock();
+    }
+    finished_.wait(lock, [&] {
+        const auto e = pages_.constFind(path);
+        return e == pages_.constEnd() || e->state != State::Painting;
+    });
+    entry = pages_.constFind(path);
+    if (entry != pages_.constEnd() && entry->state == State::Failed)
+        throw surface::SurfaceError(surface::errPathFileAccess, entry->error.toStdString());
+    return painted;
+}
+
+void PageImageQueue::Stop()
+{
+    std::unique_lock lock(mutex_);
+    ++generation_;
+    waiting_.clear();
+    pages_.clear();
+    held_ = false;
+    finished_.wait(lock, [this] { return painting_ == 0; });
+}
+
+void PageImageQueue::WaitAll()
+{
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return painting_ == 0 && (held_ || paused_ || waiting_.empty()); });
+}
+
+void PageImageQueue::Pause()
+{
+    std::lock_guard lock(mutex_);
+    paused_ = true;
+}
+
+void PageImageQueue::Resume()
+{
+    {
+        std::lock_guard lock(mutex_);
+        paused_ = false;
+    }
+    wake_.notify_all();
+}
+
+std::size_t PageImageQueue::Outstanding() const
+{
+    std::lock_guard lock(mutex_);
+    return waiting_.size() + painting_;
+}
+
+}  // namespace quorvel

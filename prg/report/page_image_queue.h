@@ -1,0 +1,85 @@
+// The preview's page images, painted and written in the background: a run only lays its pages out and
+// hands each finished page here; worker threads (one per core) paint and compress the pages in the order
+// they came, each page on one thread, so compressing one page overlaps painting the next. A page that is
+// wanted on screen before its turn is painted at once by the thread that asks for it.
+#pragma once
+
+#include "platform/surface/page_image_file.h"
+#include "platform/surface/page_recorder.h"
+
+#include <QHash>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace quorvel {
+
+class PageImageQueue {
+public:
+    // threads: the worker threads; 0 gives one per core.
+    explicit PageImageQueue(int threads = 0);
+    // Stops the work and ends the threads.
+    ~PageImageQueue();
+    PageImageQueue(const PageImageQueue&) = delete;
+    PageImageQueue& operator=(const PageImageQueue&) = delete;
+
+    // Called on a worker thread when a page image could not be written, with the error's text. The
+    // workers then take no further page (a full disk would fail them all); the pages still waiting are
+    // painted only when asked for. Set before the first page is added.
+    std::function<void(const QString&)> OnFailure;
+
+    // A finished page to be written as its page image.
+    void Add(platform::surface::RecordedPage page);
+    // When this returns, the page image of path is on disk: painted here if no worker has begun it, waited
+    // for if one has; the image painted here is returned, so it need not be read back. Throws the error
+    // that kept it from being written. A path never added is left alone.
+    std::optional<QImage> MakeReady(const QString& path);
+    // Drops every page not yet begun and waits for the workers to put down the pages in their hands,
+    // written or not: after it returns no page image is written until the next Add.
+    void Stop();
+    // Waits until every page added has been written or has failed (or is held back by Pause).
+    void WaitAll();
+    // The workers take no page until Resume: a report run lays its pages out first, undisturbed, and
+    // the page it shows is painted on demand.
+    void Pause();
+    void Resume();
+
+    // Pages added and not yet written (or failed), and the memory their drawings hold.
+    std::size_t Outstanding() const;
+    std::size_t WorkerCount() const { return workers_.size(); }
+
+private:
+    enum class State { Waiting, Painting, Written, Failed };
+    struct Entry {
+        State state = State::Waiting;
+        QString error;
+    };
+
+    void Work();
+    // Paints and writes one page; false with the error's text when it could not be written. The write is
+    // skipped when the generation has moved on (the page was given up while being painted).
+    bool Write(const platform::surface::RecordedPage& page, platform::surface::BandWork work, std::size_t generation,
+               QString& error, QImage* painted = nullptr) const;
+    void Finish(const QString& path, std::size_t generation, bool written, const QString& error, bool byWorker);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;      // a page waits, or the threads are to end
+    std::condition_variable finished_;  // a page was put down
+    std::deque<platform::surface::RecordedPage> waiting_;
+    QHash<QString, Entry> pages_;
+    std::size_t painting_ = 0;
+    std::atomic<std::size_t> generation_ = 0;  // moves on at every Stop
+    bool held_ = false;                         // a worker failed: the rest wait until asked for
+    bool paused_ = false;
+    bool ending_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace quorvel
