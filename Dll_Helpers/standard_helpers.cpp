@@ -7,10 +7,7 @@ using namespace platform::forms;
 const QString StandardConfirmCloseHelper::kQuestion =
     QStringLiteral("入力した内容は登録されません。\r\n登録しないで終了しますか？");
 
-void StandardConfirmCloseHelper::GetConfirmOnCancel(std::int16_t& setting)
-{
-    setting = 1;
-}
+void StandardConfirmCloseHelper::GetConfirmOnCancel(std::int16_t& setting) { setting = 1; }
 
 void StandardConfirmCloseHelper::AskCloseWithoutSaving(QVariant& answer)
 {

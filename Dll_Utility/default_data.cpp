@@ -26,10 +26,7 @@ std::int16_t nextCount(std::int16_t n)
 }
 
 // An empty text is stored as Null: a zero-length text is never written to these tables.
-QVariant textOrNull(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
+QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 }  // namespace
 
@@ -39,12 +36,10 @@ QString SteelSectionFileName(int classNo)
 }
 
 DefaultLoaders::DefaultLoaders(MasterTables& tables, const platform::files::FileOps& files, QString textFolder)
-    : m_tables(tables), m_files(files), m_textFolder(std::move(textFolder)) {}
+    : m_tables(tables), m_files(files), m_textFolder(std::move(textFolder))
+{}
 
-QString DefaultLoaders::textFile(const QString& name) const
-{
-    return m_textFolder + QLatin1Char('/') + name;
-}
+QString DefaultLoaders::textFile(const QString& name) const { return m_textFolder + QLatin1Char('/') + name; }
 
 bool DefaultLoaders::openEmpty(int kind)
 {
@@ -53,8 +48,7 @@ bool DefaultLoaders::openEmpty(int kind)
     return m_tables.NeedsDefaultData();
 }
 
-template <class Writes>
-void DefaultLoaders::batched(Writes&& writes)
+template <class Writes> void DefaultLoaders::batched(Writes&& writes)
 {
     // One commit per loader instead of one per row; committed on failure too, so that the rows
     // written before the error stay, as they do without a transaction.

@@ -39,8 +39,7 @@ private:
     // Opens the kind's table; true when it is empty and so to be filled.
     bool openEmpty(int kind);
     // Runs a loader's writes as one batch for speed; what was written is kept when it fails.
-    template <class Writes>
-    void batched(Writes&& writes);
+    template <class Writes> void batched(Writes&& writes);
     QString textFile(const QString& name) const;
 
     MasterTables& m_tables;

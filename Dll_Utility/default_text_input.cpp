@@ -27,7 +27,8 @@ platform::text::InputReader open(const platform::files::FileOps& files, const QS
 }  // namespace
 
 DefaultTextInput::DefaultTextInput(const platform::files::FileOps& files, const QString& path)
-    : m_path(path), m_reader(open(files, path)) {}
+    : m_path(path), m_reader(open(files, path))
+{}
 
 double DefaultTextInput::readNumber()
 {

@@ -7,7 +7,8 @@
 namespace dravelin {
 
 inline const platform::com::Guid LIBID_Dravelin{QStringLiteral("{F7753391-ED48-11D7-941A-0090997F2C7F}")};
-inline const platform::com::Guid CLSID_dllマスターファイル管理{QStringLiteral("{F7753393-ED48-11D7-941A-0090997F2C7F}")};
+inline const platform::com::Guid CLSID_dllマスターファイル管理{
+    QStringLiteral("{F7753393-ED48-11D7-941A-0090997F2C7F}")};
 inline const platform::com::Guid IID__dllマスターファイル管理{QStringLiteral("{6585FD4F-6C90-11D8-941A-000A7928BFC0}")};
 inline const QString kProgId = QStringLiteral("Dravelin.dllマスターファイル管理");
 

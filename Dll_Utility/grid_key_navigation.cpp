@@ -26,10 +26,8 @@ KeyMove Forward(int col, int row, const EditArea& a, const GridKeySettings& s)
         if (row != a.BottomRow())
             return To(a.FirstEditColumn, row + 1, true);
         return To(a.FirstEditColumn, s.WrapAtBottom == 1 ? a.TopLimit : row, true);
-    case 2:
-        return To(a.FirstEditColumn, row, false);
-    default:
-        return To(col, row, false);
+    case 2: return To(a.FirstEditColumn, row, false);
+    default: return To(col, row, false);
     }
 }
 
@@ -47,10 +45,8 @@ KeyMove Back(int col, int row, const EditArea& a, const GridKeySettings& s)
         if (!atTop)
             return To(a.FirstEditColumn, row - 1, true);
         return To(col, s.WrapAtTop == 1 ? a.BottomRow() : row, true);
-    case 3:
-        return To(a.LastEditColumn, row, false);
-    default:
-        return To(col, row, false);
+    case 3: return To(a.LastEditColumn, row, false);
+    default: return To(col, row, false);
     }
 }
 
@@ -78,12 +74,9 @@ KeyMove NextCellForKey(int keyCode, std::int16_t curCol, std::int16_t curRow, co
         return To(area.FirstEditColumn, area.TopLimit, false);
     switch (keyCode) {
     case vbKeyReturn:
-    case vbKeyRight:
-        return Forward(curCol, curRow, area, settings);
-    case vbKeyLeft:
-        return Back(curCol, curRow, area, settings);
-    default:
-        return Vertical(keyCode == vbKeyUp, curCol, curRow, area, settings);
+    case vbKeyRight: return Forward(curCol, curRow, area, settings);
+    case vbKeyLeft: return Back(curCol, curRow, area, settings);
+    default: return Vertical(keyCode == vbKeyUp, curCol, curRow, area, settings);
     }
 }
 

@@ -16,18 +16,15 @@ const QString kSource = QStringLiteral("Dravelin");
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // A folder that the reader would not give back as it stands: empty, with a comma, with blanks at
 // either end, or starting with a quote. Such a folder is written in double quotes, which the reader
 // takes whole; every other folder is written unchanged.
 bool needsQuotes(const QString& dir)
 {
-    return dir.isEmpty() || dir.contains(QLatin1Char(',')) || isBlank(dir.front()) || isBlank(dir.back())
-        || dir.front() == QLatin1Char('"');
+    return dir.isEmpty() || dir.contains(QLatin1Char(',')) || isBlank(dir.front()) || isBlank(dir.back()) ||
+           dir.front() == QLatin1Char('"');
 }
 
 }  // namespace
@@ -91,10 +88,7 @@ HandOver ReadHandOverFile(const platform::files::FileOps& files, const QString& 
 }
 
 namespace {
-QString withSlashes(QString path)
-{
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
+QString withSlashes(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 }  // namespace
 
 QString ResolveMasterFolder(const QString& programFolder, const QString& masDir)

@@ -73,10 +73,7 @@ dllマスターファイル管理::dllマスターファイル管理(const Compo
     ServerModule().ObjectCreated();
 }
 
-dllマスターファイル管理::~dllマスターファイル管理()
-{
-    ServerModule().ObjectDestroyed();
-}
+dllマスターファイル管理::~dllマスターファイル管理() { ServerModule().ObjectDestroyed(); }
 
 void* dllマスターファイル管理::QueryInterface(const platform::com::Guid& iid)
 {
@@ -125,8 +122,7 @@ QString dllマスターファイル管理::programFolder() const
     return m_services.ProgramFolder.isEmpty() ? QDir::currentPath() : m_services.ProgramFolder;
 }
 
-template <class Body>
-void dllマスターファイル管理::call(const char* method, Body&& body)
+template <class Body> void dllマスターファイル管理::call(const char* method, Body&& body)
 {
     if (std::this_thread::get_id() != m_thread)
         platform::com::Raise(rt::WrongThread, kSource, QString::fromUtf8(method));

@@ -48,8 +48,7 @@ private:
     void VerifyMasterDatabase();
     QString programFolder() const;
     // Runs a public method's body: on the creating thread only, every failure as a ComError.
-    template <class Body>
-    void call(const char* method, Body&& body);
+    template <class Body> void call(const char* method, Body&& body);
 
     std::unique_ptr<RealServices> m_real;
     ComponentServices m_services;

@@ -26,7 +26,8 @@ QList<MasterColumn> MasterDataColumns(int kind, int classNo)
     switch (kind) {
     case kind::LiveLoads:
         columns = {NoColumn(), {QStringLiteral("室の種類"), kLeft, 3500}};
-        AddNumbers(columns, {QStringLiteral("床スラブ用"), QStringLiteral("ラーメン用"), QStringLiteral("地震用")}, 1100);
+        AddNumbers(columns, {QStringLiteral("床スラブ用"), QStringLiteral("ラーメン用"), QStringLiteral("地震用")},
+                   1100);
         break;
     case kind::Clients:
         columns = {NoColumn(), {QStringLiteral("取引先名"), kLeft, 4000}};
@@ -37,21 +38,20 @@ QList<MasterColumn> MasterDataColumns(int kind, int classNo)
         break;
     case kind::Joints:
         columns = {NoColumn(), {QStringLiteral("摘要"), kLeft, 3200}};
-        AddNumbers(columns,
-                   {QStringLiteral("fCPL_t1"), QStringLiteral("fCPL_B1"), QStringLiteral("fCPL_t2"),
-                    QStringLiteral("fCPL_B2"), QStringLiteral("fBLT_径"), QStringLiteral("fBLT_列"),
-                    QStringLiteral("fBLT_本"), QStringLiteral("fBLT_p"), QStringLiteral("fBLT_e"),
-                    QStringLiteral("fBLT_g1"), QStringLiteral("fBLT_g2"), QStringLiteral("wCPL_t"),
-                    QStringLiteral("wBLT_径"), QStringLiteral("wBLT_列"), QStringLiteral("wBLT_本"),
-                    QStringLiteral("wBLT_p1"), QStringLiteral("wBLT_p2"), QStringLiteral("wBLT_e1"),
-                    QStringLiteral("wBLT_e2")},
-                   850);
+        AddNumbers(
+            columns,
+            {QStringLiteral("fCPL_t1"), QStringLiteral("fCPL_B1"), QStringLiteral("fCPL_t2"), QStringLiteral("fCPL_B2"),
+             QStringLiteral("fBLT_径"), QStringLiteral("fBLT_列"), QStringLiteral("fBLT_本"), QStringLiteral("fBLT_p"),
+             QStringLiteral("fBLT_e"), QStringLiteral("fBLT_g1"), QStringLiteral("fBLT_g2"), QStringLiteral("wCPL_t"),
+             QStringLiteral("wBLT_径"), QStringLiteral("wBLT_列"), QStringLiteral("wBLT_本"), QStringLiteral("wBLT_p1"),
+             QStringLiteral("wBLT_p2"), QStringLiteral("wBLT_e1"), QStringLiteral("wBLT_e2")},
+            850);
         break;
     case kind::PinJoints:
         columns = {NoColumn(), {QStringLiteral("摘要"), kLeft, 3200}};
         AddNumbers(columns,
-                   {QStringLiteral("GPL_t"), QStringLiteral("BLT_径"), QStringLiteral("BLT_本"), QStringLiteral("BLT_P"),
-                    QStringLiteral("BLT_e1"), QStringLiteral("BLT_e2")},
+                   {QStringLiteral("GPL_t"), QStringLiteral("BLT_径"), QStringLiteral("BLT_本"),
+                    QStringLiteral("BLT_P"), QStringLiteral("BLT_e1"), QStringLiteral("BLT_e2")},
                    850);
         break;
     case kind::RigidJoints:
@@ -76,9 +76,7 @@ QList<MasterColumn> MasterDataColumns(int kind, int classNo)
         columns.append({QStringLiteral("鋼材呼称"), kLeft, 3000, SaveAs::Designation, false});
         break;
     }
-    case kind::BuildingParts:
-        columns = {NoColumn(), {QStringLiteral("部分名称"), kLeft, 3800}};
-        break;
+    case kind::BuildingParts: columns = {NoColumn(), {QStringLiteral("部分名称"), kLeft, 3800}}; break;
     case kind::DeadLoads:
         columns = {NoColumn(),
                    {QStringLiteral("種別"), kLeft, 5000},
@@ -86,8 +84,7 @@ QList<MasterColumn> MasterDataColumns(int kind, int classNo)
                    {QStringLiteral("補助"), kCentre, 650, SaveAs::TrimOrBlank},
                    {QStringLiteral("備考"), kLeft, 3600, SaveAs::TrimOrBlank}};
         break;
-    default:
-        break;
+    default: break;
     }
     return columns;
 }

@@ -12,11 +12,11 @@ namespace dravelin {
 
 // How the save writes a cell into its field.
 enum class SaveAs {
-    Text,         // the cell's text, unchanged
-    Number,       // the leading number of the text, as a double
-    TextToNumber, // the cell's text handed to a number field as it stands (取引先M's last three)
-    TrimOrBlank,  // trimmed, one blank when empty (固定荷重M's 補助 and 備考)
-    Designation,  // 鋼材M's 鋼材呼称: the text, or built from the dimensions when empty
+    Text,          // the cell's text, unchanged
+    Number,        // the leading number of the text, as a double
+    TextToNumber,  // the cell's text handed to a number field as it stands (取引先M's last three)
+    TrimOrBlank,   // trimmed, one blank when empty (固定荷重M's 補助 and 備考)
+    Designation,   // 鋼材M's 鋼材呼称: the text, or built from the dimensions when empty
 };
 
 struct MasterColumn {

@@ -23,20 +23,11 @@ const QString kNoChoice = QStringLiteral("(なし)");
 
 }  // namespace
 
-OverlayTextBox& MasterMaintenanceForm::CurrentTextEditor() const
-{
-    return TextTwin == 0 ? *Text_dummy0 : *Text_dummy1;
-}
+OverlayTextBox& MasterMaintenanceForm::CurrentTextEditor() const { return TextTwin == 0 ? *Text_dummy0 : *Text_dummy1; }
 
-QComboBox& MasterMaintenanceForm::CurrentListEditor() const
-{
-    return ListTwin == 0 ? *Combo_dummy0 : *Combo_dummy1;
-}
+QComboBox& MasterMaintenanceForm::CurrentListEditor() const { return ListTwin == 0 ? *Combo_dummy0 : *Combo_dummy1; }
 
-bool MasterMaintenanceForm::IsListColumn(int col) const
-{
-    return ColumnKinds.contains(col);
-}
+bool MasterMaintenanceForm::IsListColumn(int col) const { return ColumnKinds.contains(col); }
 
 void MasterMaintenanceForm::SelectText(QLineEdit& editor)
 {
@@ -44,7 +35,7 @@ void MasterMaintenanceForm::SelectText(QLineEdit& editor)
     const int code = MasterColAlign.value(grid.Col(), 0);
     const int alignment = code == 4 ? 2 : code;  // the box's own codes: 0 left, 1 right, 2 centre
     editor.setText(Trim(grid.Clip()));
-    editor.setAlignment(alignment == 2 ? Qt::AlignHCenter | Qt::AlignVCenter
+    editor.setAlignment(alignment == 2   ? Qt::AlignHCenter | Qt::AlignVCenter
                         : alignment == 1 ? Qt::AlignRight | Qt::AlignVCenter
                                          : Qt::AlignLeft | Qt::AlignVCenter);
     const int left = TwipsLeft(grid) + grid.CellLeft();
@@ -219,10 +210,7 @@ void MasterMaintenanceForm::UpDown1_Change()
     MSFlexGrid1を最初の入力状態にする(FirstEditColumn, r);
 }
 
-int MasterMaintenanceForm::DataColumns() const
-{
-    return FixedFlagColumn(MasterKind, ColumnClass()) - 1;
-}
+int MasterMaintenanceForm::DataColumns() const { return FixedFlagColumn(MasterKind, ColumnClass()) - 1; }
 
 void MasterMaintenanceForm::SwapRows(int a, int b)
 {

@@ -34,8 +34,7 @@ namespace {
 constexpr int kFrameWidthTwips = 120;
 constexpr int kCaptionAndMenuTwips = 600;
 
-template <class Helper>
-std::shared_ptr<Helper> CreateRegistered()
+template <class Helper> std::shared_ptr<Helper> CreateRegistered()
 {
     try {
         return platform::com::CreateObjectAs<Helper>(Helper::CLSID);
@@ -161,7 +160,8 @@ void MasterMaintenanceForm::BuildMenus()
 void MasterMaintenanceForm::ConnectEvents()
 {
     const auto on = [this](QAction* action, void (MasterMaintenanceForm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
     on(menu登録, &MasterMaintenanceForm::Cmd_登録_Click);
     on(menuキャンセル, &MasterMaintenanceForm::Cmdキャンセル_Click);
@@ -244,8 +244,8 @@ void MasterMaintenanceForm::Guarded(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& error) {
         const ErrorInfo info = ErrorInfoOf(error);
-        m_services.Boxes->MsgBox(QString::number(info.Number) + QLatin1Char(' ') + info.Description + QStringLiteral("\r\n") +
-                                     info.Source,
+        m_services.Boxes->MsgBox(QString::number(info.Number) + QLatin1Char(' ') + info.Description +
+                                     QStringLiteral("\r\n") + info.Source,
                                  vbOKOnly + vbExclamation, QStringLiteral("警告"));
     }
 }

@@ -151,11 +151,11 @@ public:
     platform::com::SafeArray<QString> 鋼材項目名{{1, 20}, {1, 7}};
     platform::com::SafeArray<std::int16_t> pFGColn{{1, 20}};
     platform::com::SafeArray<QString> 鋼材分類dat{{1, 20}, {1, 3}};
-    QList<std::int16_t> ClassNoList;      // the class list's class numbers, in list order
-    QStringList ClassSymbolList;           // 鋼材M: the classes' designation prefixes, in list order
-    std::int16_t ClassListReady = -1;      // 0 while the list is being filled
-    QList<MasterColumn> MasterColumns;     // columns 1 .. LastColumn - 2 of the current kind and class
-    QStringList MasterColName;             // by grid column, 0 .. LastColumn
+    QList<std::int16_t> ClassNoList;    // the class list's class numbers, in list order
+    QStringList ClassSymbolList;        // 鋼材M: the classes' designation prefixes, in list order
+    std::int16_t ClassListReady = -1;   // 0 while the list is being filled
+    QList<MasterColumn> MasterColumns;  // columns 1 .. LastColumn - 2 of the current kind and class
+    QStringList MasterColName;          // by grid column, 0 .. LastColumn
     QList<int> MasterColAlign;
     QList<int> MasterColWidth;
     std::int16_t LastColumn = 0;

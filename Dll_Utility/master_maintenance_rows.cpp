@@ -71,8 +71,9 @@ int MasterMaintenanceForm::LastFilledRow() const
 
 void MasterMaintenanceForm::WarnNoDataInRow()
 {
-    m_services.Boxes->MsgBox(QStringLiteral("指定された行にはデータがありません\r\nデータが入力されている行を指定してください"),
-                             vbOKOnly + vbExclamation, QStringLiteral("警告"));
+    m_services.Boxes->MsgBox(
+        QStringLiteral("指定された行にはデータがありません\r\nデータが入力されている行を指定してください"),
+        vbOKOnly + vbExclamation, QStringLiteral("警告"));
 }
 
 void MasterMaintenanceForm::menu1行クリア_Click()

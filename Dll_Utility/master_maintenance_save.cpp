@@ -23,15 +23,12 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // An empty value becomes one blank, any other is trimmed (blanks only give an empty text).
-QString TrimOrBlank(const QString& value)
-{
-    return value.isEmpty() ? QStringLiteral(" ") : Trim(value);
-}
+QString TrimOrBlank(const QString& value) { return value.isEmpty() ? QStringLiteral(" ") : Trim(value); }
 
 QString WriteFailureText(const ErrorInfo& info)
 {
-    return QStringLiteral("データを記録中にエラーが発生しました。") + kCrLf + QStringLiteral("登録処理を中止します。") + kCrLf +
-           QString::number(info.Number) + QLatin1Char(' ') + info.Description + kCrLf + info.Source;
+    return QStringLiteral("データを記録中にエラーが発生しました。") + kCrLf + QStringLiteral("登録処理を中止します。") +
+           kCrLf + QString::number(info.Number) + QLatin1Char(' ') + info.Description + kCrLf + info.Source;
 }
 
 }  // namespace
@@ -48,16 +45,12 @@ void MasterMaintenanceForm::SaveRow(int r, platform::dao::Recordset& rs)
         const QString text = grid.TextMatrix(r, c);
         switch (column.Save) {
         case SaveAs::Text:
-        case SaveAs::TextToNumber:
-            rs.SetValue(column.Name, text);
-            break;
+        case SaveAs::TextToNumber: rs.SetValue(column.Name, text); break;
         case SaveAs::Number:
             rs.SetValue(column.Name, Val(text));
             dimensions.append(platform::text::plainText(Val(text)));
             break;
-        case SaveAs::TrimOrBlank:
-            rs.SetValue(column.Name, TrimOrBlank(text));
-            break;
+        case SaveAs::TrimOrBlank: rs.SetValue(column.Name, TrimOrBlank(text)); break;
         case SaveAs::Designation: {
             for (int p = static_cast<int>(dimensions.size()) + 1; p <= 5; ++p)
                 rs.SetValue(QStringLiteral("p%1").arg(p), 0.0);
@@ -87,9 +80,8 @@ void MasterMaintenanceForm::Cmd_登録_Click()
         OpenMaintenanceTable(MasterTableName(MasterKind));
         m_db.BeginTrans();
         if (!(m_rs.Bof() && m_rs.Eof())) {
-            m_rs.SetFilter(IsClassified(MasterKind)
-                               ? QStringLiteral("分類CD =%1 And 区分CD <> 99").arg(CurrentClass)
-                               : QStringLiteral("区分CD <> 99"));
+            m_rs.SetFilter(IsClassified(MasterKind) ? QStringLiteral("分類CD =%1 And 区分CD <> 99").arg(CurrentClass)
+                                                    : QStringLiteral("区分CD <> 99"));
             m_rs = m_rs.OpenRecordset();
             if (m_rs.RecordCount() > 0) {
                 m_rs.MoveFirst();

@@ -28,8 +28,8 @@ constexpr int kMaxGridWidth = 11625;
 constexpr int kGridFrame = 80;
 constexpr int kScrollBarWidth = 270;
 
-const char* const kDisplayNames[] = {"積載荷重マスター", "取引先マスター", "継手マスター",
-                                     "ピン仕口マスター", "剛仕口マスター", "鋼材分類マスター",
+const char* const kDisplayNames[] = {"積載荷重マスター", "取引先マスター",       "継手マスター",
+                                     "ピン仕口マスター", "剛仕口マスター",       "鋼材分類マスター",
                                      "鋼材マスター",     "建築物の部分マスター", "固定荷重マスター"};
 
 int RecordCountOf(platform::dao::Recordset& rs)
@@ -54,10 +54,7 @@ std::int16_t MasterMaintenanceForm::FixedFlagColumn(int kind, int classNo) const
     return found == m_fixedFlagColumn.end() ? 0 : found->second;
 }
 
-int MasterMaintenanceForm::ColumnClass() const
-{
-    return IsClassified(MasterKind) ? CurrentClass : 0;
-}
+int MasterMaintenanceForm::ColumnClass() const { return IsClassified(MasterKind) ? CurrentClass : 0; }
 
 void MasterMaintenanceForm::Form_Load()
 {
@@ -155,8 +152,8 @@ void MasterMaintenanceForm::LoadClassList(std::int16_t kind)
     OpenMaintenanceTable(MasterTableName(kind - 1));
     if (m_rs.Bof() && m_rs.Eof()) {
         FileDataCount = 0;
-        m_services.Boxes->MsgBox(MasterDisplayName(kind) + QStringLiteral("にデータがありません"), vbOKOnly + vbExclamation,
-                                 QStringLiteral("警告"));
+        m_services.Boxes->MsgBox(MasterDisplayName(kind) + QStringLiteral("にデータがありません"),
+                                 vbOKOnly + vbExclamation, QStringLiteral("警告"));
         CloseMaintenanceTable();
         return;
     }

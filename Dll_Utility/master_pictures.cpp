@@ -70,7 +70,8 @@ public:
             m_painter.drawLine(end - across, end + across);
     }
     // Text with its left edge (align left) or centre at the point, vertically centred.
-    void Label(QPointF at, const QString& text, Qt::Alignment align = Qt::AlignHCenter, const QColor& color = kDimension)
+    void Label(QPointF at, const QString& text, Qt::Alignment align = Qt::AlignHCenter,
+               const QColor& color = kDimension)
     {
         m_painter.setPen(color);
         const QRectF box = align & Qt::AlignLeft    ? QRectF(at.x(), at.y() - 7, 140, 14)
@@ -117,9 +118,9 @@ void DrawSection(Sketch& s, int classNo)
     if (classNo == 16) {  // H, A, B, t
         QPainterPath c;
         c.moveTo(22, 8);
-        for (const QPointF& p : {QPointF(56, 8), QPointF(56, 20), QPointF(52, 20), QPointF(52, 12), QPointF(26, 12),
-                                 QPointF(26, 64), QPointF(52, 64), QPointF(52, 56), QPointF(56, 56), QPointF(56, 68),
-                                 QPointF(22, 68)})
+        for (const QPointF& p :
+             {QPointF(56, 8), QPointF(56, 20), QPointF(52, 20), QPointF(52, 12), QPointF(26, 12), QPointF(26, 64),
+              QPointF(52, 64), QPointF(52, 56), QPointF(56, 56), QPointF(56, 68), QPointF(22, 68)})
             c.lineTo(p);
         c.closeSubpath();
         s.Shape(c, kSteel);
@@ -163,8 +164,9 @@ void DrawSteelSection(Sketch& s, int classNo)
     const double top = 38 - lineHeight * (n - 1) / 2;
     for (int p = 1; p <= n; ++p) {
         const QString name = headers.value(p);
-        s.Label({98, top + lineHeight * (p - 1)}, QStringLiteral("P%1 : %2").arg(p).arg(name.isEmpty() ? QStringLiteral("-") : name),
-                Qt::AlignLeft, kInk);
+        s.Label({98, top + lineHeight * (p - 1)},
+                QStringLiteral("P%1 : %2").arg(p).arg(name.isEmpty() ? QStringLiteral("-") : name), Qt::AlignLeft,
+                kInk);
     }
 }
 
@@ -332,8 +334,7 @@ QPixmap MasterPicture(int kind, int which, int classNo, const QSize& size)
         DrawBuildingPart(s);
         break;
     }
-    default:
-        return {};
+    default: return {};
     }
     return pixmap;
 }

@@ -86,8 +86,7 @@ TableDef MasterTableDef(int kind, const QString& tableName)
         text("備考");
         integer("区分CD");
         break;
-    default:
-        break;
+    default: break;
     }
     integer("順");
     if (kind != kind::SteelSections && kind != kind::DeadLoads)

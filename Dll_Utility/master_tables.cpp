@@ -39,9 +39,6 @@ void MasterTables::CloseMasterTable()
     m_database = platform::dao::Database();
 }
 
-bool MasterTables::NeedsDefaultData() const
-{
-    return m_records.Bof() && m_records.Eof();
-}
+bool MasterTables::NeedsDefaultData() const { return m_records.Bof() && m_records.Eof(); }
 
 }  // namespace dravelin

@@ -86,8 +86,7 @@ int SteelDimensionCount(int classNo)
 
 bool SteelHasRadius(int classNo)
 {
-    return (classNo >= 1 && classNo <= 3) || (classNo >= 5 && classNo <= 12)
-        || (classNo >= 17 && classNo <= 20);
+    return (classNo >= 1 && classNo <= 3) || (classNo >= 5 && classNo <= 12) || (classNo >= 17 && classNo <= 20);
 }
 
 QString SteelDesignation(int classNo, const QString& prefix, const QStringList& dims)

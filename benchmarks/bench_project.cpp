@@ -31,12 +31,12 @@ QVariantMap WithPattern(QVariantMap c, int pattern)
 // The eleven patterns in order, each a case of the report tests' fixtures.
 QList<QVariantMap> PatternCases()
 {
-    const QList<QVariantMap> three = test::ThreeCases();         // patterns 1, 7, 11
-    const QList<QVariantMap> more = test::MorePatternCases();    // patterns 10, 4, 5
+    const QList<QVariantMap> three = test::ThreeCases();       // patterns 1, 7, 11
+    const QList<QVariantMap> more = test::MorePatternCases();  // patterns 10, 4, 5
     const QVariantMap& h = three[0];
     const QVariantMap& box = three[1];
-    return {h,          WithPattern(h, 2),   WithPattern(h, 3),   more[1],  more[2],  WithPattern(box, 6),
-            box,        WithPattern(box, 8), WithPattern(box, 9), more[0],  three[2]};
+    return {h,   WithPattern(h, 2),   WithPattern(h, 3),   more[1], more[2], WithPattern(box, 6),
+            box, WithPattern(box, 8), WithPattern(box, 9), more[0], three[2]};
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ QList<QVariantMap> MixedCases(int count)
     for (int i = 0; i < count; ++i) {
         QVariantMap c = patterns[i % patterns.size()];
         const int round = i / static_cast<int>(patterns.size());
-        c.insert(QStringLiteral("適用"), QStringLiteral("X%1-Y%2 通り 柱脚 C%3").arg(round % 9 + 1).arg(i % 7 + 1).arg(i + 1));
+        c.insert(QStringLiteral("適用"),
+                 QStringLiteral("X%1-Y%2 通り 柱脚 C%3").arg(round % 9 + 1).arg(i % 7 + 1).arg(i + 1));
         c.insert(QStringLiteral("NL"), c.value(QStringLiteral("NL")).toDouble() + 10.0 * (round % 5));
         c.insert(QStringLiteral("Mpx"), c.value(QStringLiteral("Mpx")).toDouble() * (1.0 + 0.05 * (round % 4)));
         cases << c;
@@ -63,15 +64,9 @@ BenchProject& BenchProject::Get()
     return project;
 }
 
-void BenchProject::SetCaseCount(int count)
-{
-    g_caseCount = count;
-}
+void BenchProject::SetCaseCount(int count) { g_caseCount = count; }
 
-int BenchProject::CaseCount()
-{
-    return g_caseCount;
-}
+int BenchProject::CaseCount() { return g_caseCount; }
 
 BenchProject::BenchProject(int count) : projectName_(QStringLiteral("柱脚検討.mdb"))
 {
@@ -87,30 +82,15 @@ BenchProject::BenchProject(int count) : projectName_(QStringLiteral("柱脚検�
     grid_ = CaseTableGrid::Load(db);
 }
 
-QString BenchProject::ProgramFolder() const
-{
-    return Root() + QStringLiteral("/Vemlo/Quorvel/prg");
-}
+QString BenchProject::ProgramFolder() const { return Root() + QStringLiteral("/Vemlo/Quorvel/prg"); }
 
-QString BenchProject::WorkFolder() const
-{
-    return Root() + QStringLiteral("/Vemlo/Quorvel/tmp");
-}
+QString BenchProject::WorkFolder() const { return Root() + QStringLiteral("/Vemlo/Quorvel/tmp"); }
 
-QString BenchProject::DataFolder() const
-{
-    return Root() + QStringLiteral("/Vemlo/Quorvel/dat");
-}
+QString BenchProject::DataFolder() const { return Root() + QStringLiteral("/Vemlo/Quorvel/dat"); }
 
-QString BenchProject::ProjectFile() const
-{
-    return DataFolder() + QLatin1Char('/') + projectName_;
-}
+QString BenchProject::ProjectFile() const { return DataFolder() + QLatin1Char('/') + projectName_; }
 
-QString BenchProject::WorkingCopy() const
-{
-    return WorkFolder() + QStringLiteral("/TR_") + projectName_;
-}
+QString BenchProject::WorkingCopy() const { return WorkFolder() + QStringLiteral("/TR_") + projectName_; }
 
 void BenchProject::ResetWorkingCopy() const
 {

@@ -26,12 +26,12 @@ public:
     static int CaseCount();
 
     QString Root() const { return dir_.path(); }
-    QString ProgramFolder() const;  // <root>/Vemlo/Quorvel/prg
-    QString WorkFolder() const;     // <root>/Vemlo/Quorvel/tmp
-    QString DataFolder() const;     // <root>/Vemlo/Quorvel/dat
+    QString ProgramFolder() const;                        // <root>/Vemlo/Quorvel/prg
+    QString WorkFolder() const;                           // <root>/Vemlo/Quorvel/tmp
+    QString DataFolder() const;                           // <root>/Vemlo/Quorvel/dat
     QString ProjectName() const { return projectName_; }  // "柱脚検討.mdb"
-    QString ProjectFile() const;    // in the data folder
-    QString WorkingCopy() const;    // "TR_" + name in the work folder
+    QString ProjectFile() const;                          // in the data folder
+    QString WorkingCopy() const;                          // "TR_" + name in the work folder
 
     // A program state with the project open: folders, page model at the default calibration, names,
     // anchor-bolt names, case count and the case grid for the list (this object's grid).

@@ -31,17 +31,18 @@ long long StatusBytes(const char* field)
 
 PreviewPages::PreviewPages(ReportRig& rig, float pct)
     : rig_(rig), canvas_(PreviewCanvasSize(rig.state.Page, pct), 96.0),
-      recorder_(canvas_,
-                [this](platform::surface::RecordedPage page) {
-                    pages_.push_back(page);
-                    queue_.Add(std::move(page));
-                },
-                [this](const QString& path) {
-                    if (const auto painted = queue_.MakeReady(path))
-                        canvas_.ShowPicture(*painted);
-                    else
-                        canvas_.LoadPicture(path);
-                })
+      recorder_(
+          canvas_,
+          [this](platform::surface::RecordedPage page) {
+              pages_.push_back(page);
+              queue_.Add(std::move(page));
+          },
+          [this](const QString& path) {
+              if (const auto painted = queue_.MakeReady(path))
+                  canvas_.ShowPicture(*painted);
+              else
+                  canvas_.LoadPicture(path);
+          })
 {
     rig_.options.ReportZoom = pct / 100.0f;
     rig_.writer.objOutput = &recorder_;
@@ -85,15 +86,9 @@ double PreviewPages::WriteAllCores() const
     return SecondsSince(start);
 }
 
-long long ResidentBytes()
-{
-    return StatusBytes("VmRSS:");
-}
+long long ResidentBytes() { return StatusBytes("VmRSS:"); }
 
-long long PeakResidentBytes()
-{
-    return StatusBytes("VmHWM:");
-}
+long long PeakResidentBytes() { return StatusBytes("VmHWM:"); }
 
 void ResetPeakMemory()
 {

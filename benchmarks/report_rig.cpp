@@ -11,9 +11,6 @@ QSize PreviewCanvasSize(const PageModel& page, float pct)
     return {pixels(page.PageWidthTwips * pct / 100.0f), pixels(page.PageHeightTwips * pct / 100.0f)};
 }
 
-ReportRig::ReportRig() : state(BenchProject::Get().OpenState())
-{
-    writer.CmbNG = &ng;
-}
+ReportRig::ReportRig() : state(BenchProject::Get().OpenState()) { writer.CmbNG = &ng; }
 
 }  // namespace quorvel::bench

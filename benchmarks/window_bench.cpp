@@ -45,8 +45,12 @@ struct WindowRig {
     NoPrinter printers;
     platform::files::DiskFileOps files;
     platform::surface::QtPrintJobs jobs;
-    Form表示 window{rig.state, rig.writer, rig.options, procedures,
-                    ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0}, QSize(12000, 11000)};
+    Form表示 window{rig.state,
+                    rig.writer,
+                    rig.options,
+                    procedures,
+                    ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0},
+                    QSize(12000, 11000)};
 };
 
 QAction* ZoomMenu(Form表示& window, int pct)
@@ -72,9 +76,9 @@ void BM_FirstPageVisible(benchmark::State& bm)
     platform::surface::QtPrintJobs jobs;
     for (auto _ : bm) {
         rig.writer.DeletePageImages();
-        auto window = std::make_unique<Form表示>(rig.state, rig.writer, rig.options, procedures,
-                                                 ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0},
-                                                 QSize(12000, 11000));
+        auto window = std::make_unique<Form表示>(
+            rig.state, rig.writer, rig.options, procedures,
+            ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0}, QSize(12000, 11000));
         window->show();
         while (window->ReadyFlag == 0)
             QApplication::processEvents();

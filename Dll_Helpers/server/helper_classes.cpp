@@ -48,8 +48,7 @@ public:
     }
 };
 
-template <class Made>
-class Factory : public ClassFactory {
+template <class Made> class Factory : public ClassFactory {
 public:
     Object* CreateInstance() override
     {
@@ -64,8 +63,11 @@ public:
 
 InterfaceInfo Interface(const Guid& iid, const char* name, std::initializer_list<const char*> methods)
 {
-    InterfaceInfo face{iid, QString::fromUtf8(name), QStringLiteral("1.0"),
-                       QStringLiteral("dual hidden nonextensible oleautomation"), {}};
+    InterfaceInfo face{iid,
+                       QString::fromUtf8(name),
+                       QStringLiteral("1.0"),
+                       QStringLiteral("dual hidden nonextensible oleautomation"),
+                       {}};
     int id = 0x60030000;
     for (const char* method : methods)
         face.Methods.append({QString::fromUtf8(method), id++});

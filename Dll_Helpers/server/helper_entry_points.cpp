@@ -43,9 +43,6 @@ __attribute__((visibility("default"))) HRESULT DllGetClassObject(const Guid& cls
     return S_OK;
 }
 
-__attribute__((visibility("default"))) HRESULT DllCanUnloadNow()
-{
-    return HelperModule().CanUnload() ? S_OK : S_FALSE;
-}
+__attribute__((visibility("default"))) HRESULT DllCanUnloadNow() { return HelperModule().CanUnload() ? S_OK : S_FALSE; }
 
 }  // extern "C"

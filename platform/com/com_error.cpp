@@ -3,8 +3,9 @@
 namespace platform::com {
 
 ComError::ComError(int number, const QString& description, const QString& source)
-    : std::runtime_error(QStringLiteral("%1 %2").arg(number).arg(description).toStdString()),
-      m_number(number), m_description(description), m_source(source) {}
+    : std::runtime_error(QStringLiteral("%1 %2").arg(number).arg(description).toStdString()), m_number(number),
+      m_description(description), m_source(source)
+{}
 
 QString RuntimeErrorText(int number)
 {
@@ -19,9 +20,12 @@ QString RuntimeErrorText(int number)
     case rt::PathFileAccess: return QStringLiteral("パス名が無効です。");
     case rt::PathNotFound: return QStringLiteral("パスが見つかりません。");
     case rt::CannotCreateObject: return QStringLiteral("コンポーネントはオブジェクトを作成できません。");
-    case rt::NoSuchMethod: return QStringLiteral("オブジェクトは、このプロパティまたはメソッドをサポートしていません。");
-    case rt::WrongArgumentCount: return QStringLiteral("引数の数が一致していません。またはプロパティの設定が不正です。");
-    case rt::WrongThread: return QStringLiteral("別のスレッド用にマーシャリングされたインターフェイスを呼び出しました。");
+    case rt::NoSuchMethod:
+        return QStringLiteral("オブジェクトは、このプロパティまたはメソッドをサポートしていません。");
+    case rt::WrongArgumentCount:
+        return QStringLiteral("引数の数が一致していません。またはプロパティの設定が不正です。");
+    case rt::WrongThread:
+        return QStringLiteral("別のスレッド用にマーシャリングされたインターフェイスを呼び出しました。");
     default: return QString();
     }
 }

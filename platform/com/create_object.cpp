@@ -12,8 +12,7 @@ namespace {
 
 [[noreturn]] void cannotCreate(const QString& what, const QString& why)
 {
-    throw ComError(rt::CannotCreateObject, RuntimeErrorText(rt::CannotCreateObject) + QStringLiteral(" ") + why,
-                   what);
+    throw ComError(rt::CannotCreateObject, RuntimeErrorText(rt::CannotCreateObject) + QStringLiteral(" ") + why, what);
 }
 
 // One dlopen reference. A component that has shown Qt windows leaves type registrations behind in Qt,

@@ -19,8 +19,7 @@ std::shared_ptr<Object> CreateObject(const Guid& clsid, const Registry& registry
 std::shared_ptr<Object> CreateObject(const QString& progId, const Registry& registry = Registry());
 
 // The new object seen as interface I; ComError 429 also when the object does not have I.
-template <class I>
-std::shared_ptr<I> CreateObjectAs(const Guid& clsid, const Registry& registry = Registry())
+template <class I> std::shared_ptr<I> CreateObjectAs(const Guid& clsid, const Registry& registry = Registry())
 {
     std::shared_ptr<Object> object = CreateObject(clsid, registry);
     I* face = Query<I>(object.get());

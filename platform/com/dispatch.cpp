@@ -9,8 +9,7 @@ namespace {
 
 const QString kSource = QStringLiteral("Invoke");
 
-template <class T>
-T& exactly(QList<Argument>& args, int i)
+template <class T> T& exactly(QList<Argument>& args, int i)
 {
     if (T* value = std::get_if<T>(&args[i]))
         return *value;
@@ -41,15 +40,9 @@ std::int16_t& IntegerArgument(QList<Argument>& args, int i)
     return std::get<std::int16_t>(arg);
 }
 
-QString& TextArgument(QList<Argument>& args, int i)
-{
-    return exactly<QString>(args, i);
-}
+QString& TextArgument(QList<Argument>& args, int i) { return exactly<QString>(args, i); }
 
-SafeArray<QString>& TextArrayArgument(QList<Argument>& args, int i)
-{
-    return exactly<SafeArray<QString>>(args, i);
-}
+SafeArray<QString>& TextArrayArgument(QList<Argument>& args, int i) { return exactly<SafeArray<QString>>(args, i); }
 
 SafeArray<std::int16_t>& IntegerArrayArgument(QList<Argument>& args, int i)
 {

@@ -2,9 +2,6 @@
 
 namespace platform::com {
 
-QString GuidText(const Guid& id)
-{
-    return id.toString(QUuid::WithBraces).toUpper();
-}
+QString GuidText(const Guid& id) { return id.toString(QUuid::WithBraces).toUpper(); }
 
 }  // namespace platform::com

@@ -67,8 +67,7 @@ using DllGetClassObjectFn = HRESULT (*)(const Guid& clsid, const Guid& iid, void
 using DllCanUnloadNowFn = HRESULT (*)();
 
 // The object seen as interface I (which names its identity as I::IID), or nullptr.
-template <class I>
-I* Query(Object* object)
+template <class I> I* Query(Object* object)
 {
     return object ? static_cast<I*>(object->QueryInterface(I::IID)) : nullptr;
 }

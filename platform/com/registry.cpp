@@ -12,17 +12,13 @@ namespace {
 
 const QString kHeader = QStringLiteral("Vemlo Registration Editor Version 1.00");
 
-bool sameKey(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameKey(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The key itself or a key below it.
 bool inTree(const QString& key, const QString& root)
 {
-    return sameKey(key, root)
-        || (key.size() > root.size() && key.at(root.size()) == QLatin1Char('\\')
-            && sameKey(key.left(root.size()), root));
+    return sameKey(key, root) || (key.size() > root.size() && key.at(root.size()) == QLatin1Char('\\') &&
+                                  sameKey(key.left(root.size()), root));
 }
 
 QString quoted(const QString& text)
@@ -83,8 +79,8 @@ Registry::Registry(QString file) : m_file(std::move(file))
 
 QString Registry::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Vemlo/classes.reg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Vemlo/classes.reg");
 }
 
 Registry::Entry* Registry::find(const QString& key)
@@ -95,15 +91,9 @@ Registry::Entry* Registry::find(const QString& key)
     return nullptr;
 }
 
-const Registry::Entry* Registry::find(const QString& key) const
-{
-    return const_cast<Registry*>(this)->find(key);
-}
+const Registry::Entry* Registry::find(const QString& key) const { return const_cast<Registry*>(this)->find(key); }
 
-bool Registry::HasKey(const QString& key) const
-{
-    return find(key) != nullptr;
-}
+bool Registry::HasKey(const QString& key) const { return find(key) != nullptr; }
 
 std::optional<QString> Registry::Value(const QString& key, const QString& name) const
 {
@@ -158,8 +148,8 @@ QString Registry::Serialize(const QList<Entry>& entries)
     for (const Entry& e : entries) {
         text += QStringLiteral("\n[") + e.Key + QStringLiteral("]\n");
         for (const auto& [name, value] : e.Values)
-            text += (name.isEmpty() ? QStringLiteral("@") : quoted(name)) + QLatin1Char('=') + quoted(value)
-                + QLatin1Char('\n');
+            text += (name.isEmpty() ? QStringLiteral("@") : quoted(name)) + QLatin1Char('=') + quoted(value) +
+                    QLatin1Char('\n');
     }
     return text;
 }

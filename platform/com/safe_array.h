@@ -16,8 +16,7 @@ struct Bounds {
     int Upper = -1;
 };
 
-template <class T>
-class SafeArray {
+template <class T> class SafeArray {
 public:
     SafeArray() = default;  // an array not yet dimensioned: every subscript fails
     SafeArray(std::initializer_list<Bounds> dims) : m_dims(dims)

@@ -4,20 +4,11 @@ namespace platform::com {
 
 namespace {
 
-QString classKey(const Guid& clsid)
-{
-    return QStringLiteral("CLSID\\") + GuidText(clsid);
-}
+QString classKey(const Guid& clsid) { return QStringLiteral("CLSID\\") + GuidText(clsid); }
 
-QString interfaceKey(const Guid& iid)
-{
-    return QStringLiteral("Interface\\") + GuidText(iid);
-}
+QString interfaceKey(const Guid& iid) { return QStringLiteral("Interface\\") + GuidText(iid); }
 
-QString libraryKey(const Guid& libId)
-{
-    return QStringLiteral("TypeLib\\") + GuidText(libId);
-}
+QString libraryKey(const Guid& libId) { return QStringLiteral("TypeLib\\") + GuidText(libId); }
 
 }  // namespace
 

@@ -28,8 +28,8 @@ struct MethodInfo {
 struct InterfaceInfo {
     Guid Iid;
     QString Name;
-    QString Version;      // "1.0"
-    QString Attributes;   // e.g. "dual hidden nonextensible oleautomation"
+    QString Version;     // "1.0"
+    QString Attributes;  // e.g. "dual hidden nonextensible oleautomation"
     QList<MethodInfo> Methods;
 };
 
@@ -45,7 +45,7 @@ struct ClassInfo {
 struct TypeLibrary {
     Guid LibId;
     QString Name;
-    QString Version;   // "22.0"
+    QString Version;  // "22.0"
     QString HelpText;
     QList<Guid> ImportedLibraries;  // the standard automation library
     QList<ClassInfo> Classes;

@@ -50,7 +50,7 @@ public:
     QStringList TableNames() const;
     bool HasTable(const QString& name) const;
     TableDef GetTableDef(const QString& name) const;  // 3265 when there is no such table
-    void AppendTableDef(const TableDef& def);        // 3010 when the table exists
+    void AppendTableDef(const TableDef& def);         // 3010 when the table exists
     // Adds a field to an existing table. Returns false, changing nothing, when the table already has
     // a field of that name (any case).
     bool AppendField(const QString& table, const FieldDef& field);

@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -15,86 +15,116 @@ namespace {
 
 bool IsNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-bool IsNumberType(int id) {
+bool IsNumberType(int id)
+{
     switch (id) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return true;
+    default: return false;
     }
 }
 
 // A float written with the fewest digits that read back as the same float (12.3, not 12.300000190734863).
-QString ShortestFloatText(float f) {
+QString ShortestFloatText(float f)
+{
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, f);
     return QString::fromLatin1(buf, res.ptr - buf);
 }
 
-QString ShortestDoubleText(double d) {
+QString ShortestDoubleText(double d)
+{
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, d);
     return QString::fromLatin1(buf, res.ptr - buf);
 }
 
-std::optional<bool> BoolWord(const QString& s) {
+std::optional<bool> BoolWord(const QString& s)
+{
     static const QStringList yes{QStringLiteral("true"), QStringLiteral("yes"), QStringLiteral("on")};
     static const QStringList no{QStringLiteral("false"), QStringLiteral("no"), QStringLiteral("off")};
-    if (yes.contains(s, Qt::CaseInsensitive)) return true;
-    if (no.contains(s, Qt::CaseInsensitive)) return false;
+    if (yes.contains(s, Qt::CaseInsensitive))
+        return true;
+    if (no.contains(s, Qt::CaseInsensitive))
+        return false;
     return std::nullopt;
 }
 
 // The number a value stands for; a text must be a number and nothing else (blanks around it aside).
-double NumberOf(const QVariant& v, const FieldDef& field, const QString& source) {
+double NumberOf(const QVariant& v, const FieldDef& field, const QString& source)
+{
     const int id = v.metaType().id();
-    if (id == QMetaType::Bool) return v.toBool() ? -1.0 : 0.0;
-    if (IsNumberType(id)) return v.toDouble();
+    if (id == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0;
+    if (IsNumberType(id))
+        return v.toDouble();
     if (id == QMetaType::QString) {
         const QString s = v.toString().trimmed();
         bool ok = false;
         const double d = s.toDouble(&ok);
-        if (ok) return d;
+        if (ok)
+            return d;
         if (field.Type == FieldType::Boolean) {
-            if (auto b = BoolWord(s)) return *b ? -1.0 : 0.0;
+            if (auto b = BoolWord(s))
+                return *b ? -1.0 : 0.0;
         }
     }
     Raise(err::ConversionError, source, field.Name);
 }
 
-qlonglong WholeNumber(double d, double lo, double hi, const FieldDef& field, const QString& source) {
-    if (std::isnan(d)) Raise(err::ConversionError, source, field.Name);
+qlonglong WholeNumber(double d, double lo, double hi, const FieldDef& field, const QString& source)
+{
+    if (std::isnan(d))
+        Raise(err::ConversionError, source, field.Name);
     const double r = std::nearbyint(d);  // half to even, as the engine rounds into whole-number fields
-    if (!(r >= lo && r <= hi)) Raise(err::NumericOverflow, source, field.Name);
+    if (!(r >= lo && r <= hi))
+        Raise(err::NumericOverflow, source, field.Name);
     return static_cast<qlonglong>(r);
 }
 
-QString DateText(const QDateTime& dt) {
-    if (dt.time() == QTime(0, 0)) return dt.date().toString(Qt::ISODate);
+QString DateText(const QDateTime& dt)
+{
+    if (dt.time() == QTime(0, 0))
+        return dt.date().toString(Qt::ISODate);
     return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
 // A stored or given date text: ISO ("2024-05-01", "2024-05-01T13:45:00") or with slashes
 // ("2024/05/01", "2024/5/1 13:45"). Gives a QDate, a QDateTime when a time of day is present,
 // or an invalid QVariant.
-QVariant ParseDateText(const QString& text) {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^\s*(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
+QVariant ParseDateText(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
     const auto m = re.match(text);
-    if (!m.hasMatch()) return {};
+    if (!m.hasMatch())
+        return {};
     const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!date.isValid()) return {};
-    if (m.captured(4).isEmpty()) return date;
+    if (!date.isValid())
+        return {};
+    if (m.captured(4).isEmpty())
+        return date;
     const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-    if (!time.isValid()) return {};
-    if (time == QTime(0, 0)) return date;
+    if (!time.isValid())
+        return {};
+    if (time == QTime(0, 0))
+        return date;
     return QDateTime(date, time);
 }
 
-QString TextOf(const QVariant& v) {
+QString TextOf(const QVariant& v)
+{
     switch (v.metaType().id()) {
     case QMetaType::Float: return ShortestFloatText(v.toFloat());
     case QMetaType::Double: return ShortestDoubleText(v.toDouble());
@@ -107,7 +137,8 @@ QString TextOf(const QVariant& v) {
 
 }  // namespace
 
-QString DeclaredType(const FieldDef& field) {
+QString DeclaredType(const FieldDef& field)
+{
     switch (field.Type) {
     case FieldType::Boolean: return QStringLiteral("BOOLEAN");
     case FieldType::Integer: return QStringLiteral("SMALLINT");
@@ -122,39 +153,51 @@ QString DeclaredType(const FieldDef& field) {
     return QStringLiteral("TEXT(%1)").arg(size);
 }
 
-FieldDef FieldFromDeclaredType(const QString& name, const QString& declared) {
+FieldDef FieldFromDeclaredType(const QString& name, const QString& declared)
+{
     const QString t = declared.trimmed().toUpper();
     static const QRegularExpression sized(QStringLiteral(R"(^(?:TEXT|VARCHAR|CHAR)\s*\(\s*(\d+)\s*\)$)"));
-    if (const auto m = sized.match(t); m.hasMatch()) return {name, FieldType::Text, m.captured(1).toInt()};
-    if (t == u"SMALLINT") return {name, FieldType::Integer, 0};
-    if (t == u"FLOAT4") return {name, FieldType::Single, 0};
-    if (t == u"BOOLEAN") return {name, FieldType::Boolean, 0};
-    if (t == u"DATETIME" || t == u"DATE") return {name, FieldType::Date, 0};
+    if (const auto m = sized.match(t); m.hasMatch())
+        return {name, FieldType::Text, m.captured(1).toInt()};
+    if (t == u"SMALLINT")
+        return {name, FieldType::Integer, 0};
+    if (t == u"FLOAT4")
+        return {name, FieldType::Single, 0};
+    if (t == u"BOOLEAN")
+        return {name, FieldType::Boolean, 0};
+    if (t == u"DATETIME" || t == u"DATE")
+        return {name, FieldType::Date, 0};
     // By affinity, for tables this layer did not make.
-    if (t.contains(u"INT")) return {name, FieldType::Long, 0};
-    if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB")) return {name, FieldType::Double, 0};
+    if (t.contains(u"INT"))
+        return {name, FieldType::Long, 0};
+    if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB"))
+        return {name, FieldType::Double, 0};
     return {name, FieldType::Memo, 0};
 }
 
-QVariant ToStorage(const QVariant& value, const FieldDef& field, const QString& source) {
-    if (IsNullValue(value)) return {};
+QVariant ToStorage(const QVariant& value, const FieldDef& field, const QString& source)
+{
+    if (IsNullValue(value))
+        return {};
     switch (field.Type) {
-    case FieldType::Integer:
-        return WholeNumber(NumberOf(value, field, source), -32768.0, 32767.0, field, source);
+    case FieldType::Integer: return WholeNumber(NumberOf(value, field, source), -32768.0, 32767.0, field, source);
     case FieldType::Long:
         return WholeNumber(NumberOf(value, field, source), -2147483648.0, 2147483647.0, field, source);
-    case FieldType::Boolean:
-        return qlonglong(NumberOf(value, field, source) != 0.0 ? -1 : 0);
+    case FieldType::Boolean: return qlonglong(NumberOf(value, field, source) != 0.0 ? -1 : 0);
     case FieldType::Single: {
         const double d = NumberOf(value, field, source);
-        if (std::isnan(d)) Raise(err::ConversionError, source, field.Name);
-        if (!(std::fabs(d) <= double(FLT_MAX))) Raise(err::NumericOverflow, source, field.Name);
+        if (std::isnan(d))
+            Raise(err::ConversionError, source, field.Name);
+        if (!(std::fabs(d) <= double(FLT_MAX)))
+            Raise(err::NumericOverflow, source, field.Name);
         return double(float(d));
     }
     case FieldType::Double: {
         const double d = NumberOf(value, field, source);
-        if (std::isnan(d)) Raise(err::ConversionError, source, field.Name);
-        if (std::isinf(d)) Raise(err::NumericOverflow, source, field.Name);
+        if (std::isnan(d))
+            Raise(err::ConversionError, source, field.Name);
+        if (std::isinf(d))
+            Raise(err::NumericOverflow, source, field.Name);
         return d;
     }
     case FieldType::Date: {
@@ -169,8 +212,10 @@ QVariant ToStorage(const QVariant& value, const FieldDef& field, const QString& 
         }
         if (id == QMetaType::QString) {
             const QVariant parsed = ParseDateText(value.toString());
-            if (parsed.metaType().id() == QMetaType::QDate) return parsed.toDate().toString(Qt::ISODate);
-            if (parsed.isValid()) return DateText(parsed.toDateTime());
+            if (parsed.metaType().id() == QMetaType::QDate)
+                return parsed.toDate().toString(Qt::ISODate);
+            if (parsed.isValid())
+                return DateText(parsed.toDateTime());
         }
         Raise(err::ConversionError, source, field.Name);
     }
@@ -178,29 +223,32 @@ QVariant ToStorage(const QVariant& value, const FieldDef& field, const QString& 
     case FieldType::Memo: {
         const QString s = TextOf(value);
         const int size = field.Size > 0 ? field.Size : MaxTextSize;
-        if (field.Type == FieldType::Text && s.size() > size) Raise(err::FieldTooSmall, source, field.Name);
+        if (field.Type == FieldType::Text && s.size() > size)
+            Raise(err::FieldTooSmall, source, field.Name);
         return s;
     }
     }
     Raise(err::ConversionError, source, field.Name);
 }
 
-QVariant FromStorage(const QVariant& stored, const FieldDef& field) {
-    if (IsNullValue(stored)) return {};
+QVariant FromStorage(const QVariant& stored, const FieldDef& field)
+{
+    if (IsNullValue(stored))
+        return {};
     const bool isText = stored.metaType().id() == QMetaType::QString;
     bool ok = true;
     const double number = isText ? stored.toString().trimmed().toDouble(&ok) : stored.toDouble(&ok);
     switch (field.Type) {
     case FieldType::Text:
     case FieldType::Memo:
-        if (stored.metaType().id() == QMetaType::Double) return ShortestDoubleText(stored.toDouble());
+        if (stored.metaType().id() == QMetaType::Double)
+            return ShortestDoubleText(stored.toDouble());
         return stored.toString();
-    case FieldType::Date:
-        return ParseDateText(stored.toString());
-    default:
-        break;
+    case FieldType::Date: return ParseDateText(stored.toString());
+    default: break;
     }
-    if (!ok) return {};
+    if (!ok)
+        return {};
     switch (field.Type) {
     case FieldType::Integer: return QVariant::fromValue(static_cast<qint16>(std::nearbyint(number)));
     case FieldType::Long: return QVariant::fromValue(static_cast<qint32>(std::nearbyint(number)));

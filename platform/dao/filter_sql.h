@@ -19,11 +19,10 @@ struct SqlFragment {
 // without regard to case; columns are written as alias."name". A literal compared with a Single
 // field is rounded to single precision, so "r = 12.3" finds the stored 12.3.
 // 3075 for a syntax error, 3061 for a name that is not a field.
-SqlFragment FilterToSql(const QString& filter, const QList<FieldDef>& fields, const QString& alias,
-                        int firstParam, const QString& source);
+SqlFragment FilterToSql(const QString& filter, const QList<FieldDef>& fields, const QString& alias, int firstParam,
+                        const QString& source);
 
 // A sort: field names separated by commas, each optionally followed by ASC or DESC.
-QString SortToSql(const QString& sort, const QList<FieldDef>& fields, const QString& alias,
-                  const QString& source);
+QString SortToSql(const QString& sort, const QList<FieldDef>& fields, const QString& alias, const QString& source);
 
 }  // namespace platform::dao::detail

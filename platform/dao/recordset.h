@@ -35,10 +35,10 @@ public:
     // Position. Both Bof and Eof are true for an empty recordset. Moves drop a pending AddNew or Edit.
     bool Bof() const;
     bool Eof() const;
-    void MoveFirst();  // 3021 when empty
-    void MoveLast();   // 3021 when empty
-    void MoveNext();   // 3021 at EOF
-    void MovePrevious();  // 3021 at BOF
+    void MoveFirst();         // 3021 when empty
+    void MoveLast();          // 3021 when empty
+    void MoveNext();          // 3021 at EOF
+    void MovePrevious();      // 3021 at BOF
     int RecordCount() const;  // exact at all times
 
     // Fields in table order; names are matched without regard to case (3265 for an unknown name).

@@ -6,13 +6,17 @@
 
 namespace platform::dao::detail {
 
-sqlite3* Connection::Handle(const QString& source) const {
-    if (!handle_) Raise(err::ObjectClosed, source);
+sqlite3* Connection::Handle(const QString& source) const
+{
+    if (!handle_)
+        Raise(err::ObjectClosed, source);
     return handle_;
 }
 
-void Connection::Close() {
-    if (!handle_) return;
+void Connection::Close()
+{
+    if (!handle_)
+        return;
     // Statements in use never outlive a call and kept ones are finalized, so the file is released here;
     // an open transaction is rolled back.
     FinalizeKept();
@@ -21,7 +25,8 @@ void Connection::Close() {
     TransactionDepth = 0;
 }
 
-int Connection::Exec(const QString& sql, const QVariantList& params, const QString& source) {
+int Connection::Exec(const QString& sql, const QVariantList& params, const QString& source)
+{
     Statement st(*this, sql, source);
     st.Bind(params);
     while (st.Step()) {
@@ -36,15 +41,18 @@ namespace {
 constexpr std::size_t kKeptStatements = 24;
 
 // Only statements on the data are kept: the others run once, or change the schema or transaction state.
-bool WorthKeeping(const QString& sql) {
+bool WorthKeeping(const QString& sql)
+{
     for (const char* verb : {"SELECT ", "INSERT ", "UPDATE ", "DELETE "})
-        if (sql.startsWith(QLatin1String(verb))) return true;
+        if (sql.startsWith(QLatin1String(verb)))
+            return true;
     return false;
 }
 
 }  // namespace
 
-sqlite3_stmt* Connection::TakePrepared(const QString& sql) const {
+sqlite3_stmt* Connection::TakePrepared(const QString& sql) const
+{
     for (auto it = kept_.begin(); it != kept_.end(); ++it) {
         if (it->first == sql) {
             sqlite3_stmt* stmt = it->second;
@@ -55,7 +63,8 @@ sqlite3_stmt* Connection::TakePrepared(const QString& sql) const {
     return nullptr;
 }
 
-void Connection::KeepPrepared(const QString& sql, sqlite3_stmt* stmt) const {
+void Connection::KeepPrepared(const QString& sql, sqlite3_stmt* stmt) const
+{
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (!handle_ || !WorthKeeping(sql)) {
@@ -63,7 +72,8 @@ void Connection::KeepPrepared(const QString& sql, sqlite3_stmt* stmt) const {
         return;
     }
     // A statement prepared twice, both copies in use at once, is kept once.
-    if (sqlite3_stmt* twin = TakePrepared(sql)) sqlite3_finalize(twin);
+    if (sqlite3_stmt* twin = TakePrepared(sql))
+        sqlite3_finalize(twin);
     kept_.emplace_front(sql, stmt);
     if (kept_.size() > kKeptStatements) {
         sqlite3_finalize(kept_.back().second);
@@ -71,22 +81,22 @@ void Connection::KeepPrepared(const QString& sql, sqlite3_stmt* stmt) const {
     }
 }
 
-void Connection::FinalizeKept() const {
-    for (const auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+void Connection::FinalizeKept() const
+{
+    for (const auto& [sql, stmt] : kept_)
+        sqlite3_finalize(stmt);
     kept_.clear();
 }
 
-void ThrowEngineError(sqlite3* db, int rc, const QString& source) {
+void ThrowEngineError(sqlite3* db, int rc, const QString& source)
+{
     const int ext = db ? sqlite3_extended_errcode(db) : rc;
     const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     switch (ext) {
     case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY:
-        Raise(err::DuplicateKey, source);
-    case SQLITE_CONSTRAINT_NOTNULL:
-        Raise(err::NullInIndex, source);
-    default:
-        break;
+    case SQLITE_CONSTRAINT_PRIMARYKEY: Raise(err::DuplicateKey, source);
+    case SQLITE_CONSTRAINT_NOTNULL: Raise(err::NullInIndex, source);
+    default: break;
     }
     switch (ext & 0xff) {
     case SQLITE_BUSY:
@@ -102,9 +112,11 @@ void ThrowEngineError(sqlite3* db, int rc, const QString& source) {
 }
 
 Statement::Statement(const Connection& conn, const QString& sql, const QString& source)
-    : conn_(conn), db_(conn.Handle(source)), sql_(sql), source_(source) {
+    : conn_(conn), db_(conn.Handle(source)), sql_(sql), source_(source)
+{
     stmt_ = conn.TakePrepared(sql);
-    if (stmt_) return;
+    if (stmt_)
+        return;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
@@ -113,11 +125,14 @@ Statement::Statement(const Connection& conn, const QString& sql, const QString& 
     }
 }
 
-Statement::~Statement() {
-    if (stmt_) conn_.KeepPrepared(sql_, stmt_);
+Statement::~Statement()
+{
+    if (stmt_)
+        conn_.KeepPrepared(sql_, stmt_);
 }
 
-void Statement::Bind(const QVariantList& params) {
+void Statement::Bind(const QVariantList& params)
+{
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
         int rc;
@@ -140,20 +155,25 @@ void Statement::Bind(const QVariantList& params) {
                 rc = bindText(v.toString());
             }
         }
-        if (rc != SQLITE_OK) ThrowEngineError(db_, rc, source_);
+        if (rc != SQLITE_OK)
+            ThrowEngineError(db_, rc, source_);
     }
 }
 
-bool Statement::Step() {
+bool Statement::Step()
+{
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     ThrowEngineError(db_, rc, source_);
 }
 
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
-QVariant Statement::Column(int i) const {
+QVariant Statement::Column(int i) const
+{
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
@@ -171,7 +191,8 @@ QVariant Statement::Column(int i) const {
 
 std::int64_t Statement::ColumnInt64(int i) const { return sqlite3_column_int64(stmt_, i); }
 
-QString QuoteName(const QString& name) {
+QString QuoteName(const QString& name)
+{
     QString q = name;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');

@@ -46,18 +46,22 @@ struct TableDef {
     explicit TableDef(QString name) : Name(std::move(name)) {}
 
     // Appends a field definition; returns *this so a table reads as one expression.
-    TableDef& AddField(const QString& name, FieldType type, int size = 0) {
+    TableDef& AddField(const QString& name, FieldType type, int size = 0)
+    {
         Fields.append(FieldDef{name, type, size});
         return *this;
     }
-    TableDef& AddIndex(const QString& name, const QStringList& fields, bool primary, bool unique = false) {
+    TableDef& AddIndex(const QString& name, const QStringList& fields, bool primary, bool unique = false)
+    {
         Indexes.append(IndexDef{name, fields, primary, unique || primary});
         return *this;
     }
     // The field of that name (case-insensitive), or nullptr.
-    const FieldDef* FindField(const QString& name) const {
+    const FieldDef* FindField(const QString& name) const
+    {
         for (const FieldDef& f : Fields)
-            if (f.Name.compare(name, Qt::CaseInsensitive) == 0) return &f;
+            if (f.Name.compare(name, Qt::CaseInsensitive) == 0)
+                return &f;
         return nullptr;
     }
 };

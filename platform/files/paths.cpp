@@ -24,8 +24,8 @@ std::optional<QString> FindNoCase(const QString& folder, const QString& name)
     if (entryExists(exact))
         return QDir::cleanPath(exact);
     // Sorted, so that two names differing only in case always give the same answer.
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return QDir::cleanPath(QDir(folder).filePath(entry));
@@ -37,7 +37,8 @@ QString ResolveNoCase(const QString& path)
 {
     if (path.isEmpty())
         return path;
-    const QString absolute = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    const QString absolute =
+        QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
     const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString resolved = QStringLiteral("/");
     qsizetype i = 0;

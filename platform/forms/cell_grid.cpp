@@ -250,8 +250,8 @@ void CellGrid::CheckIndex(Axis axis, int index) const
 {
     const int count = axis == Axis::Row ? Rows() : Cols();
     if (index < 0 || index >= count)
-        throw std::out_of_range(std::string(axis == Axis::Row ? "grid row " : "grid column ") +
-                                std::to_string(index) + " is outside 0.." + std::to_string(count - 1));
+        throw std::out_of_range(std::string(axis == Axis::Row ? "grid row " : "grid column ") + std::to_string(index) +
+                                " is outside 0.." + std::to_string(count - 1));
 }
 
 void CellGrid::CheckCell(int row, int col) const

@@ -164,7 +164,7 @@ private:
     int m_fixedCols = 1;
     int m_row = 1;
     int m_col = 1;
-    bool m_syncing = false;  // the table's current cell is being set from Row/Col
+    bool m_syncing = false;       // the table's current cell is being set from Row/Col
     std::vector<int> m_colTwips;  // -1: default width
     std::vector<int> m_rowTwips;  // -1: default height
     std::vector<int> m_colAlign;

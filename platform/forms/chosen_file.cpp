@@ -4,9 +4,6 @@
 
 namespace platform::forms {
 
-ChosenFile ChosenFile::FromPath(const QString& path)
-{
-    return {path, QFileInfo(path).fileName()};
-}
+ChosenFile ChosenFile::FromPath(const QString& path) { return {path, QFileInfo(path).fileName()}; }
 
 }  // namespace platform::forms

@@ -31,7 +31,7 @@ GridFormat ParseGridFormat(const QString& formatString)
             GridFormatColumn column{entry, -1};
             if (!entry.isEmpty()) {
                 const QChar mark = entry.front();
-                const int alignment = mark == u'<' ? kAlignLeftCenter
+                const int alignment = mark == u'<'   ? kAlignLeftCenter
                                       : mark == u'^' ? kAlignCenterCenter
                                       : mark == u'>' ? kAlignRightCenter
                                                      : -1;

@@ -11,12 +11,9 @@ bool PrintPages::Includes(std::optional<int> number) const
     if (FromPage != 0 && (*number < FromPage || *number > ToPage))
         return false;
     switch (Set) {
-    case PageSet::Odd:
-        return *number % 2 != 0;
-    case PageSet::Even:
-        return *number % 2 == 0;
-    case PageSet::All:
-        break;
+    case PageSet::Odd: return *number % 2 != 0;
+    case PageSet::Even: return *number % 2 == 0;
+    case PageSet::All: break;
     }
     return true;
 }

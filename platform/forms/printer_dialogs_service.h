@@ -12,8 +12,8 @@ class QPrinter;
 namespace platform::forms {
 
 // Flags of the old platform's printer dialog.
-inline constexpr int cdlPDNoSelection = 0x4;          // no "selection" print range
-inline constexpr int cdlPDNoPageNums = 0x8;           // no page range
+inline constexpr int cdlPDNoSelection = 0x4;           // no "selection" print range
+inline constexpr int cdlPDNoPageNums = 0x8;            // no page range
 inline constexpr int cdlPDUseDevModeCopies = 0x40000;  // copies and collation are the printer's business
 inline constexpr int cdlPDHidePrintToFile = 0x100000;  // no "print to file" choice
 

@@ -35,7 +35,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, 
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // "Must exist" holds for opening only: a save-as dialog takes new names whatever the flags say.
     dialog.setFileMode(!save && (request.Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
-                                                                       : QFileDialog::AnyFile);
+                                                                      : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && (request.Flags & cdlOFNOverwritePrompt)));
     if (!request.Filter.isEmpty())
         dialog.setNameFilters(NameFiltersFromFilter(request.Filter));

@@ -99,9 +99,6 @@ int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& titl
     return offered.size() == 1 ? offered.first().answer : vbCancel;
 }
 
-void QtMessageBoxes::Beep()
-{
-    QApplication::beep();
-}
+void QtMessageBoxes::Beep() { QApplication::beep(); }
 
 }  // namespace platform::forms

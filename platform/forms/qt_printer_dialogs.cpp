@@ -62,12 +62,9 @@ PageSet ChosenPageSet(const QPrintDialog& dialog)
     if (!list || list->count() != 3)
         return PageSet::All;
     switch (list->currentIndex()) {
-    case 1:
-        return PageSet::Odd;
-    case 2:
-        return PageSet::Even;
-    default:
-        return PageSet::All;
+    case 1: return PageSet::Odd;
+    case 2: return PageSet::Even;
+    default: return PageSet::All;
     }
 }
 

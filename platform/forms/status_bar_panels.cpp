@@ -33,10 +33,7 @@ private:
 
 }  // namespace
 
-StatusBarPanels::StatusBarPanels(QWidget* parent) : QStatusBar(parent)
-{
-    setSizeGripEnabled(false);
-}
+StatusBarPanels::StatusBarPanels(QWidget* parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
 
 int StatusBarPanels::AddPanel(const QString& text, int widthTwips, PanelAutoSize autoSize)
 {

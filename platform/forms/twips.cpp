@@ -18,10 +18,7 @@ TwipsScale TwipsScale::OfScreen(const QScreen* screen)
     return TwipsScale(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
 }
 
-TwipsScale TwipsScale::Of(const QWidget& widget)
-{
-    return OfScreen(widget.screen());
-}
+TwipsScale TwipsScale::Of(const QWidget& widget) { return OfScreen(widget.screen()); }
 
 int TwipsScale::PixelsX(double twips) const { return static_cast<int>(std::lround(twips / m_perPixelX)); }
 int TwipsScale::PixelsY(double twips) const { return static_cast<int>(std::lround(twips / m_perPixelY)); }
@@ -67,10 +64,7 @@ int TwipsHeight(const QWidget& widget) { return KeptTwips(widget, kHeight, widge
 
 void SetTwipsLeft(QWidget& widget, int twips) { widget.move(Keep(widget, kLeft, twips, Axis::X), widget.y()); }
 void SetTwipsTop(QWidget& widget, int twips) { widget.move(widget.x(), Keep(widget, kTop, twips, Axis::Y)); }
-void SetTwipsWidth(QWidget& widget, int twips)
-{
-    widget.resize(Keep(widget, kWidth, twips, Axis::X), widget.height());
-}
+void SetTwipsWidth(QWidget& widget, int twips) { widget.resize(Keep(widget, kWidth, twips, Axis::X), widget.height()); }
 void SetTwipsHeight(QWidget& widget, int twips)
 {
     widget.resize(widget.width(), Keep(widget, kHeight, twips, Axis::Y));

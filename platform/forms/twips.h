@@ -14,7 +14,8 @@ inline constexpr int kTwipsPerInch = 1440;
 class TwipsScale {
 public:
     constexpr explicit TwipsScale(double dpiX = 96.0, double dpiY = 96.0)
-        : m_perPixelX(kTwipsPerInch / dpiX), m_perPixelY(kTwipsPerInch / dpiY) {}
+        : m_perPixelX(kTwipsPerInch / dpiX), m_perPixelY(kTwipsPerInch / dpiY)
+    {}
 
     // The logical resolution of the given screen (the primary screen when none; 96 dpi without a screen).
     static TwipsScale OfScreen(const QScreen* screen = nullptr);

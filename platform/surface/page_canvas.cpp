@@ -12,8 +12,7 @@ namespace platform::surface {
 
 PageCanvas::PageCanvas(QSize pixelSize, double logicalDpi, QSizeF pageMm)
     : logicalDpi_(logicalDpi), pageMm_(pageMm), image_(BlankImage(pixelSize))
-{
-}
+{}
 
 QImage PageCanvas::BlankImage(QSize pixelSize) const
 {
@@ -39,15 +38,9 @@ void PageCanvas::Cls()
     ResetCursor();
 }
 
-void PageCanvas::EndDoc()
-{
-    throw SurfaceError(errNotSupported, "a canvas has no print job to end");
-}
+void PageCanvas::EndDoc() { throw SurfaceError(errNotSupported, "a canvas has no print job to end"); }
 
-void PageCanvas::SavePicture(const QString& path)
-{
-    WritePageImage(image_, path);
-}
+void PageCanvas::SavePicture(const QString& path) { WritePageImage(image_, path); }
 
 void PageCanvas::LoadPicture(const QString& path)
 {
@@ -58,7 +51,8 @@ void PageCanvas::LoadPicture(const QString& path)
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw SurfaceError(errInvalidPicture, "invalid picture " + path.toStdString() + ": " + reader.errorString().toStdString());
+        throw SurfaceError(errInvalidPicture,
+                           "invalid picture " + path.toStdString() + ": " + reader.errorString().toStdString());
     QPainter painter(&image_);
     painter.drawImage(QPoint(0, 0), picture);
 }
@@ -71,9 +65,6 @@ void PageCanvas::ShowPicture(const QImage& picture)
     painter.drawImage(QPoint(0, 0), picture);
 }
 
-void PageCanvas::AbortPage()
-{
-    Cls();
-}
+void PageCanvas::AbortPage() { Cls(); }
 
 }  // namespace platform::surface

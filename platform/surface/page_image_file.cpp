@@ -6,15 +6,15 @@
 
 #include <QFile>
 #include <QThreadPool>
-#include <zlib.h>
 #include <filesystem>
 #include <latch>
 #include <vector>
+#include <zlib.h>
 
 namespace platform::surface {
 namespace {
 
-constexpr int kBandRows = 64;    // rows deflated together; fixed, so the data never depends on the machine
+constexpr int kBandRows = 64;     // rows deflated together; fixed, so the data never depends on the machine
 constexpr int kDeflateLevel = 1;  // the fastest; the zlib header below says so
 
 void AppendWord(QByteArray& out, quint32 value)
@@ -30,7 +30,8 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data)
     png.append(type, 4);
     png.append(data);
     const auto* typeAndData = reinterpret_cast<const Bytef*>(png.constData() + start);
-    AppendWord(png, static_cast<quint32>(crc32(crc32(0, nullptr, 0), typeAndData, static_cast<uInt>(png.size() - start))));
+    AppendWord(png,
+               static_cast<quint32>(crc32(crc32(0, nullptr, 0), typeAndData, static_cast<uInt>(png.size() - start))));
 }
 
 struct Band {

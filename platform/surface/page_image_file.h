@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QString>
 
-namespace platform::files { class FileOps; }
+namespace platform::files {
+class FileOps;
+}
 
 namespace platform::surface {
 

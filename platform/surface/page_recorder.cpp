@@ -12,8 +12,7 @@ QImage RecordedPage::Paint(const std::function<bool()>& giveUp) const
 PageRecorder::PageRecorder(const PageCanvas& canvas, std::function<void(RecordedPage)> save,
                            std::function<void(const QString&)> load)
     : canvas_(canvas), save_(std::move(save)), load_(std::move(load))
-{
-}
+{}
 
 void PageRecorder::Paint(std::function<void(QPainter&)>)
 {
@@ -38,10 +37,7 @@ void PageRecorder::Cls()
     ResetCursor();
 }
 
-void PageRecorder::EndDoc()
-{
-    throw SurfaceError(errNotSupported, "a canvas has no print job to end");
-}
+void PageRecorder::EndDoc() { throw SurfaceError(errNotSupported, "a canvas has no print job to end"); }
 
 void PageRecorder::SavePicture(const QString& path)
 {
@@ -55,9 +51,6 @@ void PageRecorder::LoadPicture(const QString& path)
     load_(path);
 }
 
-void PageRecorder::AbortPage()
-{
-    Cls();
-}
+void PageRecorder::AbortPage() { Cls(); }
 
 }  // namespace platform::surface

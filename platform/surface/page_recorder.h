@@ -3,8 +3,8 @@
 // hands its drawing to whoever writes the page image; loading a page asks for it to be shown.
 #pragma once
 
-#include "platform/surface/page_canvas.h"
 #include "platform/surface/display_list.h"
+#include "platform/surface/page_canvas.h"
 
 #include <functional>
 

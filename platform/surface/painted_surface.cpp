@@ -9,10 +9,7 @@
 namespace platform::surface {
 namespace {
 
-QColor ToQColor(VbColor c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QColor ToQColor(VbColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 Qt::PenStyle ToPenStyle(std::int16_t style, std::int16_t width)
 {
@@ -71,7 +68,9 @@ constexpr qsizetype kKeptWidths = 32768;
 const PaintedSurface::FontOnDevice& PaintedSurface::CurrentFont() const
 {
     const int dpi = MetricsDevice().logicalDpiY();
-    const auto matches = [&](const FontOnDevice& f) { return f.name == FontName() && f.size == FontSize() && f.dpi == dpi; };
+    const auto matches = [&](const FontOnDevice& f) {
+        return f.name == FontName() && f.size == FontSize() && f.dpi == dpi;
+    };
     if (current_ && matches(*current_))
         return *current_;
     for (const auto& kept : fonts_) {

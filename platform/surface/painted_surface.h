@@ -8,8 +8,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPointF>
 #include <QHash>
+#include <QPointF>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -16,9 +16,12 @@ namespace {
 constexpr auto kPrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // Print-system options that act across the pages of a job.
-const QStringList kPerJobPageOptions{QStringLiteral("page-set"),       QStringLiteral("page-ranges"),
-                                     QStringLiteral("number-up"),      QStringLiteral("number-up-layout"),
-                                     QStringLiteral("outputorder"),    QStringLiteral("Collate"),
+const QStringList kPerJobPageOptions{QStringLiteral("page-set"),
+                                     QStringLiteral("page-ranges"),
+                                     QStringLiteral("number-up"),
+                                     QStringLiteral("number-up-layout"),
+                                     QStringLiteral("outputorder"),
+                                     QStringLiteral("Collate"),
                                      QStringLiteral("multiple-document-handling")};
 
 void DropPerJobPageOptions(QPrinter& printer)

@@ -9,17 +9,13 @@
 namespace platform::surface {
 namespace {
 
-QString PartialName(const QString& pdfPath)
-{
-    return pdfPath + ".part";
-}
+QString PartialName(const QString& pdfPath) { return pdfPath + ".part"; }
 
 }  // namespace
 
 PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, PageEnded pageEnded)
     : PrinterSurface(std::move(printer), QString(), std::move(pageEnded))
-{
-}
+{}
 
 PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, const QString& pdfPath, PageEnded pageEnded)
     : printer_(std::move(printer)), pdfPath_(pdfPath), pageEnded_(std::move(pageEnded))
@@ -44,10 +40,7 @@ std::unique_ptr<PrinterSurface> PrinterSurface::ToPdf(const QString& pdfPath)
     return std::unique_ptr<PrinterSurface>(new PrinterSurface(std::move(printer), pdfPath, {}));
 }
 
-bool PrinterSurface::PrinterIsSetUp()
-{
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
+bool PrinterSurface::PrinterIsSetUp() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 PrinterSurface::~PrinterSurface()
 {
@@ -72,30 +65,15 @@ void PrinterSurface::Finish()
     }
 }
 
-const QPaintDevice& PrinterSurface::MetricsDevice() const
-{
-    return *printer_;
-}
+const QPaintDevice& PrinterSurface::MetricsDevice() const { return *printer_; }
 
-double PrinterSurface::PixelsPerMmX() const
-{
-    return printer_->resolution() / 25.4;
-}
+double PrinterSurface::PixelsPerMmX() const { return printer_->resolution() / 25.4; }
 
-double PrinterSurface::PixelsPerMmY() const
-{
-    return printer_->resolution() / 25.4;
-}
+double PrinterSurface::PixelsPerMmY() const { return printer_->resolution() / 25.4; }
 
-void PrinterSurface::Paint(std::function<void(QPainter&)> op)
-{
-    page_.push_back(std::move(op));
-}
+void PrinterSurface::Paint(std::function<void(QPainter&)> op) { page_.push_back(std::move(op)); }
 
-void PrinterSurface::Cls()
-{
-    throw SurfaceError(errNotSupported, "the printer cannot clear its page");
-}
+void PrinterSurface::Cls() { throw SurfaceError(errNotSupported, "the printer cannot clear its page"); }
 
 void PrinterSurface::EndDoc()
 {
@@ -131,9 +109,6 @@ void PrinterSurface::LoadPicture(const QString&)
     throw SurfaceError(errNotSupported, "the printer cannot show a picture");
 }
 
-void PrinterSurface::AbortPage()
-{
-    page_.clear();
-}
+void PrinterSurface::AbortPage() { page_.clear(); }
 
 }  // namespace platform::surface

@@ -24,10 +24,7 @@ float RecordingSurface::TextWidth(const QString& text) const
     return ems * Em();
 }
 
-float RecordingSurface::TextHeight(const QString&) const
-{
-    return Em();
-}
+float RecordingSurface::TextHeight(const QString&) const { return Em(); }
 
 void RecordingSurface::Cls()
 {

@@ -77,11 +77,11 @@ public:
     virtual void Line(float x1, float y1, float x2, float y2, std::optional<VbColor> colour = std::nullopt) = 0;
     virtual void Box(float x1, float y1, float x2, float y2, std::optional<VbColor> colour = std::nullopt) = 0;
 
-    virtual void Cls() = 0;                                  // blank page, cursor to 0, 0
-    virtual void EndDoc() = 0;                               // ends the print job of the current page
-    virtual void SavePicture(const QString& path) = 0;       // writes the drawn page as a picture file
-    virtual void LoadPicture(const QString& path) = 0;       // shows a saved page
-    virtual void AbortPage() = 0;                            // drops the unfinished page
+    virtual void Cls() = 0;                             // blank page, cursor to 0, 0
+    virtual void EndDoc() = 0;                          // ends the print job of the current page
+    virtual void SavePicture(const QString& path) = 0;  // writes the drawn page as a picture file
+    virtual void LoadPicture(const QString& path) = 0;  // shows a saved page
+    virtual void AbortPage() = 0;                       // drops the unfinished page
 };
 
 }  // namespace platform::surface

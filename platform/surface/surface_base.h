@@ -31,7 +31,11 @@ protected:
     // Draws a text whose top-left corner is (x, y), at the current font and colour.
     virtual void DrawText(float x, float y, const QString& text) = 0;
     virtual void DrawLine(float x1, float y1, float x2, float y2, VbColor colour, bool box) = 0;
-    void ResetCursor() { currentX_ = 0.0f; currentY_ = 0.0f; }
+    void ResetCursor()
+    {
+        currentX_ = 0.0f;
+        currentY_ = 0.0f;
+    }
 
 private:
     float currentX_ = 0.0f;

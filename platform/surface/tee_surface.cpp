@@ -2,8 +2,7 @@
 
 namespace platform::surface {
 
-template <typename F>
-void TeeSurface::Both(F&& call)
+template <typename F> void TeeSurface::Both(F&& call)
 {
     call(primary_);
     call(secondary_);

@@ -45,8 +45,7 @@ public:
 private:
     // Runs a call on the primary, then on the secondary, and puts the secondary's cursor where the
     // primary's is: the two measure texts differently, but must draw at the same places.
-    template <typename F>
-    void Both(F&& call);
+    template <typename F> void Both(F&& call);
 
     ReportSurface& primary_;
     ReportSurface& secondary_;

@@ -16,11 +16,11 @@ struct Element {
     explicit Element(Kind k, QString t = {}) : kind(k), text(std::move(t)) {}
 
     Kind kind;
-    QString text;              // Literal: the text; Exponent: "E" or "e"
-    int ordinal = 0;           // IntDigit/FracDigit: index among its kind, left to right
-    int intDigitsBefore = 0;   // Comma: integer placeholders before it
-    bool alwaysSigned = false; // Exponent: "E+"
-    int exponentDigits = 0;    // Exponent: required digits
+    QString text;               // Literal: the text; Exponent: "E" or "e"
+    int ordinal = 0;            // IntDigit/FracDigit: index among its kind, left to right
+    int intDigitsBefore = 0;    // Comma: integer placeholders before it
+    bool alwaysSigned = false;  // Exponent: "E+"
+    int exponentDigits = 0;     // Exponent: required digits
 };
 
 struct Section {
@@ -106,9 +106,9 @@ Section parseSection(const QString& pattern)
             Element comma{Element::Comma};
             comma.intDigitsBefore = section.intPlaceholders;
             section.elements.push_back(comma);
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && exponent < 0 && i + 1 < pattern.size()
-                   && (pattern[i + 1] == QLatin1Char('+') || pattern[i + 1] == QLatin1Char('-'))
-                   && section.intPlaceholders + section.fracPlaceholders > 0) {
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && exponent < 0 && i + 1 < pattern.size() &&
+                   (pattern[i + 1] == QLatin1Char('+') || pattern[i + 1] == QLatin1Char('-')) &&
+                   section.intPlaceholders + section.fracPlaceholders > 0) {
             Element e{Element::Exponent, QString(c)};
             e.alwaysSigned = pattern[++i] == QLatin1Char('+');
             exponent = static_cast<int>(section.elements.size());
@@ -183,9 +183,7 @@ QString render(const Section& section, DecimalDigits number, bool withSign)
     QString out = withSign && number.negative && !number.isZero() ? QStringLiteral("-") : QString();
     for (const Element& e : section.elements) {
         switch (e.kind) {
-        case Element::Literal:
-            out += e.text;
-            break;
+        case Element::Literal: out += e.text; break;
         case Element::IntDigit: {
             const int q = count - 1 - e.ordinal;
             if (e.ordinal == 0)
@@ -204,8 +202,7 @@ QString render(const Section& section, DecimalDigits number, bool withSign)
             if (e.ordinal < fraction.size())
                 out += fraction[e.ordinal];
             break;
-        case Element::Comma:
-            break;
+        case Element::Comma: break;
         case Element::Exponent: {
             out += e.text;
             if (exponent < 0)

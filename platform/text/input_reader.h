@@ -35,8 +35,8 @@ public:
     bool atEnd() const;
 
 private:
-    bool skipToItem();           // skips blanks and line ends; false at the end of the data
-    void skipSeparator();        // blanks, then one comma or one line end
+    bool skipToItem();     // skips blanks and line ends; false at the end of the data
+    void skipSeparator();  // blanks, then one comma or one line end
     bool atLineEnd() const;
     QChar peek() const { return m_text[m_pos]; }
     bool more() const { return m_pos < m_text.size(); }

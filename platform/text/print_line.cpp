@@ -10,10 +10,7 @@ PrintLine& PrintLine::add(double value) { return addNumberText(Str(value)); }
 PrintLine& PrintLine::add(std::int16_t value) { return addNumberText(Str(value)); }
 PrintLine& PrintLine::add(std::int32_t value) { return addNumberText(Str(value)); }
 
-PrintLine& PrintLine::addNumberText(const QString& text)
-{
-    return add(text + QLatin1Char(' '));
-}
+PrintLine& PrintLine::addNumberText(const QString& text) { return add(text + QLatin1Char(' ')); }
 
 PrintLine& PrintLine::add(const QString& text)
 {

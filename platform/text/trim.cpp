@@ -18,9 +18,6 @@ QString RTrim(const QString& text)
     return text.left(end);
 }
 
-QString Trim(const QString& text)
-{
-    return LTrim(RTrim(text));
-}
+QString Trim(const QString& text) { return LTrim(RTrim(text)); }
 
 }  // namespace platform::text

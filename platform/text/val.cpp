@@ -132,15 +132,11 @@ std::optional<double> ValChecked(const QString& text)
     return negative ? -value : value;
 }
 
-double Val(const QString& text)
-{
-    return ValChecked(text).value_or(0.0);
-}
+double Val(const QString& text) { return ValChecked(text).value_or(0.0); }
 
 namespace {
 
-template <typename Int>
-std::optional<Int> roundHalfEven(double value)
+template <typename Int> std::optional<Int> roundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -148,8 +144,8 @@ std::optional<Int> roundHalfEven(double value)
     const double rest = value - rounded;
     if (rest > 0.5 || (rest == 0.5 && std::fmod(rounded, 2.0) != 0.0))
         rounded += 1.0;
-    if (rounded < static_cast<double>(std::numeric_limits<Int>::min())
-        || rounded > static_cast<double>(std::numeric_limits<Int>::max()))
+    if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<Int>::max()))
         return std::nullopt;
     return static_cast<Int>(rounded);
 }

@@ -41,9 +41,9 @@ int main(int argc, char** argv)
     quorvel::ReportWindows report(state, {boxes, printers, files, printJobs});
     quorvel::ProgramWindows windows(boxes, report);
     quorvel::StartupServices services{boxes, files, lock, [&](quorvel::ProgramState& s) {
-        quorvel::formメイン window(s, {{boxes, files, dialogs}, windows});
-        window.ShowModal();
-    }};
+                                          quorvel::formメイン window(s, {{boxes, files, dialogs}, windows});
+                                          window.ShowModal();
+                                      }};
     const auto result = quorvel::Main(state, QCoreApplication::applicationDirPath(), services);
     return result == quorvel::StartResult::Finished ? 0 : 1;
 }

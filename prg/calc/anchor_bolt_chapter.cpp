@@ -95,9 +95,11 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     BesideAt(w, tab.T4T2, QStringLiteral("= Z/n"));
     if (in.nt > 1)
         LineAt(w, tab.T4T2,
-               QStringLiteral("= ") + AsEnteredComputed(r.Z) + QStringLiteral(" / ") + AsEntered(static_cast<float>(in.nt)));
+               QStringLiteral("= ") + AsEnteredComputed(r.Z) + QStringLiteral(" / ") +
+                   AsEntered(static_cast<float>(in.nt)));
     LineAt(w, tab.T4T2,
-           QStringLiteral("= ") + FormatComputed(r.T, QStringLiteral("#,###,##0.0")) + QStringLiteral(" (kN)(ボルト1本の引張力)"));
+           QStringLiteral("= ") + FormatComputed(r.T, QStringLiteral("#,###,##0.0")) +
+               QStringLiteral(" (kN)(ボルト1本の引張力)"));
 
     // Bolt stress.
     const QString σt = FormatComputed(r.σt, QStringLiteral("#,###,##0"));
@@ -110,8 +112,9 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
                Format(r.Ab, QStringLiteral("###,##0")));
     LineAt(w, tab.T4T2, QStringLiteral("= ") + σt + QStringLiteral(" (N/mm²)"));
     LineAt(w, tab.T4, QStringLiteral("σt/ft"));
-    const QString comparison = QStringLiteral("= ") + σt + QStringLiteral(" / ") + Format(r.ft, QStringLiteral("#,###,##0")) +
-                               QStringLiteral(" = ") + FormatComputed(r.Ratio, QStringLiteral("###,##0.00"));
+    const QString comparison = QStringLiteral("= ") + σt + QStringLiteral(" / ") +
+                               Format(r.ft, QStringLiteral("#,###,##0")) + QStringLiteral(" = ") +
+                               FormatComputed(r.Ratio, QStringLiteral("###,##0.00"));
     if (!r.Ratio)
         VerdictBesideAt(w, tab.T4T2, comparison, QString(), false);
     else

@@ -45,13 +45,13 @@ struct AnchorBoltResult {
     EccentricityBranch Branch = EccentricityBranch::WithinKern;
 
     // Bolt tension only.
-    Computed Xn;       // neutral-axis depth, whole mm; undefined when the cubic has no root in (0, Bd]
-    Computed Z;        // total bolt tension, kN
-    Computed T;        // tension of one bolt, kN
-    float Ab = 0;      // the bolt area used: load set 2 takes 0.8·Ab, whole mm²
-    float ft = 0;      // the allowable used: load set 2 takes F
-    Computed σt;       // bolt stress, whole N/mm²
-    Computed Ratio;    // σt / ft, two decimals
+    Computed Xn;          // neutral-axis depth, whole mm; undefined when the cubic has no root in (0, Bd]
+    Computed Z;           // total bolt tension, kN
+    Computed T;           // tension of one bolt, kN
+    float Ab = 0;         // the bolt area used: load set 2 takes 0.8·Ab, whole mm²
+    float ft = 0;         // the allowable used: load set 2 takes F
+    Computed σt;          // bolt stress, whole N/mm²
+    Computed Ratio;       // σt / ft, two decimals
     bool Passed = false;  // ratio < 1
 
     bool InTension() const { return Branch == EccentricityBranch::BoltTension; }

@@ -57,8 +57,8 @@ BasePlateCheckResult ComputeBasePlateCheck(const PlateCoefficientTables& tables,
     BasePlateCheckResult r;
     const int d = dir;
     const int o = 1 - dir;
-    const PlatePanelCoefficient panel = SelectPlatePanelCoefficient(
-        tables, ws.ColumnType, ws.D[d], ws.D[o], ws.PlateLength, ws.PlateWidth, ws.CornerLength);
+    const PlatePanelCoefficient panel = SelectPlatePanelCoefficient(tables, ws.ColumnType, ws.D[d], ws.D[o],
+                                                                    ws.PlateLength, ws.PlateWidth, ws.CornerLength);
     if (!panel.Set)
         return r;
     r.Checked = true;

@@ -17,8 +17,8 @@ void RunRectangularBoltAndConcreteChecks(PassCheckContext& pass, std::int16_t lo
     if (withAnchorageHeading)
         PrintAnchorageHeading(pass.w, pass.headings);
 
-    const ConcreteResult concrete =
-        CheckConcreteBearingAndShear(ConcreteInputsFor(boltIn, pass.state, pass.ws.ScFc, ShearCheckShown(pass.options)));
+    const ConcreteResult concrete = CheckConcreteBearingAndShear(
+        ConcreteInputsFor(boltIn, pass.state, pass.ws.ScFc, ShearCheckShown(pass.options)));
     StoreConcreteResult(concrete, pass.state);
     PrintConcreteBearingAndShear(pass.w, pass.headings, concrete);
 }
@@ -33,7 +33,8 @@ void PrintAnchorBoltAndConcreteChapters(PassCheckContext& pass)
         RunRectangularBoltAndConcreteChecks(pass, DesignLoadSet, IsSetSquare(pattern));
         return;
     }
-    const CircularBoltResult bolt = CheckCircularBoltTension(CircularBoltInputsFor(pass.ws, pass.state.Loads(DesignLoadSet)));
+    const CircularBoltResult bolt =
+        CheckCircularBoltTension(CircularBoltInputsFor(pass.ws, pass.state.Loads(DesignLoadSet)));
     StoreCircularBoltResult(bolt, pass.state);
     PrintCircularBoltTension(pass.w, pass.headings, bolt);
     const CircularConcreteResult concrete =

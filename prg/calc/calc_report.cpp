@@ -34,8 +34,7 @@ private:
 CalcReport::CalcReport(ProgramState& state, ReportOptions& options, ReportWriter& writer,
                        platform::forms::MessageBoxes& boxes)
     : state_(state), options_(options), w_(writer), boxes_(boxes)
-{
-}
+{}
 
 void CalcReport::OpenCalcDatabase()
 {

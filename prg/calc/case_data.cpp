@@ -38,10 +38,7 @@ std::int16_t IntegerField(const CaseFieldSource& record, const QString& name)
     return value.isNull() ? std::int16_t{0} : ToInteger(value.toDouble(), "field " + name);
 }
 
-QString TextField(const CaseFieldSource& record, const QString& name)
-{
-    return record.Field(name).toString();
-}
+QString TextField(const CaseFieldSource& record, const QString& name) { return record.Field(name).toString(); }
 
 // Pattern 10: bolts evenly spaced on a circle; dt x becomes the distance from the column centre to the
 // centroid of the tension-side bolts, and TensionBoltCount the number of those bolts.
@@ -62,8 +59,7 @@ void ResolveBoltCircle(CaseWorkingSet& ws)
             s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(static_cast<float>(k) * theta)));
     } else {
         m = static_cast<std::int16_t>((n - 1) / 2);
-        const float phi0 =
-            static_cast<float>((((m + 1) * 360.0 / n) - 180.0) / 2.0 * (kPi / 180.0));
+        const float phi0 = static_cast<float>((((m + 1) * 360.0 / n) - 180.0) / 2.0 * (kPi / 180.0));
         for (int k = 1; k <= m / 2; ++k)
             s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(static_cast<float>(k) * theta - phi0)));
     }

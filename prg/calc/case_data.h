@@ -43,8 +43,8 @@ struct CaseWorkingSet {
     float lb = 0;             // anchor-bolt length
     float Ab = 0;             // bolt shank area, whole mm²
     float t1 = 0, t2 = 0, r = 0;
-    float t = 0;              // base-plate thickness
-    DirectionPair nt{};       // tension-side bolt count (patterns 1-9, 11)
+    float t = 0;         // base-plate thickness
+    DirectionPair nt{};  // tension-side bolt count (patterns 1-9, 11)
     std::int16_t Rib = 0;
     float Ribt = 0, Ribb = 0, Ribh = 0, RibS = 0;
     QString 材種名;
@@ -53,7 +53,7 @@ struct CaseWorkingSet {
     std::optional<float> F;
     float NL = 0;
     DirectionPair NE{}, Mp{}, Qd{};
-    float E = 0;              // Young's modulus of the anchor bolt (field Abe)
+    float E = 0;  // Young's modulus of the anchor bolt (field Abe)
     float ABFt = 0, ABLFt = 0, ABSFt = 0;
     float BPFt = 0, BPLFt = 0, BPSFt = 0, BPSFs = 0;
     float cFc = 0, LcFc = 0, ScFc = 0;

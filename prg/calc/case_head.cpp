@@ -12,8 +12,8 @@ QString ColumnLineText(const CaseWorkingSet& ws, std::int16_t dir)
     const QString times = QStringLiteral("×");
     QString text;
     if (IsHSection(ws.ColumnType))
-        text = QStringLiteral("柱 Ｈ-") + AsEntered(ws.D[d]) + times + AsEntered(ws.D[o]) + times + AsEntered(ws.t1) + times +
-               AsEntered(ws.t2);
+        text = QStringLiteral("柱 Ｈ-") + AsEntered(ws.D[d]) + times + AsEntered(ws.D[o]) + times + AsEntered(ws.t1) +
+               times + AsEntered(ws.t2);
     else if (IsRoundColumn(ws.ColumnType))
         text = QStringLiteral("柱 ○-") + AsEntered(ws.PipeD) + times + AsEntered(ws.tc);
     else if (IsBoxSection(ws.ColumnType) || IsDiagonalBox(ws.ColumnType))
@@ -35,14 +35,10 @@ QString DesignPolicySentence(const CaseWorkingSet& ws)
 {
     switch (ws.方針) {
     case 0:
-    case 1:
-        return QStringLiteral("アンカーボルトに伸び能力がある場合で、柱脚が先に塑性化する");
-    case 2:
-        return QStringLiteral("アンカーボルトに伸び能力がある場合で、柱部材が先に塑性化する");
-    case 3:
-        return QStringLiteral("アンカーボルトに伸び能力がない場合");
-    default:
-        return QString();
+    case 1: return QStringLiteral("アンカーボルトに伸び能力がある場合で、柱脚が先に塑性化する");
+    case 2: return QStringLiteral("アンカーボルトに伸び能力がある場合で、柱部材が先に塑性化する");
+    case 3: return QStringLiteral("アンカーボルトに伸び能力がない場合");
+    default: return QString();
     }
 }
 

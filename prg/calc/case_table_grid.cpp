@@ -8,17 +8,17 @@ namespace quorvel {
 const QStringList& CaseGridFields()
 {
     static const QStringList fields = {
-        QStringLiteral("適用"),  QStringLiteral("ptn"),   QStringLiteral("Dx"),    QStringLiteral("Dy"),
-        QStringLiteral("t1"),    QStringLiteral("t2"),    QStringLiteral("r"),     QStringLiteral("材種No"),
+        QStringLiteral("適用"),   QStringLiteral("ptn"),   QStringLiteral("Dx"),    QStringLiteral("Dy"),
+        QStringLiteral("t1"),     QStringLiteral("t2"),    QStringLiteral("r"),     QStringLiteral("材種No"),
         QStringLiteral("材種名"), QStringLiteral("Bx"),    QStringLiteral("By"),    QStringLiteral("t"),
-        QStringLiteral("dcx"),   QStringLiteral("dcy"),   QStringLiteral("dtx"),   QStringLiteral("dty"),
-        QStringLiteral("φ"),     QStringLiteral("ntx"),   QStringLiteral("nty"),   QStringLiteral("lb"),
-        QStringLiteral("Abe"),   QStringLiteral("NL"),    QStringLiteral("NEx"),   QStringLiteral("NEy"),
-        QStringLiteral("Mpx"),   QStringLiteral("Mpy"),   QStringLiteral("Qdx"),   QStringLiteral("Qdy"),
-        QStringLiteral("Rib"),   QStringLiteral("Ribt"),  QStringLiteral("Ribb"),  QStringLiteral("Ribh"),
-        QStringLiteral("RibS"),  QStringLiteral("ABFt"),  QStringLiteral("ABLFt"), QStringLiteral("ABSFt"),
-        QStringLiteral("BPFt"),  QStringLiteral("BPLFt"), QStringLiteral("BPSFt"), QStringLiteral("BPLFs"),
-        QStringLiteral("BPSFs"), QStringLiteral("cFc"),   QStringLiteral("LcFc"),  QStringLiteral("ScFc"),
+        QStringLiteral("dcx"),    QStringLiteral("dcy"),   QStringLiteral("dtx"),   QStringLiteral("dty"),
+        QStringLiteral("φ"),      QStringLiteral("ntx"),   QStringLiteral("nty"),   QStringLiteral("lb"),
+        QStringLiteral("Abe"),    QStringLiteral("NL"),    QStringLiteral("NEx"),   QStringLiteral("NEy"),
+        QStringLiteral("Mpx"),    QStringLiteral("Mpy"),   QStringLiteral("Qdx"),   QStringLiteral("Qdy"),
+        QStringLiteral("Rib"),    QStringLiteral("Ribt"),  QStringLiteral("Ribb"),  QStringLiteral("Ribh"),
+        QStringLiteral("RibS"),   QStringLiteral("ABFt"),  QStringLiteral("ABLFt"), QStringLiteral("ABSFt"),
+        QStringLiteral("BPFt"),   QStringLiteral("BPLFt"), QStringLiteral("BPSFt"), QStringLiteral("BPLFs"),
+        QStringLiteral("BPSFs"),  QStringLiteral("cFc"),   QStringLiteral("LcFc"),  QStringLiteral("ScFc"),
         QStringLiteral("方針"),
     };
     return fields;
@@ -30,17 +30,12 @@ QString CaseCellText(const QVariant& value)
         return QString();
     namespace text = platform::text;
     switch (value.typeId()) {
-    case QMetaType::Float:
-        return text::CStr(value.toFloat());
-    case QMetaType::Double:
-        return text::CStr(value.toDouble());
+    case QMetaType::Float: return text::CStr(value.toFloat());
+    case QMetaType::Double: return text::CStr(value.toDouble());
     case QMetaType::Short:
-    case QMetaType::Int:
-        return text::CStr(static_cast<std::int32_t>(value.toInt()));
-    case QMetaType::LongLong:
-        return text::CStr(value.toDouble());
-    default:
-        return value.toString();
+    case QMetaType::Int: return text::CStr(static_cast<std::int32_t>(value.toInt()));
+    case QMetaType::LongLong: return text::CStr(value.toDouble());
+    default: return value.toString();
     }
 }
 

@@ -6,25 +6,14 @@
 namespace quorvel {
 
 CheckTabs::CheckTabs(const ReportWriter& w)
-    : T1(w.LeftMargin + w.ReportTab1),
-      T3(w.LeftMargin + w.ReportTab3),
-      T4(w.LeftMargin + w.ReportTab4),
-      T5(w.LeftMargin + w.ReportTab5),
-      T6(w.LeftMargin + w.ReportTab6),
-      T4T2(w.LeftMargin + w.ReportTab4 + w.ReportTab2),
-      T5T2(w.LeftMargin + w.ReportTab5 + w.ReportTab2)
-{
-}
+    : T1(w.LeftMargin + w.ReportTab1), T3(w.LeftMargin + w.ReportTab3), T4(w.LeftMargin + w.ReportTab4),
+      T5(w.LeftMargin + w.ReportTab5), T6(w.LeftMargin + w.ReportTab6),
+      T4T2(w.LeftMargin + w.ReportTab4 + w.ReportTab2), T5T2(w.LeftMargin + w.ReportTab5 + w.ReportTab2)
+{}
 
-void LineAt(ReportWriter& w, float x, const QString& text)
-{
-    PrintSpacedLine(w, x, text);
-}
+void LineAt(ReportWriter& w, float x, const QString& text) { PrintSpacedLine(w, x, text); }
 
-void BesideAt(ReportWriter& w, float x, const QString& text)
-{
-    PrintBeside(w, x, text);
-}
+void BesideAt(ReportWriter& w, float x, const QString& text) { PrintBeside(w, x, text); }
 
 void VerdictBesideAt(ReportWriter& w, float x, const QString& text, const QString& relation, bool passed)
 {

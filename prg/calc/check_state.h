@@ -44,8 +44,8 @@ struct CheckState {
     float Z = 0;               // total anchor-bolt tension, kN; only written when the bolts are in tension
 
     // Round column (pattern 10): the neutral axis of the circular plate and what depends on it.
-    float XnCircular = 0;      // whole mm
-    float ThetaN = 0;          // angle of the compression zone, radians
+    float XnCircular = 0;  // whole mm
+    float ThetaN = 0;      // angle of the compression zone, radians
     float CosThetaN = 0;
     float SinThetaN = 0;
     float Snc = 0;             // first moment of the transformed section about the neutral axis

@@ -42,8 +42,10 @@ void PrintBoltTensionAtTheNeutralAxis(ReportWriter& w, const CircularBoltResult&
                r.Inc, 1);
     w.CurX = tab.T5;
     PrintPower(w, QStringLiteral("    / ( "), r.Inc, 0);
-    PrintPower(w, QStringLiteral(" + ( ") + AsEntered(r.Axis.d) + QStringLiteral(" - ") + Xn + QStringLiteral(") × "), r.Snc, 1);
-    RunAt(w, tab.T5, QStringLiteral("  = ") + FormatComputed(r.TCircular, QStringLiteral("###,##0.### (kN)")), QString(), 1);
+    PrintPower(w, QStringLiteral(" + ( ") + AsEntered(r.Axis.d) + QStringLiteral(" - ") + Xn + QStringLiteral(") × "),
+               r.Snc, 1);
+    RunAt(w, tab.T5, QStringLiteral("  = ") + FormatComputed(r.TCircular, QStringLiteral("###,##0.### (kN)")),
+          QString(), 1);
 
     w.EnsureSpaceOnPage(1, 5);
     w.NewLineSpaced();
@@ -63,15 +65,17 @@ void PrintBoltYieldStrength(ReportWriter& w, const CircularBoltResult& r)
     const CheckTabs tab(w);
     w.EnsureSpaceOnPage(1, 6);
     w.NewLineSpaced();
-    LineAt(w, tab.T4, QStringLiteral("引張側アンカーボルト本数 ABLn = ") + AsEntered(r.In.ABLn) + QStringLiteral(" (本)"));
+    LineAt(w, tab.T4,
+           QStringLiteral("引張側アンカーボルト本数 ABLn = ") + AsEntered(r.In.ABLn) + QStringLiteral(" (本)"));
     LineAt(w, tab.T4, QStringLiteral("従って、引張側アンカーボルトの耐力 aPy は"));
     LineAt(w, tab.T5, QStringLiteral("aPy"));
     BesideAt(w, tab.T5T2, QStringLiteral("= ABLn･Abe･Fby"));
     LineAt(w, tab.T5T2,
-           QStringLiteral("= ") + AsEntered(r.In.ABLn) + QStringLiteral(" × ") + QStringLiteral("0.75 × ") + AsEntered(r.A) +
-               QStringLiteral(" × ") + AsEntered(r.In.F) + QStringLiteral(" / 1000"));
+           QStringLiteral("= ") + AsEntered(r.In.ABLn) + QStringLiteral(" × ") + QStringLiteral("0.75 × ") +
+               AsEntered(r.A) + QStringLiteral(" × ") + AsEntered(r.In.F) + QStringLiteral(" / 1000"));
     const QString tension = FormatComputed(r.TCircular, QStringLiteral("###,##0.###"));
-    const QString strength = QStringLiteral("= ") + Format(r.aPy, QStringLiteral("###,###,##0")) + QStringLiteral(" (kN)");
+    const QString strength =
+        QStringLiteral("= ") + Format(r.aPy, QStringLiteral("###,###,##0")) + QStringLiteral(" (kN)");
     if (!r.TCircular)
         VerdictLineAt(w, tab.T5T2, strength + QStringLiteral("  T = ") + tension, QString(), false);
     else if (r.Passed)
@@ -95,15 +99,16 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
                QStringLiteral(" = ") + Format(r.dPrimePrint, QStringLiteral("###,##0 (mm)")));
     w.EnsureSpaceOnPage(1, 1);
     LineAt(w, tab.T4,
-           QStringLiteral("d = RR - dt' = ") + RR + QStringLiteral(" - ") + AsEntered(r.dPrimePrint) + QStringLiteral(" = ") +
-               Format(r.dPrint, QStringLiteral("###,##0 (mm)")));
+           QStringLiteral("d = RR - dt' = ") + RR + QStringLiteral(" - ") + AsEntered(r.dPrimePrint) +
+               QStringLiteral(" = ") + Format(r.dPrint, QStringLiteral("###,##0 (mm)")));
 
     // The neutral axis of the circular plate.
     w.EnsureSpaceOnPage(1, 3);
     w.NewLineSpaced();
     ++headings.SectionNo;
     w.NewLineSpaced();
-    RunAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 中立軸位置 Xn"), QString(), 1);
+    RunAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 中立軸位置 Xn"),
+          QString(), 1);
     RunAt(w, tab.T4, QStringLiteral("Xn - r - e = In / Sn"), QString(), 1);
     w.EnsureSpaceOnPage(1, 3);
     RunAt(w, tab.T4, QStringLiteral("Sn = r"), QStringLiteral("3"), 0);
@@ -121,7 +126,8 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
     w.EnsureSpaceOnPage(1, 2);
     RunAt(w, tab.T4, QStringLiteral("これを解いて"), QString(), 1);
     if (r.Axis.Found) {
-        RunAt(w, tab.T4, QStringLiteral("Xn = ") + FormatComputed(r.XnCircular, QStringLiteral("#,###,##0 (mm)")), QString(), 1);
+        RunAt(w, tab.T4, QStringLiteral("Xn = ") + FormatComputed(r.XnCircular, QStringLiteral("#,###,##0 (mm)")),
+              QString(), 1);
     } else {
         w.LineText = NeutralAxisNotFoundText;
         w.AppendVerdict(QString(), false);
@@ -133,9 +139,11 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
     w.NewLineSpaced();
     ++headings.ChapterNo;
     headings.SectionNo = 0;
-    RunAt(w, tab.T1, HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 断面設計"), QString(), 1);
+    RunAt(w, tab.T1, HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 断面設計"), QString(),
+          1);
     ++headings.SectionNo;
-    RunAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") アンカーボルトの降伏耐力"),
+    RunAt(w, tab.T3,
+          HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") アンカーボルトの降伏耐力"),
           QString(), 1);
 
     if (r.Axis.Found)

@@ -31,19 +31,23 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
     w.EnsureSpaceOnPage(1, 6);
     w.NewLineSpaced();
     ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 基礎コンクリートの圧縮応力度σcの検討"));
+    LineAt(w, tab.T3,
+           HeadingNumber(headings.SectionNo, QStringLiteral("#0")) +
+               QStringLiteral(") 基礎コンクリートの圧縮応力度σcの検討"));
     LineAt(w, tab.T4, QStringLiteral("σc"));
     BesideAt(w, tab.T4T2, QStringLiteral("= N･Xn･( e - r + d ) / (Inc + (d - Xn)･Snc)"));
     w.NewLineSpaced();
     w.CurX = tab.T4T2;
-    PrintWithSuperscripts(w, {{QStringLiteral("= ") + AsEntered(in.Nd) + QStringLiteral(" × 10"), QStringLiteral("3")},
-                              {QStringLiteral(" × ") + Xn + QStringLiteral(" × ( ") + Format(in.e, QStringLiteral("#,###0")) +
-                                   QStringLiteral(" - ") + AsEntered(in.r) + QStringLiteral(" + ") + d + QStringLiteral(" )"),
-                               QString()}});
+    PrintWithSuperscripts(
+        w, {{QStringLiteral("= ") + AsEntered(in.Nd) + QStringLiteral(" × 10"), QStringLiteral("3")},
+            {QStringLiteral(" × ") + Xn + QStringLiteral(" × ( ") + Format(in.e, QStringLiteral("#,###0")) +
+                 QStringLiteral(" - ") + AsEntered(in.r) + QStringLiteral(" + ") + d + QStringLiteral(" )"),
+             QString()}});
     LineAt(w, tab.T4T2,
            QStringLiteral("  / ( ") + MomentText(in.Inc) + QStringLiteral(" + ( ") + d + QStringLiteral(" - ") + Xn +
                QStringLiteral(" ) × ") + MomentText(in.Snc));
-    LineAt(w, tab.T4T2, QStringLiteral("= ") + FormatComputed(r.σc, QStringLiteral("###,##0.0")) + QStringLiteral(" (N/mm²)"));
+    LineAt(w, tab.T4T2,
+           QStringLiteral("= ") + FormatComputed(r.σc, QStringLiteral("###,##0.0")) + QStringLiteral(" (N/mm²)"));
 
     w.EnsureSpaceOnPage(1, 3);
     w.NewLineSpaced();
@@ -55,7 +59,8 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
         VerdictBesideAt(w, tab.T4T2, allowable, QStringLiteral("  σc = ") + stress, false);
     else
         VerdictBesideAt(w, tab.T4T2, allowable,
-                        (r.BearingPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ＜ ")) + stress + QStringLiteral(" (N/mm²)"),
+                        (r.BearingPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ＜ ")) + stress +
+                            QStringLiteral(" (N/mm²)"),
                         r.BearingPassed);
 
     w.EnsureSpaceOnPage(1, 4);
@@ -66,7 +71,8 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
     BesideAt(w, tab.T4T2, QStringLiteral("= 0.4( N + T )"));
     const QString strength = QStringLiteral("= 0.4 × ( ") + AsEntered(in.Nd) + QStringLiteral(" + ") +
                              FormatComputed(Known(in.TCircular), QStringLiteral("###,##0.###")) + QStringLiteral(" )") +
-                             QStringLiteral(" = ") + FormatComputed(r.Qy, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
+                             QStringLiteral(" = ") + FormatComputed(r.Qy, QStringLiteral("###,##0.0")) +
+                             QStringLiteral(" (kN)");
     const QString shear = Format(in.Qd, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
     if (!r.Qy)
         VerdictLineAt(w, tab.T4T2, strength, QStringLiteral("  Qd = ") + shear, false);

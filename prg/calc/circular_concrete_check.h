@@ -10,17 +10,17 @@ namespace quorvel {
 
 struct CircularConcreteInputs {
     float Nd = 0, Qd = 0, e = 0;
-    float r = 0;           // plate radius
-    float fc = 0;          // Fcy: the case's short-term allowable compression as stored
+    float r = 0;   // plate radius
+    float fc = 0;  // Fcy: the case's short-term allowable compression as stored
     // From the bolt check of the same pass; NaN when it could not compute them.
     float XnCircular = 0, Snc = 0, Inc = 0, dCircular = 0, TCircular = 0;
 };
 
 struct CircularConcreteResult {
     CircularConcreteInputs In;
-    Computed σc;           // one decimal
+    Computed σc;                 // one decimal
     bool BearingPassed = false;  // fc ≥ σc
-    Computed Qy;           // 0.4·(Nd + T), kN
+    Computed Qy;                 // 0.4·(Nd + T), kN
     bool ShearPassed = false;    // Qy ≥ Qd
 };
 

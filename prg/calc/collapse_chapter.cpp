@@ -12,20 +12,11 @@ using platform::text::Format;
 const QString kForce = QStringLiteral("###,##0.0");
 const QString kForceKn = QStringLiteral("###,##0.0 (kN)");
 
-QString F1(float v)
-{
-    return Format(v, kForce);
-}
+QString F1(float v) { return Format(v, kForce); }
 
-QString Kn(float v)
-{
-    return Format(v, kForceKn);
-}
+QString Kn(float v) { return Format(v, kForceKn); }
 
-void DoubleStep(ReportWriter& w)
-{
-    w.CurY += 2.0f * w.LineHeight;
-}
+void DoubleStep(ReportWriter& w) { w.CurY += 2.0f * w.LineHeight; }
 
 // A symbol with its formula on the same line, the label's line reached by `advance`.
 void Symbol(ReportWriter& w, void (*advance)(ReportWriter&), float x, const QString& label, float formulaX,
@@ -36,10 +27,7 @@ void Symbol(ReportWriter& w, void (*advance)(ReportWriter&), float x, const QStr
     BesideAt(w, formulaX, formula);
 }
 
-void Spaced(ReportWriter& w)
-{
-    w.NewLineSpaced();
-}
+void Spaced(ReportWriter& w) { w.NewLineSpaced(); }
 
 // ND, MD and QD, each a symbol with its formula and a value line; `sign` is "-" (policy 3: NL − 2NE)
 // or "+" (the second pass: NL + 2NE).
@@ -51,16 +39,18 @@ void DesignStressBlocks(ReportWriter& w, const CollapseResult& r, const QString&
     w.EnsureSpaceOnPage(0, keep);
     Symbol(w, DoubleStep, x, QStringLiteral("ND"), formulaX, QStringLiteral("= NL") + sign + QStringLiteral("2NE"));
     LineAt(w, formulaX,
-           QStringLiteral("= ") + Format(in.NL, total) + sign + QStringLiteral(" 2×") + F1(in.NE) + QStringLiteral(" = ") +
-               Format(r.ND, QStringLiteral("#,###,##0.0 (kN)")));
+           QStringLiteral("= ") + Format(in.NL, total) + sign + QStringLiteral(" 2×") + F1(in.NE) +
+               QStringLiteral(" = ") + Format(r.ND, QStringLiteral("#,###,##0.0 (kN)")));
     w.EnsureSpaceOnPage(0, keep);
     Symbol(w, Spaced, x, QStringLiteral("MD"), formulaX, QStringLiteral("= 2Md"));
     LineAt(w, formulaX,
-           QStringLiteral("= 2×") + Format(in.Md, total) + QStringLiteral(" = ") + Format(r.MD, total) + QStringLiteral(" (kN･m)"));
+           QStringLiteral("= 2×") + Format(in.Md, total) + QStringLiteral(" = ") + Format(r.MD, total) +
+               QStringLiteral(" (kN･m)"));
     w.EnsureSpaceOnPage(0, keep);
     Symbol(w, Spaced, x, QStringLiteral("QD"), formulaX, QStringLiteral("= 2Qd"));
     LineAt(w, formulaX,
-           QStringLiteral("= 2×") + Format(in.Qd, total) + QStringLiteral(" = ") + Format(r.QD, QStringLiteral("#,###,##0.0 (kN)")));
+           QStringLiteral("= 2×") + Format(in.Qd, total) + QStringLiteral(" = ") +
+               Format(r.QD, QStringLiteral("#,###,##0.0 (kN)")));
 }
 
 void PrintPolicy3(ReportWriter& w, HeadingCounters& h, const CollapseResult& r)
@@ -101,12 +91,14 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     const QString ratio = QStringLiteral("###,##0.00");
     if (in.F) {
         w.EnsureSpaceOnPage(0, 2);
-        Symbol(w, Spaced, x, QStringLiteral("N/Ny"), vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral("/") + F1(r.Ny));
+        Symbol(w, Spaced, x, QStringLiteral("N/Ny"), vx,
+               QStringLiteral("= ") + F1(r.N) + QStringLiteral("/") + F1(r.Ny));
         LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
     }
     w.EnsureSpaceOnPage(0, 2);
     Symbol(w, Spaced, x, QStringLiteral("Aw/2A"), vx,
-           QStringLiteral("= ") + Format(r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/") + Format(r.A, QStringLiteral("###,##0")));
+           QStringLiteral("= ") + Format(r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/") +
+               Format(r.A, QStringLiteral("###,##0")));
     LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Aw2A, ratio));
     if (!in.F)
         return;
@@ -163,8 +155,8 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     case AxialRange::R1:
         condition = QStringLiteral("Nu-Tu ＜ N ≦ Lmt_Nu だから");
         formula = QStringLiteral("= N･dt･(Nu/N-1)/1000");
-        values = QStringLiteral("= ") + N + QStringLiteral("×") + dt + QStringLiteral("×(") + Nu + QStringLiteral("/") + N +
-                 QStringLiteral("-1)/1000");
+        values = QStringLiteral("= ") + N + QStringLiteral("×") + dt + QStringLiteral("×(") + Nu + QStringLiteral("/") +
+                 N + QStringLiteral("-1)/1000");
         break;
     case AxialRange::R2:
         condition = QStringLiteral("-Tu ＜ N ≦ Nu - Tu だから");
@@ -176,11 +168,10 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     case AxialRange::R3:
         condition = QStringLiteral("-2Tu ＜ N ≦ -Tu だから");
         formula = QStringLiteral("= (N + 2Tu)dt/1000");
-        values = QStringLiteral("= (") + N + QStringLiteral("＋2×") + Tu + QStringLiteral(")") + QStringLiteral("×") + dt +
-                 QStringLiteral("/1000");
+        values = QStringLiteral("= (") + N + QStringLiteral("＋2×") + Tu + QStringLiteral(")") + QStringLiteral("×") +
+                 dt + QStringLiteral("/1000");
         break;
-    case AxialRange::None:
-        break;
+    case AxialRange::None: break;
     }
     w.EnsureSpaceOnPage(1, 5);
     w.CurY += w.LineHeight;  // a blank line, tight
@@ -200,7 +191,8 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     LineAt(w, x,
            r.BendingFullStrength
                ? QStringLiteral("柱脚の Mu ≧ ") + alpha + QStringLiteral("×柱の Mpc 　（保有耐力接合となっている）")
-               : QStringLiteral("柱脚の Mu ＜ ") + alpha + QStringLiteral("×柱の Mpc 　（保有耐力接合となっていない）"));
+               : QStringLiteral("柱脚の Mu ＜ ") + alpha +
+                     QStringLiteral("×柱の Mpc 　（保有耐力接合となっていない）"));
 }
 
 // The column base in shear: Su, by range the friction and bolt shares, Qu and the full-strength sentence.
@@ -223,17 +215,20 @@ void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r
     const QString N = F1(r.N), Nu = F1(r.Nu), Tu = F1(r.Tu);
     if (r.Range == AxialRange::R1) {
         w.EnsureSpaceOnPage(0, 1);
-        Symbol(w, Spaced, x, QStringLiteral("Qfu"), vx, QStringLiteral("= 0.5N = 0.5×") + N + QStringLiteral(" = ") + Kn(r.Qfu));
+        Symbol(w, Spaced, x, QStringLiteral("Qfu"), vx,
+               QStringLiteral("= 0.5N = 0.5×") + N + QStringLiteral(" = ") + Kn(r.Qfu));
         w.EnsureSpaceOnPage(0, 1);
         Symbol(w, Spaced, x, QStringLiteral("Qsu"), vx,
                QStringLiteral("= 2Su = 2×") + F1(r.Su) + QStringLiteral(" = ") + Kn(r.Qsu));
     } else if (r.Range == AxialRange::R2) {
         w.EnsureSpaceOnPage(0, 1);
         Symbol(w, Spaced, x, QStringLiteral("Qfu1"), vx,
-               QStringLiteral("= 0.5(N+Tu) = 0.5×(") + N + QStringLiteral("＋") + Tu + QStringLiteral(") = ") + Kn(r.Qfu1));
+               QStringLiteral("= 0.5(N+Tu) = 0.5×(") + N + QStringLiteral("＋") + Tu + QStringLiteral(") = ") +
+                   Kn(r.Qfu1));
         w.EnsureSpaceOnPage(0, 1);
         Symbol(w, Spaced, x, QStringLiteral("Qfu2"), vx,
-               QStringLiteral("= 0.5(Nu-Tu) = 0.5×(") + Nu + QStringLiteral("－") + Tu + QStringLiteral(") = ") + Kn(r.Qfu2));
+               QStringLiteral("= 0.5(Nu-Tu) = 0.5×(") + Nu + QStringLiteral("－") + Tu + QStringLiteral(") = ") +
+                   Kn(r.Qfu2));
         w.EnsureSpaceOnPage(0, 1);
         LineAt(w, x, (r.TookQfu1 ? QStringLiteral("∴ Qfu = Qf1 = ") : QStringLiteral("∴ Qfu = Qf2 = ")) + Kn(r.Qfu));
 
@@ -253,7 +248,8 @@ void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r
         w.EnsureSpaceOnPage(0, 3);
         LineAt(w, x, QStringLiteral("Qsu"));
         w.CurX = vx;
-        PrintWithSuperscripts(w, {{QStringLiteral("= Su(1＋√(1-(T/Tu)"), QStringLiteral("2")}, {QStringLiteral("))"), QString()}});
+        PrintWithSuperscripts(
+            w, {{QStringLiteral("= Su(1＋√(1-(T/Tu)"), QStringLiteral("2")}, {QStringLiteral("))"), QString()}});
         LineAt(w, vx,
                QStringLiteral("= ") + F1(r.Su) + QStringLiteral("×(1＋√(1-(") + F1(r.T) + QStringLiteral("/") + Tu +
                    QStringLiteral(")^2))"));
@@ -286,12 +282,14 @@ void PrintSecondPass(ReportWriter& w, HeadingCounters& h, const CollapseResult& 
 
     w.EnsureSpaceOnPage(0, 2);
     ++h.SubSubSectionNo;
-    LineAt(w, tab.T5, HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局曲げ耐力 Mu"));
+    LineAt(w, tab.T5,
+           HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局曲げ耐力 Mu"));
     VerdictLineAt(w, tab.T6, QStringLiteral("Mu = ") + F1(r.Mu),
                   (r.MuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.MD), r.MuPassed);
     w.EnsureSpaceOnPage(0, 2);
     ++h.SubSubSectionNo;
-    LineAt(w, tab.T5, HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局せん断耐力　Qu"));
+    LineAt(w, tab.T5,
+           HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局せん断耐力　Qu"));
     VerdictLineAt(w, tab.T6, QStringLiteral("Qu = ") + F1(r.Qu),
                   (r.QuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.QD), r.QuPassed);
 }
@@ -311,7 +309,9 @@ void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const Co
     w.NewLineSpaced();  // a blank line
     ++headings.ChapterNo;
     DoubleStep(w);
-    BesideAt(w, tab.T1, HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) + QStringLiteral(". 崩壊メカニズム時の安全性の検討"));
+    BesideAt(w, tab.T1,
+             HeadingNumber(headings.ChapterNo, QStringLiteral("#0")) +
+                 QStringLiteral(". 崩壊メカニズム時の安全性の検討"));
 
     if (policy == 3) {
         PrintPolicy3(w, headings, r);
@@ -321,7 +321,8 @@ void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const Co
         return;
 
     ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0)")) + QStringLiteral(" 柱脚の保有耐力接合の検討"));
+    LineAt(w, tab.T3,
+           HeadingNumber(headings.SectionNo, QStringLiteral("#0)")) + QStringLiteral(" 柱脚の保有耐力接合の検討"));
     ++headings.SubSectionNo;
     LineAt(w, tab.T4, HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" 曲げの検討　Mu"));
     const float vx = tab.T5 + 13.0f;

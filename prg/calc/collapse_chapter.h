@@ -10,7 +10,8 @@
 namespace quorvel {
 
 // Printed under policy 3's design stresses when ND < 0 (ND = 0); the NG verdict follows it.
-inline const QString DoubledLoadPullsText = QStringLiteral("ND ＜ 0 のため柱脚に引張軸力が生じます（本計算の適用範囲外）");
+inline const QString DoubledLoadPullsText =
+    QStringLiteral("ND ＜ 0 のため柱脚に引張軸力が生じます（本計算の適用範囲外）");
 inline const QString DoubledLoadZeroText = QStringLiteral("ND = 0 のため計算できません");
 
 // Printed with the NG verdict in place of Mpc, α·Mpc and the full-strength sentence when N/Ny ≧ 1.

@@ -28,12 +28,9 @@ float UltimateBending(AxialRange range, float N, float Nu, float Tu, float dt, f
         if (N == 0.0f)
             return dt * Nu / 1000.0f;
         return N * dt * (Nu / N - 1.0f) / 1000.0f;
-    case AxialRange::R2:
-        return (Tu * dt + (N + Tu) * Bd * (1.0f - (N + Tu) / Nu) / 2.0f) / 1000.0f;
-    case AxialRange::R3:
-        return (N + 2.0f * Tu) * dt / 1000.0f;
-    case AxialRange::None:
-        break;
+    case AxialRange::R2: return (Tu * dt + (N + Tu) * Bd * (1.0f - (N + Tu) / Nu) / 2.0f) / 1000.0f;
+    case AxialRange::R3: return (N + 2.0f * Tu) * dt / 1000.0f;
+    case AxialRange::None: break;
     }
     return NoRangeValue;
 }

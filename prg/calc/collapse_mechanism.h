@@ -23,12 +23,12 @@ struct CollapseInputs {
     std::int16_t Policy = 0;  // 方針
     float D = 0, W = 0;       // column depth in the direction and width across it
     float t1 = 0, t2 = 0, r = 0;
-    std::optional<float> F;   // column steel; none for a grade outside the table
-    QString GradeName;        // 材種名, for the line that says F is unknown
-    float Zp = 0, Mp = 0;     // cm³ and kN·cm
-    float Bd = 0, Bw = 0;     // base plate along and across the direction
+    std::optional<float> F;  // column steel; none for a grade outside the table
+    QString GradeName;       // 材種名, for the line that says F is unknown
+    float Zp = 0, Mp = 0;    // cm³ and kN·cm
+    float Bd = 0, Bw = 0;    // base plate along and across the direction
     float dt = 0;
-    std::int16_t n = 0;       // tension-side bolts
+    std::int16_t n = 0;  // tension-side bolts
     float Ab = 0, ABFt = 0, cFc = 0;
     float NL = 0, NE = 0, Md = 0, Qd = 0;
 };
@@ -54,14 +54,14 @@ struct CollapseResult {
 
     // Policies 1 and 2.
     float α = 0;
-    float N = 0;              // NL + 2·NE, one decimal
-    Computed NNy, Aw2A;       // the ratios N/Ny and Aw/2A, two decimals (N/Ny none when F is unknown)
-    bool Reduced = false;     // N/Ny ≧ Aw/2A: Mpc = 1.14 × (1 − N/Ny) × Mp
-    bool Squashed = false;    // N/Ny ≧ 1: the axial force alone yields the column; no Mpc is left
-    Computed Mpc, αMpc;       // kN·cm, whole; none when F is unknown or the column is squashed
-    float Nu = 0, Tu = 0;     // ultimate compression of the concrete and tension of the bolts, kN
+    float N = 0;            // NL + 2·NE, one decimal
+    Computed NNy, Aw2A;     // the ratios N/Ny and Aw/2A, two decimals (N/Ny none when F is unknown)
+    bool Reduced = false;   // N/Ny ≧ Aw/2A: Mpc = 1.14 × (1 − N/Ny) × Mp
+    bool Squashed = false;  // N/Ny ≧ 1: the axial force alone yields the column; no Mpc is left
+    Computed Mpc, αMpc;     // kN·cm, whole; none when F is unknown or the column is squashed
+    float Nu = 0, Tu = 0;   // ultimate compression of the concrete and tension of the bolts, kN
     AxialRange Range = AxialRange::None;
-    float Mu = NoRangeValue;  // kN·m, one decimal
+    float Mu = NoRangeValue;           // kN·m, one decimal
     bool BendingFullStrength = false;  // Mu × 100 ≥ α·Mpc
     float Su = 0;
     float Qfu = 0, Qfu1 = 0, Qfu2 = 0;

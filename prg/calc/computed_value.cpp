@@ -35,9 +35,6 @@ QString FormatComputed(Computed value, const QString& pattern)
     return value ? platform::text::Format(*value, pattern) : NotComputableText;
 }
 
-QString AsEnteredComputed(Computed value)
-{
-    return value ? AsEntered(*value) : NotComputableText;
-}
+QString AsEnteredComputed(Computed value) { return value ? AsEntered(*value) : NotComputableText; }
 
 }  // namespace quorvel

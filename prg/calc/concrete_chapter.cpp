@@ -17,7 +17,8 @@ void PrintAnchorageHeading(ReportWriter& w, HeadingCounters& headings)
     w.EnsureSpaceOnPage(1, 4);
     w.NewLineSpaced();
     ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") アンカーボルトの定着の検討"));
+    LineAt(w, tab.T3,
+           HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") アンカーボルトの定着の検討"));
     LineAt(w, tab.T4, QStringLiteral("φ1 = 低減係数で0.6(短期荷重時)"));
 }
 
@@ -33,15 +34,16 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
     w.EnsureSpaceOnPage(1, 4);
     w.NewLineSpaced();
     ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") コンクリートの最大圧縮応力度"));
+    LineAt(w, tab.T3,
+           HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") コンクリートの最大圧縮応力度"));
     LineAt(w, tab.T4, QStringLiteral("σc"));
     switch (r.Branch) {
     case EccentricityBranch::WithinKern:
         BesideAt(w, tab.T4T2, QStringLiteral("= (N/(b･D)(1 + 6e/D)"));
         LineAt(w, tab.T4T2,
-               QStringLiteral("= (") + N + QStringLiteral("×1000 /( ") + b + QStringLiteral("×") + B + QStringLiteral(" )") +
-                   QStringLiteral("×(1 + 6×") + Format(in.e, QStringLiteral("###,##0")) + QStringLiteral(" / ") + B +
-                   QStringLiteral(")"));
+               QStringLiteral("= (") + N + QStringLiteral("×1000 /( ") + b + QStringLiteral("×") + B +
+                   QStringLiteral(" )") + QStringLiteral("×(1 + 6×") + Format(in.e, QStringLiteral("###,##0")) +
+                   QStringLiteral(" / ") + B + QStringLiteral(")"));
         break;
     case EccentricityBranch::NoBoltTension:
         BesideAt(w, tab.T4T2, QStringLiteral("= 2･N×1000/(3b(D/2 - e))"));
@@ -55,8 +57,9 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
         BesideAt(w, tab.T4T2, QStringLiteral("= 2･N×1000×(e + D/2 - du)/(b･Xn(D - du - Xn/3))"));
         LineAt(w, tab.T4T2,
                QStringLiteral("= 2×") + N + QStringLiteral("×1000×(") + Format(in.e, QStringLiteral("###,##0")) +
-                   QStringLiteral("＋") + B + QStringLiteral("/2-") + du + QStringLiteral(")/(") + b + QStringLiteral("×") + Xn +
-                   QStringLiteral("×(") + B + QStringLiteral("-") + du + QStringLiteral("-") + Xn + QStringLiteral("/3))"));
+                   QStringLiteral("＋") + B + QStringLiteral("/2-") + du + QStringLiteral(")/(") + b +
+                   QStringLiteral("×") + Xn + QStringLiteral("×(") + B + QStringLiteral("-") + du +
+                   QStringLiteral("-") + Xn + QStringLiteral("/3))"));
         break;
     }
     }
@@ -85,16 +88,14 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
                QStringLiteral("B") + pm + QStringLiteral("/6 < e <= B") + pm + QStringLiteral("/6+du") + pm +
                    QStringLiteral("/3 なので"));
         break;
-    case EccentricityBranch::BoltTension:
-        LineAt(w, tab.T4, QStringLiteral("D/6+du/3 < e なので"));
-        break;
+    case EccentricityBranch::BoltTension: LineAt(w, tab.T4, QStringLiteral("D/6+du/3 < e なので")); break;
     }
     LineAt(w, tab.T4, QStringLiteral("Qa"));
     if (r.Branch == EccentricityBranch::BoltTension) {
         BesideAt(w, tab.T4T2, QStringLiteral("= 0.4(Z + Nd)"));
         LineAt(w, tab.T4T2,
-               QStringLiteral("= 0.4×(") + FormatComputed(Known(in.Z), force) + QStringLiteral("＋") + Format(r.N, force) +
-                   QStringLiteral(")"));
+               QStringLiteral("= 0.4×(") + FormatComputed(Known(in.Z), force) + QStringLiteral("＋") +
+                   Format(r.N, force) + QStringLiteral(")"));
     } else {
         BesideAt(w, tab.T4T2, QStringLiteral("= 0.4･Nd"));
         LineAt(w, tab.T4T2, QStringLiteral("= 0.4×") + Format(r.N, force));
@@ -104,8 +105,8 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
     if (!r.Qa)
         VerdictLineAt(w, tab.T4T2, capacity, QStringLiteral("  Qd") + shear, false);
     else
-        VerdictLineAt(w, tab.T4T2, capacity, (r.ShearPassed ? QStringLiteral(" ＞ Qd") : QStringLiteral(" ≦ Qd")) + shear,
-                      r.ShearPassed);
+        VerdictLineAt(w, tab.T4T2, capacity,
+                      (r.ShearPassed ? QStringLiteral(" ＞ Qd") : QStringLiteral(" ≦ Qd")) + shear, r.ShearPassed);
 }
 
 }  // namespace quorvel

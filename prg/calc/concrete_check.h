@@ -32,10 +32,10 @@ struct ConcreteInputs {
 struct ConcreteResult {
     ConcreteInputs In;
     EccentricityBranch Branch = EccentricityBranch::WithinKern;
-    float N = 0, Q = 0;  // pattern 11: Q = Qd/√2 to one decimal
-    Computed σc;         // one decimal, N/mm²
+    float N = 0, Q = 0;          // pattern 11: Q = Qd/√2 to one decimal
+    Computed σc;                 // one decimal, N/mm²
     bool BearingPassed = false;  // σc < fc
-    Computed Qa;         // friction capacity 0.4·N (with bolt tension 0.4·(Z + N)), kN
+    Computed Qa;                 // friction capacity 0.4·N (with bolt tension 0.4·(Z + N)), kN
     bool ShearPassed = false;    // Qa > Q
 };
 

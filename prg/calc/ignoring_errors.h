@@ -6,8 +6,7 @@
 
 namespace quorvel {
 
-template <typename F>
-void IgnoringErrors(F&& call)
+template <typename F> void IgnoringErrors(F&& call)
 {
     try {
         call();

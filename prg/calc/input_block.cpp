@@ -21,7 +21,7 @@ QString PlateLine(const CaseWorkingSet& ws)
                QStringLiteral("  a = ") + AsEntered(ws.a) + kMm + QStringLiteral("  dtl = ") + AsEntered(ws.dtl) + kMm;
     const QString times = QStringLiteral(" × ");
     const QString compression = IsDiagonalBox(ws.ColumnType) ? QStringLiteral("  dc' = ") + AsEntered(ws.CurrentDcPrime)
-                                                    : QStringLiteral("  dc = ") + AsEntered(ws.CurrentDc);
+                                                             : QStringLiteral("  dc = ") + AsEntered(ws.CurrentDc);
     return AsEntered(ws.PlateLength) + times + AsEntered(ws.PlateWidth) + times + AsEntered(ws.t) + compression + kMm +
            QStringLiteral("  dt = ") + AsEntered(ws.CurrentDt) + kMm;
 }
@@ -38,17 +38,17 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
                          QStringLiteral("dt = ") + AsEntered(ws.CurrentDt) +
                              QStringLiteral(" (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)")});
     lines.push_back({Step::Spaced, Column::Data,
-                     QStringLiteral("F = ") + AsEntered(ws.BPFt) + kNmm2 + QStringLiteral("   Lft = ") + AsEntered(ws.BPLFt) +
-                         kNmm2 + QStringLiteral("   Sft = ") + AsEntered(ws.BPSFt) + kNmm2});
+                     QStringLiteral("F = ") + AsEntered(ws.BPFt) + kNmm2 + QStringLiteral("   Lft = ") +
+                         AsEntered(ws.BPLFt) + kNmm2 + QStringLiteral("   Sft = ") + AsEntered(ws.BPSFt) + kNmm2});
 
     lines.push_back({Step::Spaced, Column::Heading, QStringLiteral("アンカーボルト(mm)")});
     lines.push_back({Step::SameLine, Column::Data,
                      platform::text::CStr(ws.BoltCount) + QStringLiteral("-M") + AsEntered(ws.BoltDia) +
                          QStringLiteral("　Lb = ") + AsEntered(ws.lb) + kMm});
     lines.push_back({Step::Spaced, Column::Data,
-                     QStringLiteral("E = ") + AsEntered(ws.E) + QStringLiteral(" (kN/mm²)   F = ") + AsEntered(ws.ABFt) +
-                         kNmm2 + QStringLiteral("   Lft = ") + AsEntered(ws.ABLFt) + kNmm2 + QStringLiteral("   Sft = ") +
-                         AsEntered(ws.ABSFt) + kNmm2});
+                     QStringLiteral("E = ") + AsEntered(ws.E) + QStringLiteral(" (kN/mm²)   F = ") +
+                         AsEntered(ws.ABFt) + kNmm2 + QStringLiteral("   Lft = ") + AsEntered(ws.ABLFt) + kNmm2 +
+                         QStringLiteral("   Sft = ") + AsEntered(ws.ABSFt) + kNmm2});
 
     // The modulus ratio of steel to concrete is fixed at 14.
     const QString allowable = QStringLiteral("###,##0");
@@ -57,7 +57,8 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
                      QStringLiteral("Fc = ") + AsEntered(ws.cFc) + kNmm2 + QStringLiteral("   Lfc = ") +
                          platform::text::Format(ws.LcFc, allowable) + kNmm2 + QStringLiteral("   Sfc = ") +
                          platform::text::Format(ws.ScFc, allowable) + kNmm2 + QStringLiteral("   n = ") +
-                         platform::text::Format(std::int32_t{14}, QStringLiteral("##0")) + QStringLiteral("(ﾔﾝｸﾞ係数比)")});
+                         platform::text::Format(std::int32_t{14}, QStringLiteral("##0")) +
+                         QStringLiteral("(ﾔﾝｸﾞ係数比)")});
     return lines;
 }
 

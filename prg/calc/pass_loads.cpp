@@ -12,10 +12,7 @@ namespace {
 
 const double kSqrt2 = std::sqrt(2.0);
 
-QString Value(float v, const QString& unit)
-{
-    return platform::text::Format(v, QStringLiteral("#,###,##0.0")) + unit;
-}
+QString Value(float v, const QString& unit) { return platform::text::Format(v, QStringLiteral("#,###,##0.0")) + unit; }
 
 }  // namespace
 
@@ -44,10 +41,7 @@ PassLoads ComputePassLoads(const CaseWorkingSet& ws, std::int16_t dir)
     return loads;
 }
 
-LoadTriple CheckedLoads(const PassLoads& loads)
-{
-    return {loads.Nd, std::fabs(loads.Md), std::fabs(loads.Qd)};
-}
+LoadTriple CheckedLoads(const PassLoads& loads) { return {loads.Nd, std::fabs(loads.Md), std::fabs(loads.Qd)}; }
 
 QStringList ZeroLoadItems(const PassLoads& loads)
 {

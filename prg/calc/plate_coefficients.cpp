@@ -9,27 +9,22 @@ namespace quorvel {
 namespace {
 
 // β by row, as the coefficient tables give them (the irregular rows stand as published).
-constexpr std::array<double, 31> kBeta22{
-    0.290, 0.325, 0.337, 0.358, 0.377, 0.389, 0.403, 0.416, 0.476, 0.434, 0.440,
-    0.445, 0.452, 0.456, 0.460, 0.464, 0.468, 0.470, 0.472, 0.473, 0.475,
-    0.477, 0.479, 0.481, 0.482, 0.483, 0.485, 0.486, 0.488, 0.489, 0.490};
-constexpr std::array<double, 11> kBeta31S{
-    0.340, 0.339, 0.338, 0.337, 0.336, 0.335, 0.334, 0.333, 0.332, 0.331, 0.330};
-constexpr std::array<double, 31> kBeta31L{
-    0.085, 0.100, 0.120, 0.140, 0.165, 0.187, 0.207, 0.225, 0.245, 0.260, 0.278,
-    0.292, 0.305, 0.318, 0.332, 0.344, 0.353, 0.365, 0.375, 0.385, 0.395,
-    0.411, 0.419, 0.415, 0.421, 0.427, 0.431, 0.434, 0.437, 0.441, 0.443};
+constexpr std::array<double, 31> kBeta22{0.290, 0.325, 0.337, 0.358, 0.377, 0.389, 0.403, 0.416, 0.476, 0.434, 0.440,
+                                         0.445, 0.452, 0.456, 0.460, 0.464, 0.468, 0.470, 0.472, 0.473, 0.475, 0.477,
+                                         0.479, 0.481, 0.482, 0.483, 0.485, 0.486, 0.488, 0.489, 0.490};
+constexpr std::array<double, 11> kBeta31S{0.340, 0.339, 0.338, 0.337, 0.336, 0.335, 0.334, 0.333, 0.332, 0.331, 0.330};
+constexpr std::array<double, 31> kBeta31L{0.085, 0.100, 0.120, 0.140, 0.165, 0.187, 0.207, 0.225, 0.245, 0.260, 0.278,
+                                          0.292, 0.305, 0.318, 0.332, 0.344, 0.353, 0.365, 0.375, 0.385, 0.395, 0.411,
+                                          0.419, 0.415, 0.421, 0.427, 0.431, 0.434, 0.437, 0.441, 0.443};
 
-template <std::size_t N>
-void Fill(std::array<PlateCoefRow, N>& table, const std::array<double, N>& betas)
+template <std::size_t N> void Fill(std::array<PlateCoefRow, N>& table, const std::array<double, N>& betas)
 {
     for (std::size_t k = 0; k < N; ++k)
         table[k] = {static_cast<float>((10 + static_cast<int>(k)) / 10.0), static_cast<float>(betas[k])};
 }
 
 // Looks λ up in a table; fails when the row lies outside it.
-template <std::size_t N>
-bool Lookup(const std::array<PlateCoefRow, N>& table, float lambda, float& beta)
+template <std::size_t N> bool Lookup(const std::array<PlateCoefRow, N>& table, float lambda, float& beta)
 {
     const std::int16_t row = RatioRowIndex(lambda);
     if (row < 0 || static_cast<std::size_t>(row) >= N)
@@ -112,20 +107,14 @@ PlatePanelCoefficient SelectPlatePanelCoefficient(const PlateCoefficientTables& 
     // Sizes named for the x direction: Dx = Dd, Dy = Do, Bx = Bd, By = Bo.
     const float Dx = Dd, Dy = Do, Bx = Bd, By = Bo;
     switch (columnType) {
-    case pattern::Typ1:
-        return ThreeSide(tables, Dx / 2.0f, Dy / 2.0f);
+    case pattern::Typ1: return ThreeSide(tables, Dx / 2.0f, Dy / 2.0f);
     case pattern::Typ2:
-    case pattern::Typ3:
-        return Cantilever(Dy, (Bx - Dx) / 2.0f);
-    case pattern::Typ2_1:
-        return TwoSide(tables, (Bx - Dx) / 2.0f, By / 2.0f);
-    case pattern::Typ2_2:
-        return ThreeSide(tables, Dy / 2.0f, (Bx - Dx) / 2.0f);
-    case pattern::Typ3_1:
-        return ThreeSide(tables, Dy, (Bx - Dx) / 2.0f);
+    case pattern::Typ3: return Cantilever(Dy, (Bx - Dx) / 2.0f);
+    case pattern::Typ2_1: return TwoSide(tables, (Bx - Dx) / 2.0f, By / 2.0f);
+    case pattern::Typ2_2: return ThreeSide(tables, Dy / 2.0f, (Bx - Dx) / 2.0f);
+    case pattern::Typ3_1: return ThreeSide(tables, Dy, (Bx - Dx) / 2.0f);
     case pattern::Typ4_1:
-    case pattern::Typ4_2:
-        return TwoSide(tables, (Bx - Dx) / 2.0f, (By - Dy) / 2.0f);
+    case pattern::Typ4_2: return TwoSide(tables, (Bx - Dx) / 2.0f, (By - Dy) / 2.0f);
     case pattern::Typ5: {
         // Read both ways and keep the larger coefficient; the second reading wins a tie.
         const PlatePanelCoefficient first = TwoSide(tables, (Bx - Dx) / 2.0f, (By - Dy) / 2.0f);
@@ -136,10 +125,8 @@ PlatePanelCoefficient SelectPlatePanelCoefficient(const PlateCoefficientTables& 
             return second;
         return first.beta > second.beta ? first : second;
     }
-    case pattern::Typ7:
-        return Cantilever(Do, cornerLength);
-    default:
-        return {};
+    case pattern::Typ7: return Cantilever(Do, cornerLength);
+    default: return {};
     }
 }
 

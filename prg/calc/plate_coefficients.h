@@ -35,7 +35,7 @@ struct PlatePanelCoefficient {
     // False when a panel side is zero or negative (a plate not larger than the column) or a ratio
     // falls outside its table: no β can be read then, and beta is 0 for the ratio rules.
     bool Defined = false;
-    QString code;                 // "1", "22", "31S" or "31L"
+    QString code;  // "1", "22", "31S" or "31L"
     float Lx = 0, Ly = 0;
     std::optional<float> lambda;  // the capped ratio; not set for the cantilever "1"
     float beta = 0;

@@ -7,10 +7,7 @@
 
 namespace quorvel {
 
-QString AsEntered(float value)
-{
-    return platform::text::plainText(value);
-}
+QString AsEntered(float value) { return platform::text::plainText(value); }
 
 void PrintWithSquares(ReportWriter& w, const QString& text)
 {

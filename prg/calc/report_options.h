@@ -11,8 +11,8 @@ struct ReportOptions {
     // Print conditions (1 = on).
     std::int16_t PrintCover = 0;
     std::int16_t CoverPageNumbered = 0;
-    std::int16_t FirstPageNo = 1;      // number printed on the first page; 1 until the dialog sets it
-    std::int16_t PrintConfirmed = 0;   // 1 when the print-condition dialog was confirmed, 0 when cancelled
+    std::int16_t FirstPageNo = 1;     // number printed on the first page; 1 until the dialog sets it
+    std::int16_t PrintConfirmed = 0;  // 1 when the print-condition dialog was confirmed, 0 when cancelled
 
     // The preview's zoom ratio (1.0 = 100 %) and the report font; the font sizes follow both.
     float ReportZoom = 1.0f;

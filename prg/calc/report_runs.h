@@ -17,15 +17,9 @@ struct ReportRun {
     Computed value;  // the power-of-ten value; undefined prints "計算不能" after the lead
 };
 
-inline ReportRun Run(const QString& text, const QString& sup = QString())
-{
-    return {text, sup, false, std::nullopt};
-}
+inline ReportRun Run(const QString& text, const QString& sup = QString()) { return {text, sup, false, std::nullopt}; }
 
-inline ReportRun PowerRun(const QString& lead, Computed value)
-{
-    return {lead, QString(), true, value};
-}
+inline ReportRun PowerRun(const QString& lead, Computed value) { return {lead, QString(), true, value}; }
 
 // CurX = x, then the runs on one line; the last one ends the line (CurY moves one spaced step down).
 // Power-of-ten values use `format`, a scientific format pattern.

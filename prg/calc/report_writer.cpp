@@ -17,22 +17,13 @@
 namespace quorvel {
 namespace {
 
-QString NumberText(std::int32_t n)
-{
-    return platform::text::CStr(n);
-}
+QString NumberText(std::int32_t n) { return platform::text::CStr(n); }
 
 }  // namespace
 
-bool IsEven(std::int16_t n)
-{
-    return n % 2 == 0;
-}
+bool IsEven(std::int16_t n) { return n % 2 == 0; }
 
-float MinSingle(float a, float b)
-{
-    return a < b ? a : b;
-}
+float MinSingle(float a, float b) { return a < b ? a : b; }
 
 std::int16_t ReportFontSizeFor(std::int16_t basis, float zoom, float previewScale)
 {
@@ -94,10 +85,7 @@ void ReportWriter::DrawPageFrame()
     Out().Box(page.FrameLeft, page.FrameTop, page.FrameRight, page.FrameBottom, PageFrameColour);
 }
 
-void ReportWriter::MeasureLineHeight()
-{
-    LineHeight = Out().TextHeight(QStringLiteral(" ")) * PreviewScale;
-}
+void ReportWriter::MeasureLineHeight() { LineHeight = Out().TextHeight(QStringLiteral(" ")) * PreviewScale; }
 
 void ReportWriter::PrintAt(QString& text, const QString& suffix)
 {
@@ -154,10 +142,7 @@ float ReportWriter::DrawPlaced(const QString& text, float x, float y, bool endLi
     return placedX;
 }
 
-void ReportWriter::PrintAt(const QString& text)
-{
-    DrawPlaced(text, CurX, CurY, true);
-}
+void ReportWriter::PrintAt(const QString& text) { DrawPlaced(text, CurX, CurY, true); }
 
 void ReportWriter::PrintRun(const QString& text, const QString& sup, std::int16_t newLine)
 {
@@ -201,10 +186,7 @@ void ReportWriter::PrintSuperscriptAfter(const QString& base, const QString& sup
     out.SetFontSize(ReportFontSizeMid);
 }
 
-void ReportWriter::NewLineSpaced()
-{
-    CurY += LineSpacing * LineHeight;
-}
+void ReportWriter::NewLineSpaced() { CurY += LineSpacing * LineHeight; }
 
 void ReportWriter::DrawDottedSeparator()
 {
@@ -232,7 +214,8 @@ void ReportWriter::PrintPowerOfTen(const QString& lead, float value, const QStri
 
 void ReportWriter::EnsureSpaceOnPage(std::int16_t lines, std::int16_t spacedLines)
 {
-    const float need = static_cast<float>(lines) * LineHeight + static_cast<float>(spacedLines) * LineHeight * LineSpacing;
+    const float need =
+        static_cast<float>(lines) * LineHeight + static_cast<float>(spacedLines) * LineHeight * LineSpacing;
     if (CurY + need > state_.Page.FrameBottom - 2.0f)
         EndPage(0);
 }
@@ -287,10 +270,7 @@ QString ReportWriter::PageImagePath(std::int32_t page) const
     return WorkFolder() + QLatin1Char('/') + NumberText(page) + QStringLiteral(".pct");
 }
 
-void ReportWriter::SavePageImage()
-{
-    Out().SavePicture(PageImagePath(PageCount));
-}
+void ReportWriter::SavePageImage() { Out().SavePicture(PageImagePath(PageCount)); }
 
 void ReportWriter::DeletePageImages()
 {
@@ -308,7 +288,8 @@ void ReportWriter::PrintCoverPage()
     IgnoringErrors([&] { out.SetForeColor(ReportTextColour); });
     IgnoringErrors([&] { out.Cls(); });
     IgnoringErrors([&] {
-        out.Box(page.FrameLeft - 5.0f, page.FrameTop, page.FrameRight - 5.0f, page.FrameBottom, platform::surface::vbBlack);
+        out.Box(page.FrameLeft - 5.0f, page.FrameTop, page.FrameRight - 5.0f, page.FrameBottom,
+                platform::surface::vbBlack);
     });
 
     out.SetFontName(options_.ReportFontName);

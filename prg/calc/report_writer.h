@@ -40,13 +40,13 @@ public:
 
     // Drawing state, millimetres unless noted.
     float CurX = 0.0f;
-    float CurY = 0.0f;          // top of the current text line
-    float LineHeight = 0.0f;    // height of " " at the body size × PreviewScale
-    float LineSpacing = 1.5f;   // line pitch factor
+    float CurY = 0.0f;         // top of the current text line
+    float LineHeight = 0.0f;   // height of " " at the body size × PreviewScale
+    float LineSpacing = 1.5f;  // line pitch factor
     float LeftMargin = 0.0f;
-    float TextTop = 0.0f;       // y of a page's first text line
+    float TextTop = 0.0f;  // y of a page's first text line
     float CenterTextWidth = 0.0f;
-    QString LineText;           // the report line being built
+    QString LineText;                    // the report line being built
     std::int16_t ReportFontSize = 0;     // large, 12-point basis
     std::int16_t ReportFontSizeMid = 0;  // body, 10-point basis
     std::int16_t ReportFontSizeSup = 0;  // footer, 8-point basis
@@ -65,11 +65,11 @@ public:
 
     // Report set-up helpers.
     void SetReportTabStops();
-    void ComputeFontSizes();         // from ReportZoom and PreviewScale
-    void StartNgList();              // the heading "-NG-" alone, NGCount = 0
-    void RecordCaseStart();          // CasePageIndex(CaseNo) = PageCount + 1
-    void DrawPageFrame();            // the grey frame of a page
-    void MeasureLineHeight();        // LineHeight = height of " " × PreviewScale
+    void ComputeFontSizes();   // from ReportZoom and PreviewScale
+    void StartNgList();        // the heading "-NG-" alone, NGCount = 0
+    void RecordCaseStart();    // CasePageIndex(CaseNo) = PageCount + 1
+    void DrawPageFrame();      // the grey frame of a page
+    void MeasureLineHeight();  // LineHeight = height of " " × PreviewScale
 
     // Print primitives.
     void PrintAt(QString& text, const QString& suffix);  // text receives the suffix

@@ -29,24 +29,29 @@ void PrintShear(ReportWriter& w, const RibColumns& at, const RibPlateCheckResult
     w.EnsureSpaceOnPage(0, 3);
     PrintSpacedLine(w, at.label, QStringLiteral("P"));
     PrintBeside(w, at.formula, QStringLiteral(" = Bpx･Bpy･σc"));
-    PrintSpacedLine(w, at.formula, QStringLiteral(" = ") + Format(r.Bpx, QStringLiteral("##0")) + QStringLiteral("×") +
-                                       Format(r.Bpy, QStringLiteral("##0")) + QStringLiteral("×") +
-                                       FormatComputed(r.SigmaC, QStringLiteral("###,##0.0")));
-    PrintSpacedLine(w, at.formula, QStringLiteral(" = ") + FormatComputed(r.P, QStringLiteral("###,##0")) + QStringLiteral(" (N)"));
+    PrintSpacedLine(w, at.formula,
+                    QStringLiteral(" = ") + Format(r.Bpx, QStringLiteral("##0")) + QStringLiteral("×") +
+                        Format(r.Bpy, QStringLiteral("##0")) + QStringLiteral("×") +
+                        FormatComputed(r.SigmaC, QStringLiteral("###,##0.0")));
+    PrintSpacedLine(w, at.formula,
+                    QStringLiteral(" = ") + FormatComputed(r.P, QStringLiteral("###,##0")) + QStringLiteral(" (N)"));
 
     w.EnsureSpaceOnPage(0, 3);
     PrintSpacedLine(w, at.label, QStringLiteral("τ"));
     PrintBeside(w, at.formula, QStringLiteral(" = P/h･t"));
-    PrintSpacedLine(w, at.formula, QStringLiteral(" = ") + FormatComputed(r.P, QStringLiteral("###,##0")) + QStringLiteral("/(") +
-                                       Format(r.h, QStringLiteral("###,##0")) + QStringLiteral("×") +
-                                       Format(r.t, QStringLiteral("##0")) + QStringLiteral(")"));
-    PrintSpacedLine(w, at.formula, QStringLiteral(" = ") + FormatComputed(r.Tau, QStringLiteral("###,##0")) +
-                                       QStringLiteral(" (N/mm²)"));
+    PrintSpacedLine(w, at.formula,
+                    QStringLiteral(" = ") + FormatComputed(r.P, QStringLiteral("###,##0")) + QStringLiteral("/(") +
+                        Format(r.h, QStringLiteral("###,##0")) + QStringLiteral("×") +
+                        Format(r.t, QStringLiteral("##0")) + QStringLiteral(")"));
+    PrintSpacedLine(w, at.formula,
+                    QStringLiteral(" = ") + FormatComputed(r.Tau, QStringLiteral("###,##0")) +
+                        QStringLiteral(" (N/mm²)"));
 
     w.EnsureSpaceOnPage(0, 2);
     PrintSpacedLine(w, at.label, QStringLiteral("τ/fs"));
-    PrintBeside(w, at.formula, QStringLiteral(" = ") + FormatComputed(r.Tau, QStringLiteral("###,##0.0")) + QStringLiteral("/") +
-                              Format(r.fs, QStringLiteral("##0.0")));
+    PrintBeside(w, at.formula,
+                QStringLiteral(" = ") + FormatComputed(r.Tau, QStringLiteral("###,##0.0")) + QStringLiteral("/") +
+                    Format(r.fs, QStringLiteral("##0.0")));
     PrintRatioVerdictLine(w, at.formula, QStringLiteral(" = "), r.ShearRatio, QStringLiteral("###,##0.00"),
                           QStringLiteral("1"), r.ShearPassed);
 }
@@ -56,8 +61,9 @@ void PrintWidthRatio(ReportWriter& w, HeadingCounters& headings, const RibColumn
     w.EnsureSpaceOnPage(0, 3);
     PrintItemHeading(w, headings, QStringLiteral(" 幅厚比の検討"));
     PrintSpacedLine(w, at.label, QStringLiteral("b/t"));
-    PrintBeside(w, at.formula, QStringLiteral(" = ") + Format(r.b, QStringLiteral("###,##0")) + QStringLiteral(" / ") +
-                              Format(r.t, QStringLiteral("##0")));
+    PrintBeside(w, at.formula,
+                QStringLiteral(" = ") + Format(r.b, QStringLiteral("###,##0")) + QStringLiteral(" / ") +
+                    Format(r.t, QStringLiteral("##0")));
     PrintRatioVerdictLine(w, at.formula, QStringLiteral(" = "), r.WidthRatio, QStringLiteral("###,##0.0"),
                           QStringLiteral("16"), r.WidthPassed);
 }
@@ -82,18 +88,21 @@ void PrintWeld(ReportWriter& w, HeadingCounters& headings, RibColumns at, const 
     PrintSpacedLine(w, at.label, QStringLiteral("ΣaL"));
     PrintBeside(w, at.formula, QStringLiteral("= 0.7S･2L"));
     PrintSpacedLine(w, at.formula, QStringLiteral("= 0.7×") + AsEntered(r.S) + QStringLiteral("×2×") + AsEntered(r.L));
-    PrintSpacedLine(w, at.formula, QStringLiteral("= ") + Format(r.ThroatArea, QStringLiteral("###,##0.0")) +
-                                       QStringLiteral(" (mm²)"));
+    PrintSpacedLine(w, at.formula,
+                    QStringLiteral("= ") + Format(r.ThroatArea, QStringLiteral("###,##0.0")) +
+                        QStringLiteral(" (mm²)"));
 
     w.EnsureSpaceOnPage(0, 3);
     PrintSpacedLine(w, at.label, QStringLiteral("σs"));
     PrintBeside(w, at.formula, QStringLiteral("= P/ΣaL"));
-    PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEnteredComputed(r.P) + QStringLiteral("/") + AsEntered(r.ThroatArea));
+    PrintSpacedLine(w, at.formula,
+                    QStringLiteral("= ") + AsEnteredComputed(r.P) + QStringLiteral("/") + AsEntered(r.ThroatArea));
     PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEnteredComputed(r.SigmaS) + QStringLiteral(" (N/mm²)"));
 
     w.EnsureSpaceOnPage(0, 3);
     PrintSpacedLine(w, at.label, QStringLiteral("σs/fs"));
-    PrintBeside(w, at.formula, QStringLiteral("= ") + AsEnteredComputed(r.SigmaS) + QStringLiteral("/") + AsEntered(r.fs));
+    PrintBeside(w, at.formula,
+                QStringLiteral("= ") + AsEnteredComputed(r.SigmaS) + QStringLiteral("/") + AsEntered(r.fs));
     PrintRatioVerdictLine(w, at.formula, QStringLiteral("= "), r.WeldRatio, QStringLiteral("##0.00"),
                           QStringLiteral("1"), r.WeldPassed);
 }
@@ -114,7 +123,8 @@ void PrintRibPlateChapter(ReportWriter& w, HeadingCounters& headings, const RibP
     w.NewLineSpaced();
     ++headings.SubSectionNo;
     PrintSpacedLine(w, w.LeftMargin + w.ReportTab5,
-                    HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" リブプレートの検討"));
+                    HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) +
+                        QStringLiteral(" リブプレートの検討"));
     PrintItemHeading(w, headings, QStringLiteral(" せん断力の検討"));
     PrintShear(w, at, r);
     PrintWidthRatio(w, headings, at, r);

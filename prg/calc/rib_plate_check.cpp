@@ -34,8 +34,7 @@ bool TributaryLengths(const CaseWorkingSet& ws, std::int16_t dir, float& bpx, fl
         bpx = ws.PlateWidth / 2.0f;
         bpy = along;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -10,20 +10,20 @@ namespace quorvel {
 struct RibPlateCheckResult {
     // False for patterns 2, 5, 10, 11 (and unknown ones) and when the rib has no height or thickness.
     bool Checked = false;
-    float Bpx = 0, Bpy = 0;  // tributary lengths, mm
-    Computed SigmaC;         // concrete bearing stress, N/mm²
+    float Bpx = 0, Bpy = 0;            // tributary lengths, mm
+    Computed SigmaC;                   // concrete bearing stress, N/mm²
     float h = 0, t = 0, b = 0, S = 0;  // rib height, thickness, width; weld size (mm)
-    float fs = 0;            // allowable shear stress of the plate steel, N/mm²
-    Computed P;              // N
-    Computed Tau;            // N/mm²
-    Computed ShearRatio;     // τ / fs
-    bool ShearPassed = false;   // τ < fs
-    Computed WidthRatio;     // b / t
-    bool WidthPassed = false;   // b/t < 16
-    float L = 0;             // effective weld length h − 2S
-    float ThroatArea = 0;    // ΣaL = 0.7S × 2L, mm²
-    Computed SigmaS;         // weld stress; undefined when ΣaL is 0 or below (no weld length)
-    Computed WeldRatio;      // σs / fs
+    float fs = 0;                      // allowable shear stress of the plate steel, N/mm²
+    Computed P;                        // N
+    Computed Tau;                      // N/mm²
+    Computed ShearRatio;               // τ / fs
+    bool ShearPassed = false;          // τ < fs
+    Computed WidthRatio;               // b / t
+    bool WidthPassed = false;          // b/t < 16
+    float L = 0;                       // effective weld length h − 2S
+    float ThroatArea = 0;              // ΣaL = 0.7S × 2L, mm²
+    Computed SigmaS;                   // weld stress; undefined when ΣaL is 0 or below (no weld length)
+    Computed WeldRatio;                // σs / fs
     bool WeldPassed = false;
 };
 

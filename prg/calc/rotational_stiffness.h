@@ -13,14 +13,14 @@ namespace quorvel {
 struct RotationalStiffnessResult {
     bool Diagonal = false;  // pattern 11: one effective bolt, dt' as the lever arm, times √2
     float E = 0;
-    std::int16_t n = 0;     // tension-side bolts in the formula
+    std::int16_t n = 0;  // tension-side bolts in the formula
     float Ab = 0;
-    float l1 = 0;           // dt, or dt' for pattern 11
+    float l1 = 0;  // dt, or dt' for pattern 11
     float dc = 0;
     float lb = 0;
-    double P = 0;           // E × n × Ab
-    double Unrounded = 0;   // Kbs before it is stored as a Single and rounded
-    float Kbs = 0;          // rounded half up to a whole number
+    double P = 0;                    // E × n × Ab
+    double Unrounded = 0;            // Kbs before it is stored as a Single and rounded
+    float Kbs = 0;                   // rounded half up to a whole number
     bool LengthNotPositive = false;  // lb ≤ 0: Kbs is 0, as the list shows it
 };
 

@@ -9,10 +9,7 @@ namespace {
 
 constexpr double Pi = 3.1415926535;
 
-float Single(double value)
-{
-    return static_cast<float>(value);
-}
+float Single(double value) { return static_cast<float>(value); }
 
 RoundBasePlate PlateChecks(const CaseWorkingSet& ws, const RoundBaseInputs& in)
 {

@@ -26,42 +26,42 @@ struct RoundBaseInputs {
 
 struct RoundBasePlate {
     // Plate bending under the concrete pressure.
-    float Sd = 0;      // projection beyond the pipe: a + dtl, mm
-    Computed w;        // σc, N/mm²
-    Computed bM1;      // kN·m
+    float Sd = 0;  // projection beyond the pipe: a + dtl, mm
+    Computed w;    // σc, N/mm²
+    Computed bM1;  // kN·m
     float t = 0;
-    float bFy = 0;     // plate short-term allowable bending stress
-    float Zy1 = 0;     // t² / 6, mm³
-    float bMy1 = 0;    // kN·m
+    float bFy = 0;         // plate short-term allowable bending stress
+    float Zy1 = 0;         // t² / 6, mm³
+    float bMy1 = 0;        // kN·m
     bool Passed1 = false;  // bMy > bM
     // The plate does not yield before the bolt shanks.
     float a = 0;
-    float b = 0;       // 2a
-    float Ab = 0;      // bolt shank area, mm²
-    float ft = 0;      // bolt short-term allowable tension
-    float P = 0;       // kN
-    float bM2 = 0;     // kN·m
-    float Zy2 = 0;     // t²·b / 6
+    float b = 0;    // 2a
+    float Ab = 0;   // bolt shank area, mm²
+    float ft = 0;   // bolt short-term allowable tension
+    float P = 0;    // kN
+    float bM2 = 0;  // kN·m
+    float Zy2 = 0;  // t²·b / 6
     float bMy2 = 0;
     bool Passed2 = false;
 };
 
 struct RoundBaseStrength {
-    float N = 0;           // axial force at maximum strength, kN
-    std::int16_t m = 0;    // tension-side bolts
-    float Abe = 0;         // bolt area of the Tu formula, whole mm²
-    float Fby = 0;         // bolt design strength
-    float Tu = 0;          // kN
-    float Nc = 0;          // kN
+    float N = 0;         // axial force at maximum strength, kN
+    std::int16_t m = 0;  // tension-side bolts
+    float Abe = 0;       // bolt area of the Tu formula, whole mm²
+    float Fby = 0;       // bolt design strength
+    float Tu = 0;        // kN
+    float Nc = 0;        // kN
     CompressionAngle Angle;
     Computed ThetaDegrees;
     float Fc = 0;
-    float r = 0;           // plate radius, mm
-    Computed C;            // sin θn − sin 3θn / 3
+    float r = 0;  // plate radius, mm
+    Computed C;   // sin θn − sin 3θn / 3
     float dt = 0;
-    Computed Mu;           // kN·m
-    float Qfu = 0;         // kN
-    std::int16_t nc = 0;   // compression-side bolts
+    Computed Mu;          // kN·m
+    float Qfu = 0;        // kN
+    std::int16_t nc = 0;  // compression-side bolts
     float Ab = 0;
     float ft = 0;
     float Qbu = 0;

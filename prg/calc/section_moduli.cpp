@@ -7,7 +7,6 @@
 #include "platform/text/val.h"
 #include "prg/state/column_base_pattern.h"
 
-
 namespace quorvel {
 namespace {
 

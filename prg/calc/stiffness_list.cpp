@@ -15,29 +15,19 @@ namespace {
 
 namespace column = case_column;
 
-QString Stiffness(float kbs)
-{
-    return platform::text::Format(kbs, QStringLiteral("###,###,###,##0"));
-}
+QString Stiffness(float kbs) { return platform::text::Format(kbs, QStringLiteral("###,###,###,##0")); }
 
 float SlotX(const ReportWriter& w, ListSlot slot)
 {
     const float values = static_cast<float>(w.ReportTab5 + w.ReportTab8);
     switch (slot) {
-    case ListSlot::Number:
-        return w.ReportTab3;
-    case ListSlot::Label:
-        return w.ReportTab5;
-    case ListSlot::Distances:
-        return static_cast<float>(w.ReportTab5 + w.ReportTab4);
-    case ListSlot::Value1:
-        return values;
-    case ListSlot::Value2:
-        return values + w.ReportTab6;
-    case ListSlot::Value3:
-        return values + 2.0f * w.ReportTab6;
-    case ListSlot::Value4:
-        return values + 3.0f * w.ReportTab6;
+    case ListSlot::Number: return w.ReportTab3;
+    case ListSlot::Label: return w.ReportTab5;
+    case ListSlot::Distances: return static_cast<float>(w.ReportTab5 + w.ReportTab4);
+    case ListSlot::Value1: return values;
+    case ListSlot::Value2: return values + w.ReportTab6;
+    case ListSlot::Value3: return values + 2.0f * w.ReportTab6;
+    case ListSlot::Value4: return values + 3.0f * w.ReportTab6;
     }
     return values;
 }
@@ -71,9 +61,10 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
     if (diagonal) {
         // The diagonal column is square: its one size is Dx.
         const QString dx = AsEntered(k.DxPrime);
-        block.push_back({{ListSlot::Label, QStringLiteral("柱サイズ(mm)")},
-                         {ListSlot::Value1, QStringLiteral("Dx×Dy = ") + cell(column::Dx) + QStringLiteral("×") + cell(column::Dx)},
-                         {ListSlot::Value2, QStringLiteral("(Dx'×Dy'=") + dx + QStringLiteral("×") + dx + QStringLiteral(" )")}});
+        block.push_back(
+            {{ListSlot::Label, QStringLiteral("柱サイズ(mm)")},
+             {ListSlot::Value1, QStringLiteral("Dx×Dy = ") + cell(column::Dx) + QStringLiteral("×") + cell(column::Dx)},
+             {ListSlot::Value2, QStringLiteral("(Dx'×Dy'=") + dx + QStringLiteral("×") + dx + QStringLiteral(" )")}});
     } else {
         block.push_back({{ListSlot::Label, QStringLiteral("柱サイズ(mm)")},
                          {ListSlot::Value1, QStringLiteral("Dx = ") + cell(column::Dx)},
@@ -86,11 +77,13 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
                      {ListSlot::Value3, QStringLiteral("t = ") + cell(column::t)}});
 
     if (diagonal)
-        block.push_back({{ListSlot::Distances, QStringLiteral("dcx = ") + cell(column::dcx) + QStringLiteral("  dtx = ") + cell(column::dtx) +
-                                                   QStringLiteral("  /  dcy = ") + cell(column::dcy) + QStringLiteral("  dty = ") +
-                                                   cell(column::dty)}});
+        block.push_back(
+            {{ListSlot::Distances, QStringLiteral("dcx = ") + cell(column::dcx) + QStringLiteral("  dtx = ") +
+                                       cell(column::dtx) + QStringLiteral("  /  dcy = ") + cell(column::dcy) +
+                                       QStringLiteral("  dty = ") + cell(column::dty)}});
     else
-        block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(column::dcx) + QStringLiteral("  dt = ") + cell(column::dtx)}});
+        block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(column::dcx) + QStringLiteral("  dt = ") +
+                                                   cell(column::dtx)}});
 
     block.push_back({{ListSlot::Label, QStringLiteral("アンカーボルト")},
                      {ListSlot::Value1, QStringLiteral("nX = ") + cell(column::ntx) + QStringLiteral("本")},
@@ -98,9 +91,9 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
                      {ListSlot::Value3, QStringLiteral("φ = ") + cell(column::φ) + QStringLiteral("mm")},
                      {ListSlot::Value4, QStringLiteral("Lb = ") + cell(column::lb) + QStringLiteral("mm")}});
 
-    const QString stiffness = diagonal ? QStringLiteral("Kbsx = ") + Stiffness(k.Kbsx) + QStringLiteral("    Kbsy = ") +
-                                             Stiffness(k.Kbsy)
-                                       : QStringLiteral("Kbs = ") + Stiffness(k.Kbs);
+    const QString stiffness =
+        diagonal ? QStringLiteral("Kbsx = ") + Stiffness(k.Kbsx) + QStringLiteral("    Kbsy = ") + Stiffness(k.Kbsy)
+                 : QStringLiteral("Kbs = ") + Stiffness(k.Kbs);
     block.push_back({{ListSlot::Label, QStringLiteral("回転剛性(kN･m/rad)")}, {ListSlot::Value1, stiffness}});
     return block;
 }

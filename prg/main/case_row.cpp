@@ -14,13 +14,13 @@ namespace {
 const std::array<QString, case_column::Last + 1>& ColumnBoxes()
 {
     static const std::array<QString, case_column::Last + 1> boxes{
-        QString(),      u"Text適用"_s,  QString(),     u"TextDx"_s,   u"TextDy"_s,   u"TextTw"_s,  u"TextTf"_s,
-        u"Textr"_s,     QString(),      QString(),     u"TextBx"_s,   u"TextBy"_s,   u"Textt"_s,   u"Textdcx"_s,
-        u"Textdcy"_s,   u"Textdtx"_s,   u"Textdty"_s,  u"Textφ"_s,    u"Textntx"_s,  u"Textnty"_s, u"TextABLb"_s,
-        u"TextABYe"_s,  u"TextNL"_s,    u"TextNEx"_s,  u"TextNEy"_s,  u"TextMpx"_s,  u"TextMpy"_s, u"TextQdx"_s,
-        u"TextQdy"_s,   QString(),      u"TextRibt"_s, u"TextRibb"_s, u"TextRibh"_s, u"TextRibS"_s, u"TextABF"_s,
-        u"TextABLFt"_s, u"TextABSFt"_s, u"TextBPF"_s,  u"TextBPLFt"_s, u"TextBPSFt"_s, u"TextBPLFs"_s,
-        u"TextBPSFs"_s, u"TextcF"_s,    u"TextLcFc"_s, u"TextScFc"_s,  QString(),
+        QString(),      u"Text適用"_s,  QString(),     u"TextDx"_s,    u"TextDy"_s,    u"TextTw"_s,    u"TextTf"_s,
+        u"Textr"_s,     QString(),      QString(),     u"TextBx"_s,    u"TextBy"_s,    u"Textt"_s,     u"Textdcx"_s,
+        u"Textdcy"_s,   u"Textdtx"_s,   u"Textdty"_s,  u"Textφ"_s,     u"Textntx"_s,   u"Textnty"_s,   u"TextABLb"_s,
+        u"TextABYe"_s,  u"TextNL"_s,    u"TextNEx"_s,  u"TextNEy"_s,   u"TextMpx"_s,   u"TextMpy"_s,   u"TextQdx"_s,
+        u"TextQdy"_s,   QString(),      u"TextRibt"_s, u"TextRibb"_s,  u"TextRibh"_s,  u"TextRibS"_s,  u"TextABF"_s,
+        u"TextABLFt"_s, u"TextABSFt"_s, u"TextBPF"_s,  u"TextBPLFt"_s, u"TextBPSFt"_s, u"TextBPLFs"_s, u"TextBPSFs"_s,
+        u"TextcF"_s,    u"TextLcFc"_s,  u"TextScFc"_s, QString(),
     };
     return boxes;
 }
@@ -35,7 +35,7 @@ QString CaseColumnBox(int col)
 }
 
 std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
-                                                   const QString& keptPolicyCell)
+                                                        const QString& keptPolicyCell)
 {
     std::array<QString, case_column::Last + 1> cells;
     for (int col = case_column::First; col <= case_column::Last; ++col) {
@@ -51,7 +51,8 @@ std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes,
     if (!choices.RibsChosen)
         for (int col = case_column::Ribt; col <= case_column::RibS; ++col)
             cells[static_cast<std::size_t>(col)] = u"0"_s;
-    cells[case_column::方針] = choices.Policy >= 1 && choices.Policy <= 3 ? QString::number(choices.Policy) : keptPolicyCell;
+    cells[case_column::方針] =
+        choices.Policy >= 1 && choices.Policy <= 3 ? QString::number(choices.Policy) : keptPolicyCell;
     return cells;
 }
 

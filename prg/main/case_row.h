@@ -20,16 +20,16 @@ QString CaseColumnBox(int col);
 // The panel's choices as a commit stores them.
 struct PanelChoices {
     int Pattern = pattern::Default;
-    int GradeIndex = 0;   // steel-grade list index
-    QString GradeName;    // steel-grade list text
+    int GradeIndex = 0;  // steel-grade list index
+    QString GradeName;   // steel-grade list text
     bool RibsChosen = true;
-    int Policy = 0;       // 1..3 for the selected policy option; 0 when none is selected
+    int Policy = 0;  // 1..3 for the selected policy option; 0 when none is selected
 };
 
 // Cells 適用..方針 of the row a commit writes (entry 0 unused). The remark is trimmed; ribs not chosen store
 // "0" in Ribt..RibS; a policy of 0 leaves 方針 as `keptPolicyCell`.
 std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,
-                                                   const QString& keptPolicyCell);
+                                                        const QString& keptPolicyCell);
 
 // The choices a row asks for. Cells that a commit never writes are read the forgiving way: a pattern
 // outside 1..11 and a policy outside 1..3 ask for nothing, a rib cell other than 0 means ribs.

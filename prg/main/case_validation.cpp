@@ -255,9 +255,6 @@ std::optional<ValidationFailure> ValidatePages12(PanelTexts& boxes, int ptn, boo
     return std::nullopt;
 }
 
-int CommitRowOf(const QString& noText)
-{
-    return static_cast<int>(std::floor(text::Val(noText)));
-}
+int CommitRowOf(const QString& noText) { return static_cast<int>(std::floor(text::Val(noText))); }
 
 }  // namespace quorvel

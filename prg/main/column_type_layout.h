@@ -17,7 +17,7 @@ enum class BoxUse {
 };
 
 struct CaptionedBox {
-    QString Caption;         // the label beside the box
+    QString Caption;  // the label beside the box
     bool LabelEnabled = true;
     BoxUse Use = BoxUse::Keep;
 };

@@ -21,10 +21,7 @@ QString HalfDimensionText(const QString& sizeText)
     return text::CStr(static_cast<float>(text::Val(sizeText)) / 2.0f);
 }
 
-float StrengthOf(const QString& text)
-{
-    return static_cast<float>(text::Val(text));
-}
+float StrengthOf(const QString& text) { return static_cast<float>(text::Val(text)); }
 
 AnchorBoltAllowables AnchorBoltAllowablesFor(float f)
 {
@@ -38,8 +35,7 @@ BasePlateAllowables BasePlateAllowablesFor(float f)
     const double shortShear = F / std::sqrt(3.0);
     // Long-term shear is the short-term value over 1.5, as every other long-term allowable on the page
     // stands to its short-term neighbour.
-    return {WholeDouble(F / 1.3), WholeDouble(F / 1.3 * 1.5), WholeDouble(shortShear / 1.5),
-            WholeDouble(shortShear)};
+    return {WholeDouble(F / 1.3), WholeDouble(F / 1.3 * 1.5), WholeDouble(shortShear / 1.5), WholeDouble(shortShear)};
 }
 
 ConcreteAllowables ConcreteAllowablesFor(float fc)

@@ -15,10 +15,7 @@ namespace {
 namespace forms = platform::forms;
 
 // 適用 and 材種名 hold text as typed; every other column a number.
-bool IsTextColumn(int column)
-{
-    return column == case_column::適用 || column == case_column::材種名;
-}
+bool IsTextColumn(int column) { return column == case_column::適用 || column == case_column::材種名; }
 
 // Replaces every record of the table with grid rows 1..caseCount: No and 順 = the row, text columns as they
 // stand, numeric columns by their leading number (0 when there is none). One transaction: a failure
@@ -80,10 +77,7 @@ GridBulkUpdate::GridBulkUpdate(FlexGridControlModule& module, forms::CellGrid& g
     m_module.SetFGSyoricyuuMode(m_grid);
 }
 
-GridBulkUpdate::~GridBulkUpdate()
-{
-    m_module.FGSyoricyuuModeKaijyo(m_grid);
-}
+GridBulkUpdate::~GridBulkUpdate() { m_module.FGSyoricyuuModeKaijyo(m_grid); }
 
 void FlexGridControlModule::SaveGridToTable(forms::CellGrid& grid, const QString& databasePath, const QString& table,
                                             int caseCount)

@@ -7,7 +7,9 @@
 
 class QLineEdit;
 
-namespace platform::forms { class CellGrid; }
+namespace platform::forms {
+class CellGrid;
+}
 
 namespace quorvel {
 

@@ -7,13 +7,13 @@ using namespace Qt::Literals::StringLiterals;
 const std::vector<InputFieldGroup>& InputFieldGroups()
 {
     static const std::vector<InputFieldGroup> groups{
-        {0, 0, 15,
-         {u"TextNo"_s, u"Text適用"_s, u"TextDx"_s, u"TextDy"_s, u"TextTw"_s, u"TextTf"_s, u"Textr"_s,
-          u"TextBx"_s, u"TextBy"_s, u"Textt"_s, u"Textdtx"_s, u"Textdty"_s, u"Textφ"_s, u"TextABLb"_s,
-          u"TextABYe0"_s}},
+        {0,
+         0,
+         15,
+         {u"TextNo"_s, u"Text適用"_s, u"TextDx"_s, u"TextDy"_s, u"TextTw"_s, u"TextTf"_s, u"Textr"_s, u"TextBx"_s,
+          u"TextBy"_s, u"Textt"_s, u"Textdtx"_s, u"Textdty"_s, u"Textφ"_s, u"TextABLb"_s, u"TextABYe0"_s}},
         {0, 1, 0, {}},
-        {1, 0, 7,
-         {u"TextNL"_s, u"TextNEx"_s, u"TextNEy"_s, u"TextMpx"_s, u"TextMpy"_s, u"TextQdx"_s, u"TextQdy"_s}},
+        {1, 0, 7, {u"TextNL"_s, u"TextNEx"_s, u"TextNEy"_s, u"TextMpx"_s, u"TextMpy"_s, u"TextQdx"_s, u"TextQdy"_s}},
         {1, 1, 4, {u"TextRibt"_s, u"TextRibb"_s, u"TextRibh"_s, u"TextRibS"_s}},
         {1, 2, 0, {u"TextFDx"_s, u"TextFDy"_s, u"TextAPLL"_s, u"TextAPLB"_s}},
         {2, 0, 4, {u"TextABF"_s, u"TextABYe"_s, u"TextBPF"_s, u"TextcF"_s}},

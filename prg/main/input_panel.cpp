@@ -28,8 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace forms = platform::forms;
 namespace text = platform::text;
 
-InputPanel::InputPanel(ProgramState& state, const std::int16_t& gridRows, std::int16_t& panelReady,
-                       QWidget* parent)
+InputPanel::InputPanel(ProgramState& state, const std::int16_t& gridRows, std::int16_t& panelReady, QWidget* parent)
     : QWidget(parent), m_state(state), m_gridRows(gridRows), m_panelReady(panelReady)
 {
     setObjectName(u"InputPanel"_s);
@@ -59,10 +58,7 @@ InputPanel::InputPanel(ProgramState& state, const std::int16_t& gridRows, std::i
     ConnectHandlers();
 }
 
-void InputPanel::Attach(const InputPanelHost& host)
-{
-    m_host = host;
-}
+void InputPanel::Attach(const InputPanelHost& host) { m_host = host; }
 
 // ---- box texts by name
 
@@ -74,15 +70,9 @@ QLineEdit& InputPanel::BoxTexts::Box(const QString& box) const
     return *found;
 }
 
-QString InputPanel::BoxTexts::Text(const QString& box) const
-{
-    return Box(box).text();
-}
+QString InputPanel::BoxTexts::Text(const QString& box) const { return Box(box).text(); }
 
-void InputPanel::BoxTexts::SetText(const QString& box, const QString& text)
-{
-    Box(box).setText(text);
-}
+void InputPanel::BoxTexts::SetText(const QString& box, const QString& text) { Box(box).setText(text); }
 
 // ---- lists
 
@@ -110,10 +100,7 @@ void InputPanel::FillSteelGrades()
     Cmb材種指定->setCurrentIndex(0);
 }
 
-int InputPanel::ChosenPattern() const
-{
-    return PatternAtChooserIndex(ImageCombo1->currentIndex());
-}
+int InputPanel::ChosenPattern() const { return PatternAtChooserIndex(ImageCombo1->currentIndex()); }
 
 void InputPanel::SelectSteelGrade(int index)
 {
@@ -121,10 +108,7 @@ void InputPanel::SelectSteelGrade(int index)
         Cmb材種指定->setCurrentIndex(index);
 }
 
-void InputPanel::FocusCaseNumber()
-{
-    TextNo->setFocus();
-}
+void InputPanel::FocusCaseNumber() { TextNo->setFocus(); }
 
 // ---- header, count and mode
 
@@ -160,16 +144,13 @@ void InputPanel::ShowInputMode(const QString& noText)
     const QString mode = adding ? u"追加"_s : u"修正"_s;
     const QString partA = adding ? u"内の入力済みデータ"_s : u"の空欄部分"_s;
     const QString partB = adding ? u"そのデータの「修正"_s : u"データの「追加"_s;
-    Labelモード->setText(u"現在は "_s + mode + u"モードです"_s + u" （リスト"_s + partA + u"をクリックすると、"_s + partB
-                         + u"モード」になります）。"_s);
+    Labelモード->setText(u"現在は "_s + mode + u"モードです"_s + u" （リスト"_s + partA + u"をクリックすると、"_s +
+                         partB + u"モード」になります）。"_s);
     forms::SetForeColor(*Labelモード, adding ? forms::vbBlue : forms::vbRed);
     for (QPushButton* button : {Btn実行1, Btn実行2, Btn実行3})
         button->setText(mode);
 }
 
-void InputPanel::ShowCollapseOutputState(int n)
-{
-    Lbl崩壊メカ時->setText(main_messages::CollapseOutputState(n));
-}
+void InputPanel::ShowCollapseOutputState(int n) { Lbl崩壊メカ時->setText(main_messages::CollapseOutputState(n)); }
 
 }  // namespace quorvel

@@ -33,7 +33,7 @@ class QVBoxLayout;
 namespace platform::forms {
 class CellGrid;
 class MessageBoxes;
-}
+}  // namespace platform::forms
 
 namespace quorvel {
 
@@ -50,8 +50,7 @@ class InputPanel : public QWidget {
 public:
     // gridRows is the main window's count of grid data rows, shown beside the case count; panelReady its
     // flag that is 0 while an activation or a page change is in progress.
-    InputPanel(ProgramState& state, const std::int16_t& gridRows, std::int16_t& panelReady,
-               QWidget* parent = nullptr);
+    InputPanel(ProgramState& state, const std::int16_t& gridRows, std::int16_t& panelReady, QWidget* parent = nullptr);
 
     void Attach(const InputPanelHost& host);
 
@@ -266,7 +265,7 @@ private:
     void CommitCase(bool fromPage0);
     int ChosenPolicy() const;
 
-    QWidget* m_caseRow2 = nullptr;                    // TextNo2 and Text適用2 with their captions
+    QWidget* m_caseRow2 = nullptr;                          // TextNo2 and Text適用2 with their captions
     std::array<QBoxLayout*, kInputPages> m_caseRowSlots{};  // where that row stands on pages 1 and 2
 
     ProgramState& m_state;

@@ -41,10 +41,7 @@ void InputPanel::Btn実行1_Click()
     CommitCase(true);
 }
 
-void InputPanel::Btn実行3_Click()
-{
-    Btn実行1_Click();
-}
+void InputPanel::Btn実行3_Click() { Btn実行1_Click(); }
 
 void InputPanel::Btn実行2_Click()
 {

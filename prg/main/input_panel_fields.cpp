@@ -9,9 +9,9 @@
 #include "prg/main/derived_values.h"
 #include "prg/state/column_base_pattern.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,8 +104,7 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -133,8 +132,8 @@ void InputPanel::SelectFieldText(int k)
 {
     if (k < 1 || k > kInputFieldsMax)
         return;
-    if (QLineEdit* box = InputCtl[static_cast<std::size_t>(CurTab)][static_cast<std::size_t>(CurGroup)]
-                                 [static_cast<std::size_t>(k)])
+    if (QLineEdit* box =
+            InputCtl[static_cast<std::size_t>(CurTab)][static_cast<std::size_t>(CurGroup)][static_cast<std::size_t>(k)])
         box->setSelection(0, static_cast<int>(box->text().size()));
 }
 
@@ -226,8 +225,8 @@ void InputPanel::ResetGroup(int page, int group)
 {
     const int count = InputCtlCount[static_cast<std::size_t>(page)][static_cast<std::size_t>(group)];
     for (int k = 1; k <= count; ++k) {
-        QLineEdit* box = InputCtl[static_cast<std::size_t>(page)][static_cast<std::size_t>(group)]
-                                 [static_cast<std::size_t>(k)];
+        QLineEdit* box =
+            InputCtl[static_cast<std::size_t>(page)][static_cast<std::size_t>(group)][static_cast<std::size_t>(k)];
         if (!box)
             continue;
         if (page == 0)

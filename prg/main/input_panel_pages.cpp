@@ -24,13 +24,12 @@ namespace forms = platform::forms;
 
 namespace {
 
-constexpr int kBoxWidth = 900;   // a number box
+constexpr int kBoxWidth = 900;  // a number box
 constexpr int kBoxHeight = 300;
-constexpr int kRowPitch = 360;   // rows of the load frame
+constexpr int kRowPitch = 360;  // rows of the load frame
 constexpr int kButtonWidth = 1200;
 
-template <typename Widget>
-Widget* Named(Widget* widget, const QString& name)
+template <typename Widget> Widget* Named(Widget* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -54,10 +53,7 @@ QLabel* Heading(const QString& text)
     return label;
 }
 
-QLabel* Unit(const QString& text)
-{
-    return new QLabel(text);
-}
+QLabel* Unit(const QString& text) { return new QLabel(text); }
 
 QPushButton* ExecuteButton(const QString& name)
 {

@@ -35,8 +35,7 @@ void Apply(QLabel& label, QLineEdit& box, const CaptionedBox& setting)
     label.setText(setting.Caption);
     label.setEnabled(setting.LabelEnabled);
     switch (setting.Use) {
-    case BoxUse::Keep:
-        break;
+    case BoxUse::Keep: break;
     case BoxUse::Zero:
         box.setText(u"0"_s);
         SetInUse(box, true);
@@ -147,9 +146,10 @@ void InputPanel::ShowPicture()
 {
     const PatternEntry* entry = PatternEntryOf(m_state.ColumnType);
     // A missing or unreadable picture leaves the box empty.
-    Picture1->setPixmap(entry ? QPixmap(platform::files::InProgramFolder(
-                                    m_state.AppPath, platform::files::kImageFolder + QString::fromUtf16(entry->Picture)))
-                              : QPixmap());
+    Picture1->setPixmap(entry
+                            ? QPixmap(platform::files::InProgramFolder(
+                                  m_state.AppPath, platform::files::kImageFolder + QString::fromUtf16(entry->Picture)))
+                            : QPixmap());
 }
 
 void InputPanel::SelectRibOption(int index)

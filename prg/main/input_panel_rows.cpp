@@ -45,9 +45,9 @@ void InputPanel::LoadCaseRow(int row)
         } else {
             Text適用->clear();
             Text適用2->clear();
-            for (QLineEdit* box : {TextDx, TextDy, TextTw, TextTf, Textr, TextBx, TextBy, Textt, Textdcx, Textdcy,
-                                   Textdtx, Textdty, Textφ, TextABLb, TextNL, TextNEx, TextNEy, TextMpx, TextMpy,
-                                   TextQdx, TextQdy, TextRibt, TextRibb, TextRibh, TextRibS})
+            for (QLineEdit* box : {TextDx,  TextDy,  TextTw,  TextTf,   Textr,    TextBx,   TextBy,  Textt,   Textdcx,
+                                   Textdcy, Textdtx, Textdty, Textφ,    TextABLb, TextNL,   TextNEx, TextNEy, TextMpx,
+                                   TextMpy, TextQdx, TextQdy, TextRibt, TextRibb, TextRibh, TextRibS})
                 box->setText(u"0"_s);
             // The counts go back to the pattern's, never to 0: a case without bolts cannot be computed.
             const QString count = LayoutForColumnType(m_state.ColumnType).BoltCount;

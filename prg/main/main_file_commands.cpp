@@ -4,11 +4,11 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/forms/cell_grid.h"
+#include "platform/forms/file_dialogs_service.h"
 #include "platform/forms/message_boxes_service.h"
 #include "prg/main/input_panel.h"
 #include "prg/main/main_messages.h"
 #include "prg/startup/folders.h"
-#include "platform/forms/file_dialogs_service.h"
 #include "prg/startup/project_file_messages.h"
 
 #include <QLineEdit>
@@ -74,8 +74,7 @@ bool MainWindow::ConfirmDropUnfiledCases(const QString& command)
     if (ProjectIsOpen() || m_state.DataChanged != -1 || m_state.CaseCount == 0)
         return true;
     if (m_services.Project.Boxes.MsgBox(msg::AskDiscardUnfiledCases(command), forms::vbOKCancel | forms::vbExclamation,
-                                        msg::kConfirmTitle)
-        != forms::vbOK)
+                                        msg::kConfirmTitle) != forms::vbOK)
         return false;
     // Agreed: the save-or-discard prompt that follows has nothing to ask about.
     m_state.DataChanged = 0;
@@ -94,9 +93,8 @@ void MainWindow::menu新規データの作成_Click()
     auto& boxes = m_services.Project.Boxes;
     // Before any project the new one goes to the data folder; the question names it rather than nothing.
     const QString folder = m_state.DataFolder.isEmpty() ? DatFolderOf(m_state.AppPath) : m_state.DataFolder;
-    if (boxes.MsgBox(msg::AskCreateNewData(folder), forms::vbOKCancel | forms::vbExclamation,
-                     msg::kConfirmTitle)
-        != forms::vbOK)
+    if (boxes.MsgBox(msg::AskCreateNewData(folder), forms::vbOKCancel | forms::vbExclamation, msg::kConfirmTitle) !=
+        forms::vbOK)
         return;
     DeletePageImages();
     const bool keepTypedCases = !hadProject && m_state.CaseCount > 0;
@@ -104,8 +102,8 @@ void MainWindow::menu新規データの作成_Click()
     const std::int16_t changedBefore = s.DataChanged;
     if (!hadProject)
         s.DataChanged = 0;  // no project: nothing for the save-or-discard prompt to keep
-    if (m_projectFiles.CreateNewData(s.AppPath, s.DataNameNoExt, s.DataName, s.ProjectName, s.DesignerName, s.CreatedDate,
-                                     s.UpdatedDate, s.MemoText, s.DataChanged, s.CollapseOutput)) {
+    if (m_projectFiles.CreateNewData(s.AppPath, s.DataNameNoExt, s.DataName, s.ProjectName, s.DesignerName,
+                                     s.CreatedDate, s.UpdatedDate, s.MemoText, s.DataChanged, s.CollapseOutput)) {
         if (!keepTypedCases && s.CaseCount > 0)
             ClearCases();
         ResetInputFields();
@@ -126,10 +124,7 @@ void MainWindow::menu新規データの作成_Click()
     }
 }
 
-void MainWindow::menu開く_Click()
-{
-    OpenCommand();
-}
+void MainWindow::menu開く_Click() { OpenCommand(); }
 
 void MainWindow::OpenCommand()
 {
@@ -280,8 +275,8 @@ void MainWindow::StatusBar1_PanelClick(int, const QString& text)
         return;
     auto& boxes = m_services.Project.Boxes;
     boxes.Beep();
-    if (boxes.MsgBox(msg::AskExitFromStatusBar(), forms::vbOKCancel | forms::vbInformation, msg::kCautionTitle)
-        != forms::vbOK)
+    if (boxes.MsgBox(msg::AskExitFromStatusBar(), forms::vbOKCancel | forms::vbInformation, msg::kCautionTitle) !=
+        forms::vbOK)
         return;
     menuQuorvel終了_Click();
 }

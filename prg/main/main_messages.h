@@ -30,8 +30,8 @@ inline QString NoCasesToOutput()
 
 inline QString AskCreateNewData(const QString& dataFolder)
 {
-    return QStringLiteral("新規データファイルを　　　\r\n\r\n  ") + dataFolder
-        + QStringLiteral("　　　\r\n\r\nに作成します。いいですか　　　");
+    return QStringLiteral("新規データファイルを　　　\r\n\r\n  ") + dataFolder +
+           QStringLiteral("　　　\r\n\r\nに作成します。いいですか　　　");
 }
 
 inline QString NewDataCreated()
@@ -58,7 +58,8 @@ inline QString CancelMessageNotUsed()
 
 inline QString CollapseOutputState(int n)
 {
-    return n == 1 ? QStringLiteral("崩壊メカニズム時の結果を出力する") : QStringLiteral("崩壊メカニズム時の結果を出力しない");
+    return n == 1 ? QStringLiteral("崩壊メカニズム時の結果を出力する")
+                  : QStringLiteral("崩壊メカニズム時の結果を出力しない");
 }
 
 // A command that works on the project's working copy was chosen with no project open.
@@ -72,7 +73,8 @@ inline QString NoProjectOpen()
 inline QString AskDiscardUnfiledCases(const QString& command)
 {
     return QStringLiteral("データファイルが開かれていないため、入力したデータは記録できません。\r\n\r\n"
-                          "入力したデータを破棄して「") + command + QStringLiteral("」を実行しますか。");
+                          "入力したデータを破棄して「") +
+           command + QStringLiteral("」を実行しますか。");
 }
 
 // The case grid could not be written to the working copy; the table keeps what it held before.

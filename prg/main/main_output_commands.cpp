@@ -30,15 +30,9 @@ std::int16_t MainWindow::CheckCasesExist()
     return 0;
 }
 
-void MainWindow::menu簡易出力_Click()
-{
-    ShowOutput(1);
-}
+void MainWindow::menu簡易出力_Click() { ShowOutput(1); }
 
-void MainWindow::menu設計結果出力_Click()
-{
-    ShowOutput(2);
-}
+void MainWindow::menu設計結果出力_Click() { ShowOutput(2); }
 
 void MainWindow::ShowOutput(std::int16_t outputKind)
 {
@@ -79,15 +73,9 @@ void MainWindow::ShowOutput(std::int16_t outputKind)
 
 // ---- collapse-mechanism output
 
-void MainWindow::SyuturyokuSuru_Click()
-{
-    SetCollapseOutput(1);
-}
+void MainWindow::SyuturyokuSuru_Click() { SetCollapseOutput(1); }
 
-void MainWindow::SyuturyokuSinai_Click()
-{
-    SetCollapseOutput(0);
-}
+void MainWindow::SyuturyokuSinai_Click() { SetCollapseOutput(0); }
 
 void MainWindow::SetCollapseOutput(std::int16_t value)
 {

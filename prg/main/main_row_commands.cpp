@@ -40,8 +40,8 @@ const QString kBadFirstRowToRemove =
 
 bool MainWindow::AskBeforeRemoving(const QString& question)
 {
-    return m_services.Project.Boxes.MsgBox(question, forms::vbYesNo | forms::vbQuestion, msg::kConfirmTitle)
-        == forms::vbYes;
+    return m_services.Project.Boxes.MsgBox(question, forms::vbYesNo | forms::vbQuestion, msg::kConfirmTitle) ==
+           forms::vbYes;
 }
 
 void MainWindow::CasesRemoved(int caseCount)

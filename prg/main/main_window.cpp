@@ -17,8 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -206,10 +206,7 @@ void MainWindow::Warn(const QString& text)
     m_services.Project.Boxes.MsgBox(text, forms::vbOKOnly | forms::vbExclamation, main_messages::kWarningTitle);
 }
 
-bool MainWindow::ProjectIsOpen() const
-{
-    return !m_state.DataName.isEmpty();
-}
+bool MainWindow::ProjectIsOpen() const { return !m_state.DataName.isEmpty(); }
 
 bool MainWindow::RefuseWithoutProject()
 {
@@ -226,8 +223,8 @@ QString MainWindow::WorkingCopyPath() const
 
 void MainWindow::DeletePageImages()
 {
-    platform::surface::DeletePageImages(m_services.Project.Files,
-                                        platform::files::InProgramFolder(m_state.AppPath, platform::files::kWorkFolder));
+    platform::surface::DeletePageImages(
+        m_services.Project.Files, platform::files::InProgramFolder(m_state.AppPath, platform::files::kWorkFolder));
 }
 
 }  // namespace quorvel

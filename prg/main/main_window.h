@@ -28,7 +28,7 @@ namespace platform::forms {
 class CellGrid;
 class StatusBarPanels;
 class UpDown;
-}
+}  // namespace platform::forms
 
 namespace quorvel {
 

@@ -79,8 +79,8 @@ void MainWindow::BuildMenus()
                             [this] { menu1行クリア_Click(); });
     menu以下クリア = AddItem(edit, QStringLiteral("以下削除"), QStringLiteral("menu以下クリア"), {},
                              [this] { menu以下クリア_Click(); });
-    menu全クリア = AddItem(edit, QStringLiteral("全削除"), QStringLiteral("menu全クリア"), {},
-                           [this] { menu全クリア_Click(); });
+    menu全クリア =
+        AddItem(edit, QStringLiteral("全削除"), QStringLiteral("menu全クリア"), {}, [this] { menu全クリア_Click(); });
     edit.addSeparator();
     QMenu& addRows = *AddSubmenu(edit, QStringLiteral("入力行追加"), QStringLiteral("grp入力行追加"));
     menu10行追加 = AddItem(addRows, QStringLiteral("現在+10行追加"), QStringLiteral("menu10行追加"), {},
@@ -88,19 +88,21 @@ void MainWindow::BuildMenus()
     menu20行追加 = AddItem(addRows, QStringLiteral("現在+20行追加"), QStringLiteral("menu20行追加"), {},
                            [this] { menu20行追加_Click(); });
     QMenu& shrinkRows = *AddSubmenu(edit, QStringLiteral("入力行削除"), QStringLiteral("grp入力行削除"));
-    menu削除有効行P5行 = AddItem(shrinkRows, QStringLiteral("有効行+5行に削除"), QStringLiteral("menu削除有効行P5行"), {},
-                                 [this] { menu削除有効行P5行_Click(); });
+    menu削除有効行P5行 = AddItem(shrinkRows, QStringLiteral("有効行+5行に削除"), QStringLiteral("menu削除有効行P5行"),
+                                 {}, [this] { menu削除有効行P5行_Click(); });
     menu削除有効行P10行 = AddItem(shrinkRows, QStringLiteral("有効行+10行に削除"),
                                   QStringLiteral("menu削除有効行P10行"), {}, [this] { menu削除有効行P10行_Click(); });
     edit.addSeparator();
-    menuキャンセル時の動作 = AddItem(edit, QStringLiteral("キャンセル時のメッセージ"), QStringLiteral("menuキャンセル時の動作"),
-                                     {}, [this] { menuキャンセル時の動作_Click(); });
+    menuキャンセル時の動作 =
+        AddItem(edit, QStringLiteral("キャンセル時のメッセージ"), QStringLiteral("menuキャンセル時の動作"), {},
+                [this] { menuキャンセル時の動作_Click(); });
 
     QMenu& header = *AddMenu(bar, QStringLiteral("工事名入力・他"), QStringLiteral("grp工事名入力"));
     menu工事名 = AddItem(header, QStringLiteral("工事名の入力"), QStringLiteral("menu工事名"), {},
                          [this] { menu工事名_Click(); });
     header.addSeparator();
-    QMenu& collapse = *AddSubmenu(header, QStringLiteral("崩壊メカニズム時の出力指定"), QStringLiteral("grp崩壊メカ出力"));
+    QMenu& collapse =
+        *AddSubmenu(header, QStringLiteral("崩壊メカニズム時の出力指定"), QStringLiteral("grp崩壊メカ出力"));
     SyuturyokuSuru = AddItem(collapse, QStringLiteral("出力する"), QStringLiteral("SyuturyokuSuru"), {},
                              [this] { SyuturyokuSuru_Click(); });
     SyuturyokuSinai = AddItem(collapse, QStringLiteral("出力しない"), QStringLiteral("SyuturyokuSinai"), {},
@@ -109,8 +111,8 @@ void MainWindow::BuildMenus()
     SyuturyokuSinai->setCheckable(true);
 
     QMenu& output = *AddMenu(bar, QStringLiteral("計算実行・結果出力"), QStringLiteral("grp計算実行"));
-    menu簡易出力 = AddItem(output, QStringLiteral("柱脚の回転剛性のみ計算→簡易出力"), QStringLiteral("menu簡易出力"), {},
-                           [this] { menu簡易出力_Click(); });
+    menu簡易出力 = AddItem(output, QStringLiteral("柱脚の回転剛性のみ計算→簡易出力"), QStringLiteral("menu簡易出力"),
+                           {}, [this] { menu簡易出力_Click(); });
     output.addSeparator();
     menu設計結果出力 = AddItem(output, QStringLiteral("計算実行→結果出力"), QStringLiteral("menu設計結果出力"), {},
                                [this] { menu設計結果出力_Click(); });
@@ -118,9 +120,9 @@ void MainWindow::BuildMenus()
     QMenu& other = *AddMenu(bar, QStringLiteral("その他(&H)"), QStringLiteral("grpその他"));
     menu目次 = AddItem(other, QStringLiteral("目次..."), QStringLiteral("menu目次"), {}, [] {});
     menu目次Separator = other.addSeparator();
-    menuMorventサポートページ = AddItem(other, QStringLiteral("Vemlo サポートページ"),
-                                        QStringLiteral("menuMorventサポートページ"), {},
-                                        [this] { menuMorventサポートページ_Click(); });
+    menuMorventサポートページ =
+        AddItem(other, QStringLiteral("Vemlo サポートページ"), QStringLiteral("menuMorventサポートページ"), {},
+                [this] { menuMorventサポートページ_Click(); });
     other.addSeparator();
     menuバージョン情報 = AddItem(other, QStringLiteral("バージョン情報"), QStringLiteral("menuバージョン情報"), {},
                                  [this] { menuバージョン情報_Click(); });
@@ -213,7 +215,8 @@ void MainWindow::SetupCaseGrid()
         grid.SetFormatString(format);
 
         for (int col = case_column::RowNumber; col <= lastColumn; ++col)
-            SetGridColumnFormat(col, GridColWidth[static_cast<std::size_t>(col)], GridColAlign[static_cast<std::size_t>(col)]);
+            SetGridColumnFormat(col, GridColWidth[static_cast<std::size_t>(col)],
+                                GridColAlign[static_cast<std::size_t>(col)]);
         for (int row = 0; row <= GridRows; ++row)
             grid.SetRowHeight(row, 300);
         forms::SetTwipsHeight(grid, (VisibleGridRows + 3) * (300 + 10));

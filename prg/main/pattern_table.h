@@ -36,7 +36,7 @@ inline const PatternEntry* PatternEntryOf(int ptn)
 }
 
 // The steel grades in the order of their list index 材種No.
-inline constexpr std::array<const char16_t*, 7> kSteelGrades{
-    u"SN400", u"SN490", u"BCR295", u"BCP235", u"BCP325", u"STKR400", u"STKR490"};
+inline constexpr std::array<const char16_t*, 7> kSteelGrades{u"SN400",  u"SN490",   u"BCR295", u"BCP235",
+                                                             u"BCP325", u"STKR400", u"STKR490"};
 
 }  // namespace quorvel

@@ -22,15 +22,9 @@ void ExecAsCurrentForm(QDialog& dialog, ProgramState& state)
 }  // namespace
 
 // The report side keeps the program's state from its construction on.
-void ProgramWindows::ShowReport(QWidget* owner, ProgramState&)
-{
-    m_report.ShowReport(owner);
-}
+void ProgramWindows::ShowReport(QWidget* owner, ProgramState&) { m_report.ShowReport(owner); }
 
-void ProgramWindows::ShowShearCheckOptions(QWidget* owner, ProgramState&)
-{
-    m_report.ShowShearCheckOptions(owner);
-}
+void ProgramWindows::ShowShearCheckOptions(QWidget* owner, ProgramState&) { m_report.ShowShearCheckOptions(owner); }
 
 void ProgramWindows::ShowProjectHeader(QWidget* owner, ProgramState& state)
 {

@@ -4,7 +4,9 @@
 
 #include "prg/main/window_launcher.h"
 
-namespace platform::forms { class MessageBoxes; }
+namespace platform::forms {
+class MessageBoxes;
+}
 
 namespace quorvel {
 

@@ -75,8 +75,8 @@ QString YearMonthDayText(const QDate& date)
 {
     if (!date.isValid())
         return {};
-    return QString::number(date.year()) + QLatin1Char('/') + QString::number(date.month()) + QLatin1Char('/')
-        + QString::number(date.day());
+    return QString::number(date.year()) + QLatin1Char('/') + QString::number(date.month()) + QLatin1Char('/') +
+           QString::number(date.day());
 }
 
 ProjectHeaderDialog::ProjectHeaderDialog(ProgramState& state, ProjectHeaderDialogServices services, QWidget* parent)
@@ -248,10 +248,7 @@ void ProjectHeaderDialog::btn実行_Click()
     accept();
 }
 
-void ProjectHeaderDialog::btnキャンセルl_Click()
-{
-    reject();
-}
+void ProjectHeaderDialog::btnキャンセルl_Click() { reject(); }
 
 void ProjectHeaderDialog::reject()
 {

@@ -16,7 +16,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace platform::forms { class MessageBoxes; }
+namespace platform::forms {
+class MessageBoxes;
+}
 
 namespace quorvel {
 

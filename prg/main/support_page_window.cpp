@@ -21,9 +21,8 @@ const QString kNotOpened =
 }  // namespace
 
 SupportPageWindow::SupportPageWindow(UrlOpener openUrl, QWidget* parent)
-    : QDialog(parent), m_openUrl(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) {
-          return QDesktopServices::openUrl(url);
-      }))
+    : QDialog(parent), m_openUrl(openUrl ? std::move(openUrl)
+                                         : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
 {
     setObjectName(QStringLiteral("formWebBrows"));
 
@@ -77,14 +76,8 @@ void SupportPageWindow::Form_Activate()
     OpenPage();
 }
 
-void SupportPageWindow::cmdOpen_Click()
-{
-    OpenPage();
-}
+void SupportPageWindow::cmdOpen_Click() { OpenPage(); }
 
-void SupportPageWindow::OpenPage()
-{
-    lblState->setText(m_openUrl(QUrl(msg::kSupportPage)) ? kOpened : kNotOpened);
-}
+void SupportPageWindow::OpenPage() { lblState->setText(m_openUrl(QUrl(msg::kSupportPage)) ? kOpened : kNotOpened); }
 
 }  // namespace quorvel

@@ -140,15 +140,9 @@ void VersionDialog::Form_Load()
     lblDisclaimer->setText(kLegalNotice);
 }
 
-void VersionDialog::cmdOK_Click()
-{
-    accept();
-}
+void VersionDialog::cmdOK_Click() { accept(); }
 
-void VersionDialog::cmdSysInfo_Click()
-{
-    StartSysInfo();
-}
+void VersionDialog::cmdSysInfo_Click() { StartSysInfo(); }
 
 void VersionDialog::StartSysInfo()
 {

@@ -7,7 +7,9 @@
 class QLabel;
 class QPushButton;
 
-namespace platform::forms { class MessageBoxes; }
+namespace platform::forms {
+class MessageBoxes;
+}
 
 namespace quorvel {
 

@@ -9,9 +9,6 @@ void CalcReportProcedures::ReportRotationalStiffnessList()
     quorvel::ReportRotationalStiffnessList(writer_, state_, options_);
 }
 
-void CalcReportProcedures::MakeCalcReport()
-{
-    report_.MakeCalcReport();
-}
+void CalcReportProcedures::MakeCalcReport() { report_.MakeCalcReport(); }
 
 }  // namespace quorvel

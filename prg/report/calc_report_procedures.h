@@ -13,8 +13,7 @@ class CalcReportProcedures : public ReportProcedures {
 public:
     CalcReportProcedures(CalcReport& report, ReportWriter& writer, ProgramState& state, ReportOptions& options)
         : report_(report), writer_(writer), state_(state), options_(options)
-    {
-    }
+    {}
 
     void ReportRotationalStiffnessList() override;
     // A Cancel at the zero-load question ends the run with the pages finished before it.

@@ -36,7 +36,8 @@ spMDI実寸アジャスト::spMDI実寸アジャスト(ProgramState& state, plat
 {
     setObjectName(QStringLiteral("spMDI実寸アジャスト"));
     setWindowTitle(QStringLiteral("実サイズ調整"));
-    Label1 = new QLabel(QStringLiteral("ここでは、画面に見えているA4用紙のサイズが、実際のA4用紙のサイズにに近くなるように調整することができます。"),
+    Label1 = new QLabel(QStringLiteral("ここでは、画面に見えているA4用紙のサイズが、実際のA4用紙のサイズにに近くなるよ"
+                                       "うに調整することができます。"),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -79,8 +80,8 @@ spMDI実寸アジャスト::spMDI実寸アジャスト(ProgramState& state, plat
 
     // Form_Load.
     Text1->setText(platform::text::CStr(openingFactor_));
-    Cmd_SetStartVal->setText(QStringLiteral("初期値に戻す (初期値=") + platform::text::Format(openingFactor_, QStringLiteral("0.###")) +
-                             QStringLiteral(")"));
+    Cmd_SetStartVal->setText(QStringLiteral("初期値に戻す (初期値=") +
+                             platform::text::Format(openingFactor_, QStringLiteral("0.###")) + QStringLiteral(")"));
 }
 
 void spMDI実寸アジャスト::Raise(double step)

@@ -12,8 +12,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace platform::files { class FileOps; }
-namespace platform::forms { class MessageBoxes; }
+namespace platform::files {
+class FileOps;
+}
+namespace platform::forms {
+class MessageBoxes;
+}
 
 namespace quorvel {
 

@@ -13,7 +13,8 @@
 
 namespace quorvel {
 
-form崩壊メカ時出力指定::form崩壊メカ時出力指定(ProgramState& state, platform::forms::MessageBoxes& boxes, QWidget* parent)
+form崩壊メカ時出力指定::form崩壊メカ時出力指定(ProgramState& state, platform::forms::MessageBoxes& boxes,
+                                               QWidget* parent)
     : QDialog(parent), state_(state), boxes_(boxes)
 {
     setObjectName(QStringLiteral("form崩壊メカ時出力指定"));
@@ -97,9 +98,6 @@ void form崩壊メカ時出力指定::StoreCollapseOutput()
     db.Close();
 }
 
-void form崩壊メカ時出力指定::Cmdキャンセル_Click()
-{
-    reject();
-}
+void form崩壊メカ時出力指定::Cmdキャンセル_Click() { reject(); }
 
 }  // namespace quorvel

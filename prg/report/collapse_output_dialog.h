@@ -13,7 +13,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace platform::forms { class MessageBoxes; }
+namespace platform::forms {
+class MessageBoxes;
+}
 
 namespace quorvel {
 

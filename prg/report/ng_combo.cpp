@@ -4,10 +4,7 @@
 
 namespace quorvel {
 
-void NgCombo::Clear()
-{
-    combo_.clear();
-}
+void NgCombo::Clear() { combo_.clear(); }
 
 void NgCombo::AddItem(const QString& item)
 {

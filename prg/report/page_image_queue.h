@@ -76,7 +76,7 @@ private:
     QHash<QString, Entry> pages_;
     std::size_t painting_ = 0;
     std::atomic<std::size_t> generation_ = 0;  // moves on at every Stop
-    bool held_ = false;                         // a worker failed: the rest wait until asked for
+    bool held_ = false;                        // a worker failed: the rest wait until asked for
     bool paused_ = false;
     bool ending_ = false;
     std::vector<std::thread> workers_;

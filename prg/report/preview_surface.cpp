@@ -10,10 +10,7 @@ namespace quorvel {
 namespace {
 
 // A scroll bar's range is whole twips; a Single assigned to it rounds to the nearest, halves to even.
-int WholeTwips(float twips)
-{
-    return static_cast<int>(std::lrint(twips));
-}
+int WholeTwips(float twips) { return static_cast<int>(std::lrint(twips)); }
 
 }  // namespace
 
@@ -21,8 +18,7 @@ PreviewSurface::PreviewSurface(PreviewControls& controls, const PageModel& page,
                                platform::surface::PageCanvas& canvas, QString blankPagePath, double twipsPerPixel)
     : c_(controls), page_(page), options_(options), canvas_(canvas), blankPagePath_(std::move(blankPagePath)),
       twipsPerPixel_(twipsPerPixel)
-{
-}
+{}
 
 int PreviewSurface::Pixels(float twips) const
 {
@@ -71,25 +67,16 @@ void PreviewSurface::ArrangePreviewControls()
     UpdatePageScrollBars();
 }
 
-void PreviewSurface::ScrollPageVertical()
-{
-    c_.Pict.Top = static_cast<float>(-c_.VScroll1.Value);
-}
+void PreviewSurface::ScrollPageVertical() { c_.Pict.Top = static_cast<float>(-c_.VScroll1.Value); }
 
-void PreviewSurface::ScrollPageHorizontal()
-{
-    c_.Pict.Left = static_cast<float>(-c_.HScroll1.Value);
-}
+void PreviewSurface::ScrollPageHorizontal() { c_.Pict.Left = static_cast<float>(-c_.HScroll1.Value); }
 
 void PreviewSurface::ZoomPage(float pct)
 {
     ResizeCanvas(page_.PageWidthTwips * pct / 100.0f, page_.PageHeightTwips * pct / 100.0f);
 }
 
-void PreviewSurface::ZoomActualSize()
-{
-    ZoomPage(100.0f);
-}
+void PreviewSurface::ZoomActualSize() { ZoomPage(100.0f); }
 
 void PreviewSurface::FitPageHeight()
 {
@@ -140,9 +127,6 @@ void PreviewSurface::UpdatePageScrollBars()
     }
 }
 
-void PreviewSurface::UpdateZoomRatio()
-{
-    options_.ReportZoom = c_.Pict.Height / page_.PageHeightTwips;
-}
+void PreviewSurface::UpdateZoomRatio() { options_.ReportZoom = c_.Pict.Height / page_.PageHeightTwips; }
 
 }  // namespace quorvel

@@ -9,7 +9,9 @@
 
 #include <QString>
 
-namespace platform::surface { class PageCanvas; }
+namespace platform::surface {
+class PageCanvas;
+}
 
 namespace quorvel {
 

@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-namespace platform::surface { class PageCanvas; }
+namespace platform::surface {
+class PageCanvas;
+}
 
 namespace quorvel {
 

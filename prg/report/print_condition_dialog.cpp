@@ -116,10 +116,7 @@ void Form印刷条件指定::Opt表紙ページ番号_Click(int index)
     Text1->setFocus();
 }
 
-void Form印刷条件指定::Check1_Click()
-{
-    Text1->setFocus();
-}
+void Form印刷条件指定::Check1_Click() { Text1->setFocus(); }
 
 void Form印刷条件指定::Cmd印刷_Click()
 {
@@ -151,9 +148,6 @@ void Form印刷条件指定::cmd中止_Click()
     done(QDialog::Rejected);
 }
 
-void Form印刷条件指定::reject()
-{
-    cmd中止_Click();
-}
+void Form印刷条件指定::reject() { cmd中止_Click(); }
 
 }  // namespace quorvel

@@ -12,8 +12,7 @@ namespace quorvel {
 PrintRun::PrintRun(platform::surface::PrintJobs& jobs, const platform::forms::PrintPages& pages,
                    const QString& dataName)
     : jobs_(jobs), pages_(pages), dataName_(dataName.isEmpty() ? QStringLiteral("Quorvel") : dataName)
-{
-}
+{}
 
 QString PrintRun::JobTitle(const QString& dataName, std::optional<std::int32_t> number)
 {

@@ -25,8 +25,7 @@ inline QString PagesNotPrinted(const QStringList& titles)
     return QStringLiteral("次のページを印刷できませんでした。\r\n") + titles.join(QStringLiteral("\r\n"));
 }
 
-inline const QString kBadCalibration =
-    QStringLiteral("調整値には 0 より大きい数値を入力してください。");
+inline const QString kBadCalibration = QStringLiteral("調整値には 0 より大きい数値を入力してください。");
 inline const QString kBadFirstPageNo =
     QStringLiteral("開始ページ番号には -32768 ～ 32767 の範囲の数値を入力してください。");
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform::files { class FileOps; }
+namespace platform::files {
+class FileOps;
+}
 
 namespace quorvel {
 

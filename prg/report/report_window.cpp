@@ -29,7 +29,8 @@ using platform::text::CStr;
 
 double ScreenDpi(double requested)
 {
-    return requested > 0.0 ? requested : platform::forms::kTwipsPerInch / platform::forms::TwipsScale::OfScreen().TwipsPerPixelY();
+    return requested > 0.0 ? requested
+                           : platform::forms::kTwipsPerInch / platform::forms::TwipsScale::OfScreen().TwipsPerPixelY();
 }
 
 // Design sizes of the controls, in twips.
@@ -66,10 +67,10 @@ Form表示::Form表示(ProgramState& state, ReportWriter& writer, ReportOptions&
                    ReportWindowServices services, std::optional<QSize> mainWindowTwips, QWidget* parent)
     : QDialog(parent), state_(state), writer_(writer), options_(options), procedures_(procedures),
       services_(std::move(services)), twipsPerPixel_(1440.0 / ScreenDpi(services_.LogicalDpi)),
-      canvas_(QSize(1, 1), ScreenDpi(services_.LogicalDpi),
-              QSizeF(state.Page.PageWidthMm, state.Page.PageHeightMm)),
-      pages_(canvas_, [this](platform::surface::RecordedPage page) { pageImages_.Add(std::move(page)); },
-             [this](const QString& path) { LoadPageImage(path); }),
+      canvas_(QSize(1, 1), ScreenDpi(services_.LogicalDpi), QSizeF(state.Page.PageWidthMm, state.Page.PageHeightMm)),
+      pages_(
+          canvas_, [this](platform::surface::RecordedPage page) { pageImages_.Add(std::move(page)); },
+          [this](const QString& path) { LoadPageImage(path); }),
       preview_(controls_, state.Page, options, canvas_,
                platform::files::InProgramFolder(state.AppPath, platform::files::kWorkFolder + QStringLiteral("0.pc_")),
                twipsPerPixel_),
@@ -77,7 +78,8 @@ Form表示::Form表示(ProgramState& state, ReportWriter& writer, ReportOptions&
 {
     setObjectName(QStringLiteral("Form表示"));
     pageImages_.OnFailure = [this](const QString& error) {
-        QMetaObject::invokeMethod(this, [this, error] { ReportPageImageFailure(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, error] { ReportPageImageFailure(error); }, Qt::QueuedConnection);
     };
     setAttribute(Qt::WA_DeleteOnClose, false);
     BuildMenus();
@@ -89,9 +91,9 @@ Form表示::Form表示(ProgramState& state, ReportWriter& writer, ReportOptions&
     state_.CurrentForm = this;
     writer_.objOutput = &pages_;
     writer_.CmbNG = ngCombo_.get();
-    for (ControlTwips* hidden : {static_cast<ControlTwips*>(&controls_.Pict), static_cast<ControlTwips*>(&controls_.VScroll1),
-                                 static_cast<ControlTwips*>(&controls_.HScroll1), &controls_.Slider1, &controls_.Slider2,
-                                 &controls_.CmbNG})
+    for (ControlTwips* hidden :
+         {static_cast<ControlTwips*>(&controls_.Pict), static_cast<ControlTwips*>(&controls_.VScroll1),
+          static_cast<ControlTwips*>(&controls_.HScroll1), &controls_.Slider1, &controls_.Slider2, &controls_.CmbNG})
         hidden->Visible = false;
     controls_.Window.Height = mainWindowTwips ? static_cast<float>(mainWindowTwips->height()) : kDefaultHeightTwips;
     controls_.Window.Width = mainWindowTwips ? static_cast<float>(mainWindowTwips->width()) : kDefaultWidthTwips;
@@ -125,9 +127,11 @@ void Form表示::BuildMenus()
 
     blockファイル = MenuBar->addMenu(QStringLiteral("ファイル(&F)"));
     blockファイル->setObjectName(QStringLiteral("blockファイル"));
-    menu印刷 = action(blockファイル, QStringLiteral("menu印刷"), QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    menu印刷 =
+        action(blockファイル, QStringLiteral("menu印刷"), QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P));
     separator(blockファイル, QStringLiteral("sp1"));
-    menu終了 = action(blockファイル, QStringLiteral("menu終了"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu終了 =
+        action(blockファイル, QStringLiteral("menu終了"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     blockフォント = MenuBar->addMenu(QStringLiteral("フォント"));
     blockフォント->setObjectName(QStringLiteral("blockフォント"));
@@ -151,8 +155,8 @@ void Form表示::BuildMenus()
     menu75p = action(block表示サイズ, QStringLiteral("menu75p"), QStringLiteral("75%"));
     menu50p = action(block表示サイズ, QStringLiteral("menu50p"), QStringLiteral("50%"));
 
-    for (QAction* checkable : {menuMSPゴシック, menuMSP明朝, menuMSゴシック, menuMS明朝, menu高さを合せる, menu幅を合せる,
-                               menu実サイズ表示, menu200p, menu150p, menu100p, menu75p, menu50p})
+    for (QAction* checkable : {menuMSPゴシック, menuMSP明朝, menuMSゴシック, menuMS明朝, menu高さを合せる,
+                               menu幅を合せる, menu実サイズ表示, menu200p, menu150p, menu100p, menu75p, menu50p})
         checkable->setCheckable(true);
 
     // A checkable action flips its own mark on a click; the handlers set the marks themselves.
@@ -289,7 +293,8 @@ void Form表示::PlaceControls()
         widget->setVisible(at.Visible);
     };
     place(Picture0, controls_.Picture0);
-    Pict->setGeometry(px(controls_.Pict.Left), px(controls_.Pict.Top), canvas_.Image().width(), canvas_.Image().height());
+    Pict->setGeometry(px(controls_.Pict.Left), px(controls_.Pict.Top), canvas_.Image().width(),
+                      canvas_.Image().height());
     Pict->setVisible(controls_.Pict.Visible);
     place(Slider1, controls_.Slider1);
     place(Slider2, controls_.Slider2);
@@ -377,12 +382,14 @@ void Form表示::SaveReportFont()
 {
     if (!WriteFontChoice(services_.Files, FontFilePath, FontChoice))
         services_.Boxes.MsgBox(report_messages::NotWritten(FontFilePath),
-                               platform::forms::vbOKOnly | platform::forms::vbExclamation, report_messages::kWarningTitle);
+                               platform::forms::vbOKOnly | platform::forms::vbExclamation,
+                               report_messages::kWarningTitle);
 }
 
 void Form表示::ClearZoomChecks()
 {
-    for (QAction* menu : {menu幅を合せる, menu高さを合せる, menu実サイズ表示, menu200p, menu150p, menu100p, menu75p, menu50p})
+    for (QAction* menu :
+         {menu幅を合せる, menu高さを合せる, menu実サイズ表示, menu200p, menu150p, menu100p, menu75p, menu50p})
         menu->setChecked(false);
 }
 
@@ -536,8 +543,8 @@ void Form表示::ReportPageImageFailure(const QString& error)
     if (failureShown_)
         return;
     failureShown_ = true;
-    services_.Boxes.MsgBox(report_messages::ErrorText(error), platform::forms::vbOKOnly | platform::forms::vbExclamation,
-                           report_messages::kWarningTitle);
+    services_.Boxes.MsgBox(report_messages::ErrorText(error),
+                           platform::forms::vbOKOnly | platform::forms::vbExclamation, report_messages::kWarningTitle);
 }
 
 void Form表示::ShowPage(std::int16_t page, std::int16_t caseNo)

@@ -29,9 +29,16 @@ class QMenu;
 class QMenuBar;
 class QScrollBar;
 
-namespace platform::files { class FileOps; }
-namespace platform::forms { class MessageBoxes; class PrinterDialogs; }
-namespace platform::surface { class PrintJobs; }
+namespace platform::files {
+class FileOps;
+}
+namespace platform::forms {
+class MessageBoxes;
+class PrinterDialogs;
+}  // namespace platform::forms
+namespace platform::surface {
+class PrintJobs;
+}
 
 namespace quorvel {
 
@@ -70,9 +77,9 @@ public:
     void HScroll1_Change(int value);
     void Form_Resize();
     void menu印刷_Click();
-    void FitHeight();       // menu高さを合せる
-    void FitWidth();        // menu幅を合せる
-    void ActualSize();      // menu実サイズ表示
+    void FitHeight();                          // menu高さを合せる
+    void FitWidth();                           // menu幅を合せる
+    void ActualSize();                         // menu実サイズ表示
     void ChooseFont(std::int16_t fontChoice);  // the four font menus
 
     // Window state.

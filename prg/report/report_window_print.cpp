@@ -57,8 +57,8 @@ void Form表示::PrintReport()
     request.Flags = platform::forms::cdlPDHidePrintToFile | platform::forms::cdlPDUseDevModeCopies |
                     platform::forms::cdlPDNoSelection;
     request.PdfInitDir = state_.DataFolder.isEmpty() ? state_.DatFolder : state_.DataFolder;
-    request.PdfFileName = (state_.DataNameNoExt.isEmpty() ? QStringLiteral("Quorvel") : state_.DataNameNoExt) +
-                          QStringLiteral(".pdf");
+    request.PdfFileName =
+        (state_.DataNameNoExt.isEmpty() ? QStringLiteral("Quorvel") : state_.DataNameNoExt) + QStringLiteral(".pdf");
     std::optional<platform::forms::PrinterChoice> choice = services_.Printers.ShowPrinter(request);
     if (!choice) {
         state_.Page.PrintMode = 0;
@@ -79,8 +79,8 @@ void Form表示::PrintReport()
         choice->IsPdfFile() ? platform::surface::PrinterSurface::ToPdf(choice->PdfPath())
                             : std::make_unique<platform::surface::PrinterSurface>(choice->TakePrinter(), pageEnded);
 
-    const PreviewTables preview{writer_.PageCount, writer_.PageCaseIndex, writer_.CasePageIndex, writer_.NGCount,
-                                ngCombo_->Items(),  CmbNG->isEnabled(),   controls_.CmbNG.Visible};
+    const PreviewTables preview{writer_.PageCount, writer_.PageCaseIndex, writer_.CasePageIndex,  writer_.NGCount,
+                                ngCombo_->Items(), CmbNG->isEnabled(),    controls_.CmbNG.Visible};
     // Whatever happens on the printer, the window goes back to its preview.
     struct BackToPreview {
         Form表示& window;

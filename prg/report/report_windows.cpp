@@ -7,8 +7,7 @@ namespace quorvel {
 ReportWindows::ReportWindows(ProgramState& state, ReportWindowServices services)
     : Writer(state, Options), Calc(state, Options, Writer, services.Boxes), Procedures(Calc, Writer, state, Options),
       state_(state), services_(std::move(services))
-{
-}
+{}
 
 void ReportWindows::ShowReport(QWidget* owner)
 {

@@ -59,8 +59,8 @@ void formせん断検討::cmd実行_Click()
                                static_cast<std::int16_t>(chk印刷->isChecked() ? 1 : 0)};
     // The report window reads its options from the file: without it they would not take effect.
     if (!WriteShearOptions(files_, fileName_, options)) {
-        boxes_.MsgBox(report_messages::NotWritten(fileName_), platform::forms::vbOKOnly | platform::forms::vbExclamation,
-                      report_messages::kWarningTitle);
+        boxes_.MsgBox(report_messages::NotWritten(fileName_),
+                      platform::forms::vbOKOnly | platform::forms::vbExclamation, report_messages::kWarningTitle);
         return;
     }
     state_.ShearOutputConfirmed = -1;
@@ -73,9 +73,6 @@ void formせん断検討::cmd中止_Click()
     done(QDialog::Rejected);
 }
 
-void formせん断検討::reject()
-{
-    cmd中止_Click();
-}
+void formせん断検討::reject() { cmd中止_Click(); }
 
 }  // namespace quorvel

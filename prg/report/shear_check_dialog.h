@@ -11,8 +11,12 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace platform::files { class FileOps; }
-namespace platform::forms { class MessageBoxes; }
+namespace platform::files {
+class FileOps;
+}
+namespace platform::forms {
+class MessageBoxes;
+}
 
 namespace quorvel {
 

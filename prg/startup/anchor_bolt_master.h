@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform::files { class FileOps; }
+namespace platform::files {
+class FileOps;
+}
 
 namespace quorvel {
 

@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 
-namespace platform::files { class FileOps; }
+namespace platform::files {
+class FileOps;
+}
 
 namespace quorvel {
 

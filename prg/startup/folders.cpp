@@ -7,10 +7,7 @@ namespace quorvel {
 namespace {
 
 // Position of the key in the path, letters compared without regard to case; -1 when absent.
-qsizetype findKey(const QString& path, const QString& key)
-{
-    return path.indexOf(key, 0, Qt::CaseInsensitive);
-}
+qsizetype findKey(const QString& path, const QString& key) { return path.indexOf(key, 0, Qt::CaseInsensitive); }
 
 QString cutBefore(const QString& path, const QString& key, const QString& appended)
 {
@@ -34,7 +31,10 @@ QString parentOf(const QString& path)
 
 QString DatFolderOf(const QString& path) { return cutBefore(path, QStringLiteral("/prg"), QStringLiteral("/dat")); }
 QString TmpFolderOf(const QString& path) { return cutBefore(path, QStringLiteral("/prg"), QStringLiteral("/tmp")); }
-QString MasterFolderPath(const QString& path) { return cutAfter(path, QStringLiteral("/vemlo"), QStringLiteral("/mas")); }
+QString MasterFolderPath(const QString& path)
+{
+    return cutAfter(path, QStringLiteral("/vemlo"), QStringLiteral("/mas"));
+}
 QString ProductFolderOf(const QString& path) { return cutAfter(path, QStringLiteral("quorvel")); }
 QString MakerFolderOf(const QString& path) { return cutAfter(path, QStringLiteral("vemlo")); }
 
@@ -52,10 +52,9 @@ bool HasInstallationShape(const QString& programFolder)
         return false;
     // Every cut the program makes must land on these two folders, or data and master files would be
     // looked for (and made) in the wrong place.
-    return ProductFolderOf(programFolder) == product
-        && cutBefore(programFolder, QStringLiteral("/prg"), {}) == product
-        && MakerFolderOf(programFolder) == maker
-        && cutAfter(programFolder, QStringLiteral("/vemlo")) == maker;
+    return ProductFolderOf(programFolder) == product &&
+           cutBefore(programFolder, QStringLiteral("/prg"), {}) == product && MakerFolderOf(programFolder) == maker &&
+           cutAfter(programFolder, QStringLiteral("/vemlo")) == maker;
 }
 
 }  // namespace quorvel

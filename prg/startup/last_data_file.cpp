@@ -8,10 +8,7 @@ namespace quorvel {
 
 namespace {
 
-QString lastDataPath(const QString& dataFolder)
-{
-    return dataFolder + QLatin1Char('/') + kLastDataFileName;
-}
+QString lastDataPath(const QString& dataFolder) { return dataFolder + QLatin1Char('/') + kLastDataFileName; }
 
 std::optional<LastDataEntry> readEntry(const platform::files::FileOps& files, const QString& path)
 {

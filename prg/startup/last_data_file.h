@@ -8,7 +8,9 @@
 #include <QString>
 #include <optional>
 
-namespace platform::files { class FileOps; }
+namespace platform::files {
+class FileOps;
+}
 
 namespace quorvel {
 

@@ -31,7 +31,8 @@ void UpgradeProjectFile(const QString& path)
         dao::Database db = dao::Database::Open(path);
         for (const UpgradeField& entry : kUpgradeList) {
             // A table that already has the field refuses it quietly.
-            if (db.AppendField(QString::fromUtf16(entry.Table), dao::FieldDef{QString::fromUtf16(entry.Field), entry.Type, 0}))
+            if (db.AppendField(QString::fromUtf16(entry.Table),
+                               dao::FieldDef{QString::fromUtf16(entry.Field), entry.Type, 0}))
                 added.append(&entry);
         }
     }

@@ -6,7 +6,9 @@
 
 #include <QString>
 
-namespace platform::files { class FileOps; }
+namespace platform::files {
+class FileOps;
+}
 
 namespace quorvel {
 

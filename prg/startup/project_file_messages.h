@@ -11,8 +11,10 @@ inline const QString kConfirmTitle = QStringLiteral("確認");
 // The save-or-discard prompt ("確認", Yes/No/Cancel, information icon).
 inline QString SaveOrDiscard(bool closingProgram)
 {
-    const QString lead = closingProgram ? QStringLiteral("プログラムを終了する前に") : QStringLiteral("新規データを作成する前に");
-    return QStringLiteral("現在のデータは更新されています。\r\n") + lead + QStringLiteral("現在のデータを記録しますか。");
+    const QString lead =
+        closingProgram ? QStringLiteral("プログラムを終了する前に") : QStringLiteral("新規データを作成する前に");
+    return QStringLiteral("現在のデータは更新されています。\r\n") + lead +
+           QStringLiteral("現在のデータを記録しますか。");
 }
 
 // The open dialog chose the open project or a working copy ("警告").

@@ -34,8 +34,7 @@ QString FolderOf(const platform::forms::ChosenFile& chosen)
 
 実行データ管理::実行データ管理(ProgramState& state, ProjectFileServices services)
     : m_state(state), m_services(std::move(services))
-{
-}
+{}
 
 QString 実行データ管理::WorkingCopyPath(const QString& workFolder, const QString& fileName) const
 {
@@ -115,8 +114,8 @@ bool 実行データ管理::ReplaceProjectFile(const QString& workFolder)
 // ---- New ----
 
 bool 実行データ管理::CreateNewData(const QString& appPath, QString& dataNameNoExt, QString& dataName,
-                                QString& projectName, QString& designer, QDate& created, QDate& updated,
-                                QString& memo, std::int16_t& modified, std::int16_t& collapse)
+                                   QString& projectName, QString& designer, QDate& created, QDate& updated,
+                                   QString& memo, std::int16_t& modified, std::int16_t& collapse)
 {
     m_state.Files.CurDataName = dataNameNoExt;
     m_state.Files.CurFileName = dataName;
@@ -167,7 +166,7 @@ bool 実行データ管理::CreateNewData(const QString& appPath, QString& dataN
 }
 
 void 実行データ管理::FallBackToNoProject(QString& dataNameNoExt, QString& dataName, QString& projectName,
-                                      std::int16_t& modified)
+                                         std::int16_t& modified)
 {
     m_state.Files.CurDataName.clear();
     m_state.Files.CurFileName.clear();
@@ -188,7 +187,7 @@ QString 実行データ管理::DataNameFromFile()
 }
 
 bool 実行データ管理::OpenDataFile(const QString& appPath, QString& dataName, QString& dataNameNoExt,
-                               QString& projectName, std::int16_t& modified, int reopen)
+                                  QString& projectName, std::int16_t& modified, int reopen)
 {
     auto& names = m_state.Files;
     names.CurFileName = dataName;
@@ -214,8 +213,8 @@ bool 実行データ管理::OpenDataFile(const QString& appPath, QString& dataNa
         if (chosen->FileTitle.compare(names.CurFileName, Qt::CaseInsensitive) == 0 ||
             chosen->FileTitle.startsWith(kWorkingCopyPrefix)) {
             Warn(msg::OpenRefused());
-        } else if (const std::optional<ProjectHeader> header =
-                       StageWorkingCopy(workFolder, chosen->FileName, chosen->FileTitle, DataNameOf(chosen->FileTitle))) {
+        } else if (const std::optional<ProjectHeader> header = StageWorkingCopy(
+                       workFolder, chosen->FileName, chosen->FileTitle, DataNameOf(chosen->FileTitle))) {
             // The new working copy stands before the prompt may discard the old one.
             const int answer = ConfirmSaveData(appPath, Modified, QString());
             if (answer == forms::vbYes || answer == forms::vbNo) {
@@ -238,11 +237,11 @@ bool 実行データ管理::OpenDataFile(const QString& appPath, QString& dataNa
 }
 
 bool 実行データ管理::LoadDataFile(const QString& appPath, QString& sourcePath, QString& dataName,
-                               QString& dataNameNoExt, QString& projectName, std::int16_t& modified)
+                                  QString& dataNameNoExt, QString& projectName, std::int16_t& modified)
 {
     RestoreCurrentDir(appPath);
-    const std::optional<ProjectHeader> header = StageWorkingCopy(
-        TmpFolderOf(appPath), sourcePath, m_state.Files.CurFileName, m_state.Files.CurDataName);
+    const std::optional<ProjectHeader> header =
+        StageWorkingCopy(TmpFolderOf(appPath), sourcePath, m_state.Files.CurFileName, m_state.Files.CurDataName);
     if (!header)
         return false;
     CommitLoaded(appPath, *header, dataName, dataNameNoExt, projectName, modified);
@@ -253,7 +252,7 @@ bool 実行データ管理::LoadDataFile(const QString& appPath, QString& source
 // Copies the project file to its working copy and reads its header there (creating the record when
 // the table is empty). Nothing is left behind when the file cannot be copied or is no project.
 std::optional<ProjectHeader> 実行データ管理::StageWorkingCopy(const QString& workFolder, const QString& sourcePath,
-                                                           const QString& fileName, const QString& dataName)
+                                                              const QString& fileName, const QString& dataName)
 {
     const QString target = WorkingCopyPath(workFolder, fileName);
     if (fileName.isEmpty() || !m_services.Files.Copy(sourcePath, target))
@@ -269,7 +268,7 @@ std::optional<ProjectHeader> 実行データ管理::StageWorkingCopy(const QStri
 }
 
 void 実行データ管理::CommitLoaded(const QString& appPath, const ProjectHeader& header, QString& dataName,
-                               QString& dataNameNoExt, QString& projectName, std::int16_t& modified)
+                                  QString& dataNameNoExt, QString& projectName, std::int16_t& modified)
 {
     SetHeader(header);
     dataName = m_state.Files.CurFileName;
@@ -322,7 +321,7 @@ bool 実行データ管理::RefuseSaveAsName(const platform::forms::ChosenFile& 
 }
 
 bool 実行データ管理::SaveDataAsChosen(const QString& appPath, QString& folder, QString& dataName,
-                                   const platform::forms::ChosenFile& chosen)
+                                      const platform::forms::ChosenFile& chosen)
 {
     auto& files = m_services.Files;
     const QString oldName = dataName;
@@ -367,7 +366,8 @@ bool 実行データ管理::SaveDataAsChosen(const QString& appPath, QString& fo
 std::optional<platform::forms::ChosenFile> 実行データ管理::AskFileForUnfiledData(const QString& appPath)
 {
     const QString dataFolder = DatFolderOf(appPath);
-    const auto chosen = AskFileToSaveAs(dataFolder, ChooseNewDataName(m_services.Files, dataFolder) + QStringLiteral(".mdb"));
+    const auto chosen =
+        AskFileToSaveAs(dataFolder, ChooseNewDataName(m_services.Files, dataFolder) + QStringLiteral(".mdb"));
     RestoreCurrentDir(appPath);
     return chosen;
 }

@@ -25,8 +25,14 @@
 #include <functional>
 #include <optional>
 
-namespace platform::files { class FileOps; }
-namespace platform::forms { class MessageBoxes; class FileDialogs; struct ChosenFile; }
+namespace platform::files {
+class FileOps;
+}
+namespace platform::forms {
+class MessageBoxes;
+class FileDialogs;
+struct ChosenFile;
+}  // namespace platform::forms
 
 namespace quorvel {
 
@@ -82,9 +88,9 @@ public:
     int ConfirmSaveData(const QString& appPath, const std::int16_t& modified, const QString& closingName);
 
     // Module state.
-    ProjectHeader Header;           // the module's copies of the header values
-    std::int16_t Modified = 0;      // the module's copy of the modified flag
-    int LastAnswer = 0;             // the answer of the last box the module showed
+    ProjectHeader Header;       // the module's copies of the header values
+    std::int16_t Modified = 0;  // the module's copy of the modified flag
+    int LastAnswer = 0;         // the answer of the last box the module showed
     platform::dao::Database dbWork;
     platform::dao::Recordset rsWork;
 
@@ -95,8 +101,8 @@ private:
 
     std::optional<ProjectHeader> StageWorkingCopy(const QString& workFolder, const QString& sourcePath,
                                                   const QString& fileName, const QString& dataName);
-    void CommitLoaded(const QString& appPath, const ProjectHeader& header, QString& dataName,
-                      QString& dataNameNoExt, QString& projectName, std::int16_t& modified);
+    void CommitLoaded(const QString& appPath, const ProjectHeader& header, QString& dataName, QString& dataNameNoExt,
+                      QString& projectName, std::int16_t& modified);
     // Shows the schema's or the folder's messages and gives false when a new project cannot be built.
     bool CheckSchemaAndProjectFolder(const QString& appPath, SchemaReadResult& schema);
     bool ReplaceProjectFile(const QString& workFolder);

@@ -6,7 +6,9 @@
 #include <QString>
 #include <cstdint>
 
-namespace platform::dao { class Recordset; }
+namespace platform::dao {
+class Recordset;
+}
 
 namespace quorvel {
 

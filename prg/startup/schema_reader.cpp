@@ -38,11 +38,16 @@ namespace {
 
 std::optional<dao::FieldType> FieldTypeOf(const QString& typeWord)
 {
-    if (typeWord == QLatin1String("text")) return dao::FieldType::Text;
-    if (typeWord == QLatin1String("integer")) return dao::FieldType::Integer;
-    if (typeWord == QLatin1String("single")) return dao::FieldType::Single;
-    if (typeWord == QLatin1String("memo")) return dao::FieldType::Memo;
-    if (typeWord == QLatin1String("date")) return dao::FieldType::Date;
+    if (typeWord == QLatin1String("text"))
+        return dao::FieldType::Text;
+    if (typeWord == QLatin1String("integer"))
+        return dao::FieldType::Integer;
+    if (typeWord == QLatin1String("single"))
+        return dao::FieldType::Single;
+    if (typeWord == QLatin1String("memo"))
+        return dao::FieldType::Memo;
+    if (typeWord == QLatin1String("date"))
+        return dao::FieldType::Date;
     return std::nullopt;
 }
 

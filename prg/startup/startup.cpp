@@ -23,7 +23,8 @@ namespace forms = platform::forms;
 void ProvideSchemaFile(const QString& programFolder, StartupServices& services)
 {
     auto& files = services.Files;
-    const QString master = InProgramFolder(programFolder, platform::files::kMasterFolder + QStringLiteral("bpldbtf.dat"));
+    const QString master =
+        InProgramFolder(programFolder, platform::files::kMasterFolder + QStringLiteral("bpldbtf.dat"));
     const QString shipped = InProgramFolder(programFolder, QStringLiteral("bpldbtf.bin"));
     if (files.FileExists(master)) {
         if (files.FileExists(shipped))
@@ -71,8 +72,8 @@ StartResult Main(ProgramState& state, const QString& programFolder, StartupServi
         return StartResult::SecondInstance;
     // The installation is checked before anything is read or written: the folder cuts are only meaningful
     // in a tree of the expected shape, and without its master folder the schema warning would mislead.
-    if (!HasInstallationShape(programFolder)
-        || !services.Files.EntryExists(MakerFolderOf(programFolder) + QStringLiteral("/MAS")))
+    if (!HasInstallationShape(programFolder) ||
+        !services.Files.EntryExists(MakerFolderOf(programFolder) + QStringLiteral("/MAS")))
         return InstallationBroken(services);
 
     ReadAnchorBoltMaster(programFolder, services.Files, state.AnchorBoltTable);

@@ -8,8 +8,13 @@
 #include <QString>
 #include <functional>
 
-namespace platform::files { class FileOps; }
-namespace platform::forms { class InstanceLock; class MessageBoxes; }
+namespace platform::files {
+class FileOps;
+}
+namespace platform::forms {
+class InstanceLock;
+class MessageBoxes;
+}  // namespace platform::forms
 
 namespace quorvel {
 

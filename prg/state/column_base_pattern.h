@@ -6,17 +6,17 @@
 namespace quorvel {
 
 namespace pattern {
-inline constexpr int Typ1 = 1;     // H section, four corner bolts, ribs between the flanges
-inline constexpr int Typ2 = 2;     // H section, four corner bolts, no ribs
-inline constexpr int Typ2_1 = 3;   // H section, ribs in line with the web
-inline constexpr int Typ2_2 = 4;   // H section, ribs in line with the web and the flange tips
-inline constexpr int Typ3 = 5;     // box, one bolt in front of each face, no ribs
-inline constexpr int Typ3_1 = 6;   // box, one bolt in front of each face, corner ribs
-inline constexpr int Typ4_1 = 7;   // box, four corner bolts, corner ribs
-inline constexpr int Typ4_2 = 8;   // box, four corner bolts, corner and face ribs
-inline constexpr int Typ5 = 9;     // box, eight bolts round it, corner ribs
-inline constexpr int Typ6 = 10;    // round pipe on a circular plate, bolts on a circle
-inline constexpr int Typ7 = 11;    // square box set diagonally, four bolts, no ribs
+inline constexpr int Typ1 = 1;    // H section, four corner bolts, ribs between the flanges
+inline constexpr int Typ2 = 2;    // H section, four corner bolts, no ribs
+inline constexpr int Typ2_1 = 3;  // H section, ribs in line with the web
+inline constexpr int Typ2_2 = 4;  // H section, ribs in line with the web and the flange tips
+inline constexpr int Typ3 = 5;    // box, one bolt in front of each face, no ribs
+inline constexpr int Typ3_1 = 6;  // box, one bolt in front of each face, corner ribs
+inline constexpr int Typ4_1 = 7;  // box, four corner bolts, corner ribs
+inline constexpr int Typ4_2 = 8;  // box, four corner bolts, corner and face ribs
+inline constexpr int Typ5 = 9;    // box, eight bolts round it, corner ribs
+inline constexpr int Typ6 = 10;   // round pipe on a circular plate, bolts on a circle
+inline constexpr int Typ7 = 11;   // square box set diagonally, four bolts, no ribs
 inline constexpr int Count = 11;
 inline constexpr int Default = Typ4_1;  // the pattern the panel shows before any case is loaded
 }  // namespace pattern

@@ -57,11 +57,11 @@ struct ProgramState {
     PageModel Page;
 
     // Current project
-    QString DataName;        // project file name with ".mdb"
-    QString DataNameNoExt;   // project data name
-    QString DataFileName;    // working copy name: "TR_" + DataName
-    QString DataFolder;      // folder of the project file
-    QString DataMdbName;     // last project's file name, from the last-project file
+    QString DataName;       // project file name with ".mdb"
+    QString DataNameNoExt;  // project data name
+    QString DataFileName;   // working copy name: "TR_" + DataName
+    QString DataFolder;     // folder of the project file
+    QString DataMdbName;    // last project's file name, from the last-project file
     CurrentProjectFiles Files;
     std::int16_t DataChanged = 0;  // -1 while the working copy or grid holds unsaved changes
 

@@ -13,8 +13,8 @@ namespace dao_test {
 using namespace platform::dao;
 
 // The error number a call throws, 0 when it throws none.
-template <typename F>
-int ErrorOf(F&& call) {
+template <typename F> int ErrorOf(F&& call)
+{
     try {
         call();
     } catch (const DaoError& e) {
@@ -28,7 +28,8 @@ protected:
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
 
     // A fresh database holding table 部材 (No primary, 分類CD, 名前, 値 Single, 順), open for the test.
-    Database NewDatabase(const QString& name = QStringLiteral("test.mdb")) {
+    Database NewDatabase(const QString& name = QStringLiteral("test.mdb"))
+    {
         Database db = Database::Create(PathOf(name), LangJapanese);
         db.AppendTableDef(TableDef(QStringLiteral("部材"))
                               .AddField(QStringLiteral("No"), FieldType::Integer)
@@ -41,19 +42,24 @@ protected:
     }
 
     // Appends rows of (No, 分類CD, 名前, 値, 順).
-    static void AddRows(Recordset& rs, std::initializer_list<QVariantList> rows) {
+    static void AddRows(Recordset& rs, std::initializer_list<QVariantList> rows)
+    {
         for (const QVariantList& row : rows) {
             rs.AddNew();
-            for (int i = 0; i < row.size(); ++i) rs.SetValue(i, row[i]);
+            for (int i = 0; i < row.size(); ++i)
+                rs.SetValue(i, row[i]);
             rs.Update();
         }
     }
 
     // One field of every record, first to last, as text.
-    static QStringList Column(Recordset& rs, const QString& field) {
+    static QStringList Column(Recordset& rs, const QString& field)
+    {
         QStringList values;
-        if (rs.RecordCount() > 0) rs.MoveFirst();
-        for (; !rs.Eof(); rs.MoveNext()) values << rs.Value(field).toString();
+        if (rs.RecordCount() > 0)
+            rs.MoveFirst();
+        for (; !rs.Eof(); rs.MoveNext())
+            values << rs.Value(field).toString();
         return values;
     }
 

@@ -10,7 +10,8 @@ namespace {
 
 class DatabaseFileTest : public DaoTest {};
 
-TEST_F(DatabaseFileTest, CreateAndOpenReportTheirErrorNumbers) {
+TEST_F(DatabaseFileTest, CreateAndOpenReportTheirErrorNumbers)
+{
     QFile text(PathOf("note.txt"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a database at all, just some text that is long enough to be read as a header\n");
@@ -33,12 +34,14 @@ TEST_F(DatabaseFileTest, CreateAndOpenReportTheirErrorNumbers) {
         {"open an empty name", [&] { Database::Open(QString()); }, err::FileNotFound},
         {"open a text file", [&] { Database::Open(PathOf("note.txt")); }, err::UnrecognizedFormat},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.call), c.number) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.call), c.number) << c.what;
     EXPECT_FALSE(QFileInfo::exists(PathOf("missing.mdb"))) << "open never creates";
     EXPECT_FALSE(QFileInfo::exists(PathOf("nowhere")));
 }
 
-TEST_F(DatabaseFileTest, CreatedFileExistsAtOnceAndUsesTheRollbackJournal) {
+TEST_F(DatabaseFileTest, CreatedFileExistsAtOnceAndUsesTheRollbackJournal)
+{
     Database db = NewDatabase();
     EXPECT_TRUE(QFileInfo(PathOf("test.mdb")).size() > 0);
     Recordset rs = db.OpenRecordset("部材");
@@ -52,7 +55,8 @@ TEST_F(DatabaseFileTest, CreatedFileExistsAtOnceAndUsesTheRollbackJournal) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"test.mdb"}) << "no journal or log left behind";
 }
 
-TEST_F(DatabaseFileTest, ClosingTheDatabaseEndsItsRecordsets) {
+TEST_F(DatabaseFileTest, ClosingTheDatabaseEndsItsRecordsets)
+{
     Recordset rs;
     {
         Database db = NewDatabase();
@@ -66,7 +70,8 @@ TEST_F(DatabaseFileTest, ClosingTheDatabaseEndsItsRecordsets) {
     EXPECT_NO_THROW(closed.Close());
 }
 
-TEST_F(DatabaseFileTest, TableDefinitionsReadBackInOrderWithTheirTypes) {
+TEST_F(DatabaseFileTest, TableDefinitionsReadBackInOrderWithTheirTypes)
+{
     Database db = NewDatabase();
     db.AppendTableDef(TableDef("型")
                           .AddField("真偽", FieldType::Boolean)
@@ -84,9 +89,11 @@ TEST_F(DatabaseFileTest, TableDefinitionsReadBackInOrderWithTheirTypes) {
     db = Database::Open(PathOf("test.mdb"));
     const TableDef def = db.GetTableDef("型");
     const std::vector<std::tuple<QString, FieldType, int>> expected{
-        {"真偽", FieldType::Boolean, 0}, {"整数", FieldType::Integer, 0}, {"長整数", FieldType::Long, 0},
-        {"単精度", FieldType::Single, 0}, {"倍精度", FieldType::Double, 0}, {"日付", FieldType::Date, 0},
-        {"文字", FieldType::Text, 20}, {"文字既定", FieldType::Text, MaxTextSize}, {"メモ", FieldType::Memo, 0}};
+        {"真偽", FieldType::Boolean, 0},  {"整数", FieldType::Integer, 0},
+        {"長整数", FieldType::Long, 0},   {"単精度", FieldType::Single, 0},
+        {"倍精度", FieldType::Double, 0}, {"日付", FieldType::Date, 0},
+        {"文字", FieldType::Text, 20},    {"文字既定", FieldType::Text, MaxTextSize},
+        {"メモ", FieldType::Memo, 0}};
     ASSERT_EQ(def.Fields.size(), qsizetype(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(def.Fields[i].Name, std::get<0>(expected[i]));
@@ -101,7 +108,8 @@ TEST_F(DatabaseFileTest, TableDefinitionsReadBackInOrderWithTheirTypes) {
     EXPECT_EQ(ErrorOf([&] { db.GetTableDef("無い"); }), err::ItemNotFound);
 }
 
-TEST_F(DatabaseFileTest, BadTableDefinitionsLeaveNothingBehind) {
+TEST_F(DatabaseFileTest, BadTableDefinitionsLeaveNothingBehind)
+{
     Database db = NewDatabase();
     struct Case {
         const char* what;
@@ -113,17 +121,20 @@ TEST_F(DatabaseFileTest, BadTableDefinitionsLeaveNothingBehind) {
         {"a new table", TableDef("ab").AddField("x", FieldType::Text), 0},
         {"same name again", TableDef("AB").AddField("x", FieldType::Text), err::TableExists},
         {"no fields", TableDef("空"), err::NoFields},
-        {"field twice", TableDef("二重").AddField("x", FieldType::Text).AddField("X", FieldType::Long), err::FieldDefinedTwice},
+        {"field twice", TableDef("二重").AddField("x", FieldType::Text).AddField("X", FieldType::Long),
+         err::FieldDefinedTwice},
         {"dot in a name", TableDef("a.b").AddField("x", FieldType::Text), err::InvalidName},
         {"row-id name", TableDef("c").AddField("rowid", FieldType::Long), err::InvalidName},
-        {"index on a missing field",
-         TableDef("索引").AddField("x", FieldType::Text).AddIndex("i", {"y"}, false), err::ItemNotFound},
+        {"index on a missing field", TableDef("索引").AddField("x", FieldType::Text).AddIndex("i", {"y"}, false),
+         err::ItemNotFound},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { db.AppendTableDef(c.def); }), c.number) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf([&] { db.AppendTableDef(c.def); }), c.number) << c.what;
     EXPECT_EQ(db.TableNames(), (QStringList{"部材", "ab"})) << "a failed table leaves no trace";
 }
 
-TEST_F(DatabaseFileTest, AppendingAnExistingFieldFailsQuietly) {
+TEST_F(DatabaseFileTest, AppendingAnExistingFieldFailsQuietly)
+{
     Database db = NewDatabase();
     Recordset rs = db.OpenRecordset("部材");
     AddRows(rs, {{1, 1, "a", 1, 1}});
@@ -140,7 +151,8 @@ TEST_F(DatabaseFileTest, AppendingAnExistingFieldFailsQuietly) {
     EXPECT_TRUE(rs.Value("崩壊時印刷").isNull()) << "an added field is Null in existing records";
 }
 
-TEST_F(DatabaseFileTest, TransactionsCommitAndRollBack) {
+TEST_F(DatabaseFileTest, TransactionsCommitAndRollBack)
+{
     Database db = NewDatabase();
     Recordset rs = db.OpenRecordset("部材");
     db.BeginTrans();
@@ -169,7 +181,8 @@ TEST_F(DatabaseFileTest, TransactionsCommitAndRollBack) {
     EXPECT_EQ(Column(fresh, "名前"), QStringList{"kept"});
 }
 
-TEST_F(DatabaseFileTest, ExecuteBindsItsValuesAndQuotedNamesAreSafe) {
+TEST_F(DatabaseFileTest, ExecuteBindsItsValuesAndQuotedNamesAreSafe)
+{
     Database db = NewDatabase();
     db.AppendTableDef(TableDef(R"(表"名)").AddField(R"(列"名)", FieldType::Text));
     const QString hostile = R"('); DROP TABLE "部材"; --)";

@@ -9,7 +9,8 @@ namespace {
 
 class FieldValuesTest : public DaoTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         db_ = NewDatabase();
         db_.AppendTableDef(TableDef("値")
                                .AddField("真偽", FieldType::Boolean)
@@ -24,7 +25,8 @@ protected:
     }
 
     // Writes one value into a new record, closes and reopens the file, and reads it back.
-    QVariant RoundTrip(const QString& field, const QVariant& value) {
+    QVariant RoundTrip(const QString& field, const QVariant& value)
+    {
         {
             Recordset rs = db_.OpenRecordset("値");
             rs.AddNew();
@@ -39,7 +41,8 @@ protected:
     }
 
     // The error number of writing the value, 0 when it is accepted.
-    int WriteError(const QString& field, const QVariant& value) {
+    int WriteError(const QString& field, const QVariant& value)
+    {
         Recordset rs = db_.OpenRecordset("値");
         rs.AddNew();
         return ErrorOf([&] { rs.SetValue(field, value); });
@@ -48,7 +51,8 @@ protected:
     Database db_;
 };
 
-TEST_F(FieldValuesTest, ValuesComeBackAsTheFieldsTypeHoldsThem) {
+TEST_F(FieldValuesTest, ValuesComeBackAsTheFieldsTypeHoldsThem)
+{
     const QString japanese = QStringLiteral("回転剛性　φ「テスト」①髙");
     const QString longMemo = QString(QStringLiteral("柱脚")).repeated(2000);
     struct Case {
@@ -88,7 +92,8 @@ TEST_F(FieldValuesTest, ValuesComeBackAsTheFieldsTypeHoldsThem) {
     }
 }
 
-TEST_F(FieldValuesTest, SingleFieldsHoldSinglePrecisionOnly) {
+TEST_F(FieldValuesTest, SingleFieldsHoldSinglePrecisionOnly)
+{
     const QVariant read = RoundTrip("単精度", 12.3);
     EXPECT_EQ(read.toFloat(), 12.3f);
     EXPECT_EQ(read.toDouble(), double(12.3f)) << "12.3 is stored as the float nearest to it";
@@ -96,7 +101,8 @@ TEST_F(FieldValuesTest, SingleFieldsHoldSinglePrecisionOnly) {
     EXPECT_EQ(RoundTrip("倍精度", 12.3).toDouble(), 12.3);
 }
 
-TEST_F(FieldValuesTest, NullIsStoredAndReadForEveryType) {
+TEST_F(FieldValuesTest, NullIsStoredAndReadForEveryType)
+{
     for (const char* field : {"真偽", "整数", "長整数", "単精度", "倍精度", "日付", "文字", "メモ"}) {
         EXPECT_TRUE(RoundTrip(field, QVariant()).isNull()) << field;
     }
@@ -104,7 +110,8 @@ TEST_F(FieldValuesTest, NullIsStoredAndReadForEveryType) {
     EXPECT_TRUE(RoundTrip("文字", "x").isValid());
 }
 
-TEST_F(FieldValuesTest, ValuesTheFieldCannotHoldAreRefused) {
+TEST_F(FieldValuesTest, ValuesTheFieldCannotHoldAreRefused)
+{
     struct Case {
         const char* field;
         QVariant value;
@@ -131,7 +138,9 @@ TEST_F(FieldValuesTest, ValuesTheFieldCannotHoldAreRefused) {
         {"真偽", "True", 0},
         {"真偽", "maybe", err::ConversionError},
     };
-    for (const Case& c : cases) EXPECT_EQ(WriteError(c.field, c.value), c.number) << c.field << " " << c.value.toString().left(20).toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(WriteError(c.field, c.value), c.number)
+            << c.field << " " << c.value.toString().left(20).toStdString();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 class KeptStatementsTest : public DaoTest {};
 
-TEST_F(KeptStatementsTest, HoldNoLockFollowTheTableAndGoWithTheDatabase) {
+TEST_F(KeptStatementsTest, HoldNoLockFollowTheTableAndGoWithTheDatabase)
+{
     Database db = NewDatabase();
     {
         Recordset rs = db.OpenRecordset("部材");

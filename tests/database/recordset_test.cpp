@@ -11,7 +11,8 @@ protected:
     Database db_;
 };
 
-TEST_F(RecordsetTest, RecordsComeBackInStoredOrderAlsoAfterDeleteAllAndAppend) {
+TEST_F(RecordsetTest, RecordsComeBackInStoredOrderAlsoAfterDeleteAllAndAppend)
+{
     Recordset rs = Open();
     AddRows(rs, {{5, 1, "e", 1, 5}, {3, 1, "c", 1, 3}, {9, 1, "i", 1, 9}});
     EXPECT_EQ(Column(rs, "No"), (QStringList{"5", "3", "9"}));
@@ -37,7 +38,8 @@ TEST_F(RecordsetTest, RecordsComeBackInStoredOrderAlsoAfterDeleteAllAndAppend) {
     EXPECT_EQ(Column(reopened, "名前"), (QStringList{"b", "a", "h"}));
 }
 
-TEST_F(RecordsetTest, PositionFollowsTheRecordsetRules) {
+TEST_F(RecordsetTest, PositionFollowsTheRecordsetRules)
+{
     Recordset rs = Open();
     EXPECT_TRUE(rs.Bof());
     EXPECT_TRUE(rs.Eof());
@@ -56,9 +58,15 @@ TEST_F(RecordsetTest, PositionFollowsTheRecordsetRules) {
         {"Update without AddNew", [&] { rs.Update(); }, err::NotInEditMode},
         {"CancelUpdate without AddNew", [&] { rs.CancelUpdate(); }, err::NotInEditMode},
         {"write without AddNew", [&] { rs.SetValue("No", 1); }, err::NotInEditMode},
-        {"unknown field", [&] { rs.AddNew(); rs.SetValue("無い", 1); }, err::ItemNotFound},
+        {"unknown field",
+         [&] {
+             rs.AddNew();
+             rs.SetValue("無い", 1);
+         },
+         err::ItemNotFound},
     };
-    for (const Case& c : onEmpty) EXPECT_EQ(ErrorOf(c.call), c.number) << c.what;
+    for (const Case& c : onEmpty)
+        EXPECT_EQ(ErrorOf(c.call), c.number) << c.what;
     rs.CancelUpdate();
 
     AddRows(rs, {{1, 1, "a", 1, 1}, {2, 1, "b", 1, 2}, {3, 1, "c", 1, 3}});
@@ -83,7 +91,8 @@ TEST_F(RecordsetTest, PositionFollowsTheRecordsetRules) {
     EXPECT_EQ(rs.Value("名前").toString(), "a");
 }
 
-TEST_F(RecordsetTest, RecordCountIsExactAtAllTimes) {
+TEST_F(RecordsetTest, RecordCountIsExactAtAllTimes)
+{
     Recordset rs = Open();
     AddRows(rs, {{1, 1, "a", 1, 1}, {2, 1, "b", 1, 2}, {3, 2, "c", 1, 3}});
     Recordset reopened = Open();
@@ -97,7 +106,8 @@ TEST_F(RecordsetTest, RecordCountIsExactAtAllTimes) {
     EXPECT_EQ(reopened.OpenRecordset().RecordCount(), 2);
 }
 
-TEST_F(RecordsetTest, EditChangesOnlyTheCurrentRecordAndCancelDropsIt) {
+TEST_F(RecordsetTest, EditChangesOnlyTheCurrentRecordAndCancelDropsIt)
+{
     Recordset rs = Open();
     AddRows(rs, {{1, 1, "a", 1, 1}, {2, 1, "b", 1, 2}});
     rs.MoveLast();
@@ -120,7 +130,8 @@ TEST_F(RecordsetTest, EditChangesOnlyTheCurrentRecordAndCancelDropsIt) {
     EXPECT_EQ(rs.Value("No").toInt(), 1);
 }
 
-TEST_F(RecordsetTest, KeysRefuseDuplicatesAndNullWithTheirNumbers) {
+TEST_F(RecordsetTest, KeysRefuseDuplicatesAndNullWithTheirNumbers)
+{
     Recordset rs = Open();
     AddRows(rs, {{1, 1, "a", 1, 1}});
     rs.AddNew();
@@ -150,7 +161,8 @@ TEST_F(RecordsetTest, KeysRefuseDuplicatesAndNullWithTheirNumbers) {
     EXPECT_EQ(plain.RecordCount(), 2);
 }
 
-TEST_F(RecordsetTest, FieldsAreFoundByNameWithoutRegardToCase) {
+TEST_F(RecordsetTest, FieldsAreFoundByNameWithoutRegardToCase)
+{
     db_.AppendTableDef(TableDef("回転剛性")
                            .AddField("No", FieldType::Integer)
                            .AddField("適用", FieldType::Text)

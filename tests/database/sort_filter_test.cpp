@@ -6,7 +6,8 @@ namespace {
 
 class SortFilterTest : public DaoTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         db_ = NewDatabase();
         Recordset rs = db_.OpenRecordset("部材");
         // No, 分類CD, 名前, 値, 順 — stored in an order that no field follows.
@@ -17,7 +18,8 @@ protected:
                      {5, 3, "H-200", 2.5, 4}});
     }
 
-    QStringList Open(const QString& sort, const QString& filter) {
+    QStringList Open(const QString& sort, const QString& filter)
+    {
         Recordset rs = db_.OpenRecordset("部材");
         rs.SetSort(sort);
         rs.SetFilter(filter);
@@ -31,7 +33,8 @@ protected:
     Database db_;
 };
 
-TEST_F(SortFilterTest, OpenedRecordsetsFollowSortAndFilter) {
+TEST_F(SortFilterTest, OpenedRecordsetsFollowSortAndFilter)
+{
     struct Case {
         const char* sort;
         const char* filter;
@@ -59,11 +62,13 @@ TEST_F(SortFilterTest, OpenedRecordsetsFollowSortAndFilter) {
         {"", "分類CD > -1 And 分類CD < 10", {"2", "5"}},
         {"", "名前 = '''); DROP TABLE 部材; --'", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Open(c.sort, c.filter), c.numbers) << c.sort << " | " << c.filter;
+    for (const Case& c : cases)
+        EXPECT_EQ(Open(c.sort, c.filter), c.numbers) << c.sort << " | " << c.filter;
     EXPECT_TRUE(db_.HasTable("部材"));
 }
 
-TEST_F(SortFilterTest, SortSetWithoutOpeningAgainDoesNotReorder) {
+TEST_F(SortFilterTest, SortSetWithoutOpeningAgainDoesNotReorder)
+{
     Recordset rs = db_.OpenRecordset("部材");
     rs.SetFilter("分類CD = 12");
     Recordset classRows = rs.OpenRecordset();
@@ -78,7 +83,8 @@ TEST_F(SortFilterTest, SortSetWithoutOpeningAgainDoesNotReorder) {
     EXPECT_EQ(Column(narrowed, "No"), QStringList{"3"});
 }
 
-TEST_F(SortFilterTest, OpenedRecordsetsEditTheSameTable) {
+TEST_F(SortFilterTest, OpenedRecordsetsEditTheSameTable)
+{
     Recordset rs = db_.OpenRecordset("部材");
     rs.SetFilter("分類CD <> 99");
     Recordset users = rs.OpenRecordset();
@@ -91,7 +97,8 @@ TEST_F(SortFilterTest, OpenedRecordsetsEditTheSameTable) {
     EXPECT_EQ(Column(all, "No"), QStringList{"4"});
 }
 
-TEST_F(SortFilterTest, BadSortsAndFiltersReportTheirErrors) {
+TEST_F(SortFilterTest, BadSortsAndFiltersReportTheirErrors)
+{
     struct Case {
         const char* sort;
         const char* filter;

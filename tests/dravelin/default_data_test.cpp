@@ -15,15 +15,9 @@ using dravelintest::TableRows;
 
 namespace {
 
-QStringList fieldNames(const char* spaced)
-{
-    return QString::fromUtf8(spaced).split(QLatin1Char(' '));
-}
+QStringList fieldNames(const char* spaced) { return QString::fromUtf8(spaced).split(QLatin1Char(' ')); }
 
-QStringList row(const char* spaced)
-{
-    return QString::fromUtf8(spaced).split(QLatin1Char('|'));
-}
+QStringList row(const char* spaced) { return QString::fromUtf8(spaced).split(QLatin1Char('|')); }
 
 struct Loaders {
     explicit Loaders(const MasterTree& tree) : Tree(tree)
@@ -242,8 +236,8 @@ TEST(DefaultData, APartlyFilledTableIsNotCompletedLater)
     tree.WriteDefault(kLiveLoadFile, {QStringLiteral(R"(1,"事務室",2900,1800,800)"), QStringLiteral("2,\"教室\"")});
     Loaders l(tree);
     EXPECT_EQ(l.RunAll(), platform::com::rt::InputPastEnd);
-    tree.WriteDefault(kLiveLoadFile, {QStringLiteral(R"(1,"事務室",2900,1800,800)"),
-                                      QStringLiteral(R"(2,"教室",2300,2100,1100)")});
+    tree.WriteDefault(kLiveLoadFile,
+                      {QStringLiteral(R"(1,"事務室",2900,1800,800)"), QStringLiteral(R"(2,"教室",2300,2100,1100)")});
     tree.WriteOneSectionPerClass();
     tree.WriteDefault(kDeadLoadFile, {QStringLiteral(R"(1,1,"瓦ぶき",640,"","")")});
     EXPECT_EQ(l.RunAll(), 0);

@@ -144,8 +144,8 @@ TEST(MaintenanceEditing, TheSpinnerMovesTheWayOfTheArrowPressedAfterRefusedPress
     for (const bool up : {true, false}) {
         MaintenanceFixture f;
         MasterMaintenanceForm& form = f.Open(kind::BuildingParts);  // rows 1..5 shipped
-        f.Enter({QStringLiteral("6"), QStringLiteral("a"), QStringLiteral("7"), QStringLiteral("b"), QStringLiteral("8"),
-                 QStringLiteral("c")});
+        f.Enter({QStringLiteral("6"), QStringLiteral("a"), QStringLiteral("7"), QStringLiteral("b"),
+                 QStringLiteral("8"), QStringLiteral("c")});
         // Two presses of the other arrow on the empty row 9 are refused.
         form.MSFlexGrid1を最初の入力状態にする(1, 9);
         form.UpDown1->Click(!up);

@@ -13,8 +13,8 @@ TEST(MaintenanceLoad, AnUnclassifiedTableLoadsInDisplayOrderWithItsTexts)
 {
     MaintenanceFixture f;
     f.Sql(QStringLiteral("DELETE FROM 積載荷重M"));
-    const QString insert = QStringLiteral(
-        "INSERT INTO 積載荷重M (No, 室の種類, 床スラブ用, ラーメン用, 地震用, 区分CD, 順) VALUES (?1, ?2, ?3, 0, 0, ?4, ?5)");
+    const QString insert = QStringLiteral("INSERT INTO 積載荷重M (No, 室の種類, 床スラブ用, ラーメン用, 地震用, "
+                                          "区分CD, 順) VALUES (?1, ?2, ?3, 0, 0, ?4, ?5)");
     f.Sql(insert, {7, QStringLiteral("third"), 0.35, 1, 3});
     f.Sql(insert, {8, QStringLiteral("first"), 2.5, 99, 1});
     f.Sql(insert, {9, QVariant(), 30, 1, 2});  // a Null room type shows as an empty cell
@@ -34,8 +34,8 @@ TEST(MaintenanceLoad, ASteelClassFillsItsOwnColumns)
     };
     MaintenanceFixture f;
     f.Sql(QStringLiteral("DELETE FROM 鋼材M"));
-    const QString insert = QStringLiteral(
-        "INSERT INTO 鋼材M (No, 分類CD, P1, P2, P3, P4, P5, 鋼材呼称, 区分CD, 順) VALUES (1, ?1, 300, 150, 6.5, 9, 13, ?2, 99, 1)");
+    const QString insert = QStringLiteral("INSERT INTO 鋼材M (No, 分類CD, P1, P2, P3, P4, P5, 鋼材呼称, 区分CD, 順) "
+                                          "VALUES (1, ?1, 300, 150, 6.5, 9, 13, ?2, 99, 1)");
     for (int c : {1, 4, 13, 14})
         f.Sql(insert, {c, QStringLiteral("d%1").arg(c)});
     const Case cases[] = {

@@ -192,9 +192,10 @@ TEST(MaintenanceRows, RowsBelowAnEmptyRowAreDeletedAndCountedToo)
         (command == QStringLiteral("以下クリア") ? form.menu以下クリア : form.menu1行クリア)->trigger();
         const QString label = command + QString::number(c.row);
         ASSERT_EQ(f.Boxes.Shown.size(), 1) << label.toStdString();
-        EXPECT_EQ(f.Boxes.Shown[0].Text, command == QStringLiteral("以下クリア")
-                                             ? QStringLiteral("%1行以降のデータを全て削除します。いいですか？").arg(c.row)
-                                             : QStringLiteral("現在のデータ(%1行)を1行削除します。いいですか？").arg(c.row));
+        EXPECT_EQ(f.Boxes.Shown[0].Text,
+                  command == QStringLiteral("以下クリア")
+                      ? QStringLiteral("%1行以降のデータを全て削除します。いいですか？").arg(c.row)
+                      : QStringLiteral("現在のデータ(%1行)を1行削除します。いいですか？").arg(c.row));
         EXPECT_EQ(Names(f, 15, 19), QString::fromUtf8(c.names)) << label.toStdString();
         EXPECT_EQ(form.DataSuu->text(), QString::fromUtf8(c.label)) << label.toStdString();
         EXPECT_EQ(f.Cell(14, 2), QStringLiteral("s"));  // shipped rows untouched

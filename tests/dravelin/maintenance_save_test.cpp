@@ -18,15 +18,9 @@ namespace {
 const QStringList kPartFields{QStringLiteral("No"), QStringLiteral("部分名称"), QStringLiteral("区分CD"),
                               QStringLiteral("順")};
 
-QStringList StoredParts(const MaintenanceFixture& f)
-{
-    return Stored(f, QStringLiteral("建築物の部分M"), kPartFields);
-}
+QStringList StoredParts(const MaintenanceFixture& f) { return Stored(f, QStringLiteral("建築物の部分M"), kPartFields); }
 
-QStringList ShippedParts()
-{
-    return {"1|屋根|99|1", "2|木造の母屋|99|2", "3|天井|99|3", "4|床|99|4", "5|壁|99|5"};
-}
+QStringList ShippedParts() { return {"1|屋根|99|1", "2|木造の母屋|99|2", "3|天井|99|3", "4|床|99|4", "5|壁|99|5"}; }
 
 }  // namespace
 
@@ -96,8 +90,7 @@ TEST(MaintenanceSave, ASteelClassRewritesOnlyItsOwnUserRowsWithBuiltDesignations
         if (row.startsWith(QStringLiteral("8|")) || row.startsWith(QStringLiteral("9|")))
             classes89.append(row);
     EXPECT_EQ(classes89, (QStringList{"9|1|10|<Null>|<Null>|<Null>|<Null>|other|1|1",
-                                      "8|1|100|50|3.2|6.4|0|□-100×50×3.2 r=6.4|1|1",
-                                      "8|2|0.5|-2|3|4|0|□-typed|1|2"}));
+                                      "8|1|100|50|3.2|6.4|0|□-100×50×3.2 r=6.4|1|1", "8|2|0.5|-2|3|4|0|□-typed|1|2"}));
 }
 
 TEST(MaintenanceSave, DeadLoadNotesAreTrimmedAndAnEmptyOneIsStoredAsOneBlank)
@@ -111,7 +104,8 @@ TEST(MaintenanceSave, DeadLoadNotesAreTrimmedAndAnEmptyOneIsStoredAsOneBlank)
     f.FillRow(2, {"2", "k2", "x", "   ", "   "});
     form.Cmd_登録->click();
     QStringList class5;
-    for (const QString& row : Stored(f, QStringLiteral("固定荷重M"), {"分類CD", "No", "種別", "重量", "補助", "備考", "区分CD", "順"}))
+    for (const QString& row :
+         Stored(f, QStringLiteral("固定荷重M"), {"分類CD", "No", "種別", "重量", "補助", "備考", "区分CD", "順"}))
         if (row.startsWith(QStringLiteral("5|")))
             class5.append(row);
     EXPECT_EQ(class5, (QStringList{"5|1| kind |20| |abc|1|1", "5|2|k2|0|||1|2"}));
@@ -130,7 +124,8 @@ TEST(MaintenanceSave, ADuplicateNumberNamesItsRowAndLeavesTableAndWindowAsTheyWe
     ASSERT_EQ(f.Boxes.Shown.size(), 1);
     EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("警告"));
     EXPECT_EQ(f.Boxes.Shown[0].Text,
-              QStringLiteral("8行目のデータの No は、既に他のデータで同じ No が使用されています｡ \r\n登録処理を中止します。"));
+              QStringLiteral(
+                  "8行目のデータの No は、既に他のデータで同じ No が使用されています｡ \r\n登録処理を中止します。"));
     EXPECT_EQ(f.Boxes.Shown[0].Buttons, vbOKOnly + vbExclamation);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(f.Grid().isVisible());
@@ -209,7 +204,8 @@ TEST(MaintenanceSave, AnyFailedSaveKeepsTheWindowTheGridAndTheTable)
         ASSERT_EQ(f.Boxes.Shown.size(), 1) << c.name;
         EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("警告"));
         EXPECT_EQ(f.Boxes.Shown[0].Buttons, vbOKOnly + vbExclamation);
-        const QString head = QStringLiteral("データを記録中にエラーが発生しました。\r\n登録処理を中止します。\r\n%1 ").arg(c.error);
+        const QString head =
+            QStringLiteral("データを記録中にエラーが発生しました。\r\n登録処理を中止します。\r\n%1 ").arg(c.error);
         EXPECT_TRUE(f.Boxes.Shown[0].Text.startsWith(head)) << c.name << ": " << f.Boxes.Shown[0].Text.toStdString();
         EXPECT_TRUE(form.isVisible()) << c.name;
         EXPECT_TRUE(f.Grid().isVisible()) << c.name;
@@ -228,7 +224,8 @@ TEST(MaintenanceSave, AnyFailedSaveKeepsTheWindowTheGridAndTheTable)
 TEST(MaintenanceSave, AClassAboveTwentyIsDesignatedByItsPrefixAndItsNonZeroDimensions)
 {
     MaintenanceFixture f;
-    f.Sql(QStringLiteral("INSERT INTO 鋼材分類M (No, 分類名, 記号, 鋼材材種, 区分CD, 順) VALUES (21, '等辺山形鋼', 'L-', 'SS400', 1, 21)"));
+    f.Sql(QStringLiteral("INSERT INTO 鋼材分類M (No, 分類名, 記号, 鋼材材種, 区分CD, 順) VALUES (21, '等辺山形鋼', "
+                         "'L-', 'SS400', 1, 21)"));
     MasterMaintenanceForm& form = f.OpenClass(kind::SteelSections, 21);
     f.FillRow(1, {"1", "65", "65", "6", "", ""});
     f.FillRow(2, {"2", "100", "0", "7", "0", "10"});
@@ -237,7 +234,8 @@ TEST(MaintenanceSave, AClassAboveTwentyIsDesignatedByItsPrefixAndItsNonZeroDimen
     form.Cmd_登録->click();
     ASSERT_FALSE(form.isVisible());
     QStringList class21;
-    for (const QString& row : Stored(f, QStringLiteral("鋼材M"), {"分類CD", "No", "P1", "P2", "P3", "P4", "P5", "鋼材呼称"}))
+    for (const QString& row :
+         Stored(f, QStringLiteral("鋼材M"), {"分類CD", "No", "P1", "P2", "P3", "P4", "P5", "鋼材呼称"}))
         if (row.startsWith(QStringLiteral("21|")))
             class21.append(row);
     EXPECT_EQ(class21, (QStringList{"21|1|65|65|6|0|0|L-65×65×6", "21|2|100|0|7|0|10|L-100×7×10",

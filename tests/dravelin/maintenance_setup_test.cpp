@@ -132,8 +132,8 @@ TEST(MaintenanceSetUp, ColumnsFitTheirTextsAndNeverShrinkBelowTheirSetWidths)
         int listRow;  // the class chosen in the list after opening; -1: none
     };
     // Every master, and the classified ones after a change of class as well.
-    const Case cases[] = {{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {8, -1},
-                          {7, -1}, {7, 13}, {9, -1}, {9, 3}};
+    const Case cases[] = {{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1},
+                          {8, -1}, {7, -1}, {7, 13}, {9, -1}, {9, 3}};
     for (const Case& c : cases) {
         MaintenanceFixture f;
         MasterMaintenanceForm& form = f.Open(c.kind);

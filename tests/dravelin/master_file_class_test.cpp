@@ -46,8 +46,7 @@ struct ClassFixture {
         Masters = std::make_unique<dllマスターファイル管理>(services);
     }
     // The number of the error the call ended with, 0 when it succeeded.
-    template <class Call>
-    int ErrorOf(Call&& call)
+    template <class Call> int ErrorOf(Call&& call)
     {
         try {
             call();
@@ -91,11 +90,11 @@ TEST(MasterFileClass, AMissingFileIsCreatedAndFilledOnceFromARelativeFolder)
     f.Masters->マスターファイル確認(folder, name);
     ASSERT_TRUE(QFileInfo(f.Tree.MasterFile()).isFile());
     const QList<int> filled = recordCounts(f.Tree.MasterFile());
-    EXPECT_GT(filled[0], 0);                                // live loads
+    EXPECT_GT(filled[0], 0);                                    // live loads
     EXPECT_EQ(filled.mid(1, 5), (QList<int>{1, 0, 0, 0, 20}));  // the sample client, three empty, the classes
-    EXPECT_GT(filled[6], 20);                               // sections
-    EXPECT_EQ(filled[7], 5);                                // building parts
-    EXPECT_GT(filled[8], 0);                                // dead loads
+    EXPECT_GT(filled[6], 20);                                   // sections
+    EXPECT_EQ(filled[7], 5);                                    // building parts
+    EXPECT_GT(filled[8], 0);                                    // dead loads
 
     // Again: nothing is created or filled.
     f.Masters->マスターファイル確認(folder, name);
@@ -113,8 +112,8 @@ TEST(MasterFileClass, AMissingFolderOnlyWarns)
     ASSERT_EQ(f.Boxes.Shown.size(), 1);
     EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("警告"));
     EXPECT_EQ(f.Boxes.Shown[0].Text, QStringLiteral("マスターデータファイルを置いているホルダが存在しません。\r\n"
-                                                     "インストールされている環境に問題があるようです。\r\n"
-                                                     "プログラムの実行を終了します。"));
+                                                    "インストールされている環境に問題があるようです。\r\n"
+                                                    "プログラムの実行を終了します。"));
     EXPECT_EQ(f.Boxes.Shown[0].Buttons, platform::forms::vbOKOnly + platform::forms::vbExclamation);
     EXPECT_EQ(f.Tree.Snapshot(), before);
 }
@@ -185,10 +184,10 @@ TEST(MasterFileClass, TheCatalogueFillsHeadersColumnCountsAndClassTexts)
         const char* headers;
         int used;
     };
-    for (const Case& c : {Case{1, "No|H|B|t1|t2|r|鋼材呼称", 7}, Case{4, "No|H|B|t1|t2|r|鋼材呼称", 7},
-                          Case{20, "No|H|B|t1|t2|r|鋼材呼称", 7}, Case{8, "No|A|B|t|R|鋼材呼称|", 6},
-                          Case{13, "No|A|B|t|鋼材呼称||", 5}, Case{15, "No|D|t|鋼材呼称|||", 4},
-                          Case{16, "No|H|A|B|t|鋼材呼称|", 6}}) {
+    for (const Case& c :
+         {Case{1, "No|H|B|t1|t2|r|鋼材呼称", 7}, Case{4, "No|H|B|t1|t2|r|鋼材呼称", 7},
+          Case{20, "No|H|B|t1|t2|r|鋼材呼称", 7}, Case{8, "No|A|B|t|R|鋼材呼称|", 6},
+          Case{13, "No|A|B|t|鋼材呼称||", 5}, Case{15, "No|D|t|鋼材呼称|||", 4}, Case{16, "No|H|A|B|t|鋼材呼称|", 6}}) {
         EXPECT_EQ(headerRow(c.classNo), QString::fromUtf8(c.headers)) << c.classNo;
         EXPECT_EQ(used(c.classNo), c.used) << c.classNo;
     }
@@ -213,11 +212,12 @@ TEST(MasterFileClass, EveryTableMethodHandsItsKindToTheWindow)
     ClassFixture f;
     QString folder = QStringLiteral("/x/マスター"), name = QStringLiteral("master.mdb");
     using Method = void (dllマスターファイル管理::*)(std::int16_t&, QString&, QString&);
-    const Method methods[] = {&dllマスターファイル管理::積載荷重マスター, &dllマスターファイル管理::取引先マスター,
-                              &dllマスターファイル管理::継手マスター,     &dllマスターファイル管理::ピン仕口マスター,
-                              &dllマスターファイル管理::剛仕口マスター,   &dllマスターファイル管理::鋼材分類マスター,
-                              &dllマスターファイル管理::鋼材マスター,     &dllマスターファイル管理::建築物の部分マスター,
-                              &dllマスターファイル管理::固定荷重マスター, &dllマスターファイル管理::TTTrance};
+    const Method methods[] = {
+        &dllマスターファイル管理::積載荷重マスター, &dllマスターファイル管理::取引先マスター,
+        &dllマスターファイル管理::継手マスター,     &dllマスターファイル管理::ピン仕口マスター,
+        &dllマスターファイル管理::剛仕口マスター,   &dllマスターファイル管理::鋼材分類マスター,
+        &dllマスターファイル管理::鋼材マスター,     &dllマスターファイル管理::建築物の部分マスター,
+        &dllマスターファイル管理::固定荷重マスター, &dllマスターファイル管理::TTTrance};
     // The kind, not the method, chooses the table: every method here is given 7.
     for (Method m : methods) {
         std::int16_t kind = 7;
@@ -237,11 +237,12 @@ TEST(MasterFileClass, TheHandOverLineReadsBackAsWritten)
         const char* name;
         const char* line;
     };
-    for (const Case& c : {Case{7, "/v/mas", "m.mdb", " 7 /v/mas,m.mdb\r\n"}, Case{12, "d", "f", " 12 d,f\r\n"},
-                          Case{-3, "d", "f", "-3 d,f\r\n"}, Case{1, "/v/My Data", " a, b.mdb", " 1 /v/My Data, a, b.mdb\r\n"},
-                          // Folders the reader could not give back unquoted.
-                          Case{2, "/a,b/mas", "m.mdb", " 2 \"/a,b/mas\",m.mdb\r\n"},
-                          Case{3, " /x ", "m", " 3 \" /x \",m\r\n"}, Case{4, "", "f", " 4 \"\",f\r\n"}}) {
+    for (const Case& c :
+         {Case{7, "/v/mas", "m.mdb", " 7 /v/mas,m.mdb\r\n"}, Case{12, "d", "f", " 12 d,f\r\n"},
+          Case{-3, "d", "f", "-3 d,f\r\n"}, Case{1, "/v/My Data", " a, b.mdb", " 1 /v/My Data, a, b.mdb\r\n"},
+          // Folders the reader could not give back unquoted.
+          Case{2, "/a,b/mas", "m.mdb", " 2 \"/a,b/mas\",m.mdb\r\n"}, Case{3, " /x ", "m", " 3 \" /x \",m\r\n"},
+          Case{4, "", "f", " 4 \"\",f\r\n"}}) {
         const HandOver h{c.kind, QString::fromUtf8(c.dir), QString::fromUtf8(c.name)};
         EXPECT_EQ(HandOverBytes(h), QByteArray(c.line));
         const std::optional<HandOver> back = ParseHandOver(QByteArray(c.line));
@@ -321,7 +322,8 @@ TEST(MasterFileClass, MethodsAreCalledByDispatchIdentifierToo)
         {0x60030001, {}, rt::WrongArgumentCount},
         {0x60030001, {QStringLiteral("not an array")}, rt::TypeMismatch},
         {0x6003000C, {std::int32_t{40000}, QString(), QString()}, rt::Overflow},
-        {0x60030002, {SafeArray<QString>{{1, 20}, {1, 7}}, SafeArray<QString>{{1, 20}}, SafeArray<QString>{{1, 20}, {1, 3}}},
+        {0x60030002,
+         {SafeArray<QString>{{1, 20}, {1, 7}}, SafeArray<QString>{{1, 20}}, SafeArray<QString>{{1, 20}, {1, 3}}},
          rt::TypeMismatch},
     };
     for (Case c : cases)

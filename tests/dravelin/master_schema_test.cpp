@@ -2,8 +2,8 @@
 // "No" where the No is unique, and what the types allow.
 #include "Dll_Utility/master_table_kind.h"
 #include "Dll_Utility/master_tables.h"
-#include "platform/dao/dao_error.h"
 #include "master_tree_fixture.h"
+#include "platform/dao/dao_error.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ TEST(MasterSchema, NineTablesWithTheirFieldsInOrderAndTypes)
         "No:3 室の種類:10 床スラブ用:6 ラーメン用:6 地震用:6 区分CD:3 順:3",
         "No:3 取引先名:10 地域係数Z:6 地盤種別:6 租度区分:6 風速Vo:6 区分CD:6 順:3",
         "No:3 摘要:10 fCPL_t1:6 fCPL_B1:6 fCPL_t2:6 fCPL_B2:6 fBLT_径:3 fBLT_列:3 fBLT_本:3 fBLT_p:6 fBLT_e:6 "
-        "fBLT_g1:6 fBLT_g2:6 wCPL_t:6 wBLT_径:3 wBLT_列:3 wBLT_本:3 wBLT_p1:6 wBLT_p2:6 wBLT_e1:6 wBLT_e2:6 区分CD:3 順:3",
+        "fBLT_g1:6 fBLT_g2:6 wCPL_t:6 wBLT_径:3 wBLT_列:3 wBLT_本:3 wBLT_p1:6 wBLT_p2:6 wBLT_e1:6 wBLT_e2:6 区分CD:3 "
+        "順:3",
         "No:3 摘要:10 GPL_t:6 BLT_径:3 BLT_本:3 BLT_P:6 BLT_e1:6 BLT_e2:6 区分CD:3 順:3",
         "No:3 摘要:10 GPL_t:6 GPL_B:6 GPL_L:6 GPL_F:6 GPL_W:6 GPL_S:6 区分CD:3 順:3",
         "No:3 分類名:10 記号:10 鋼材材種:10 区分CD:3 順:3",
@@ -101,8 +102,8 @@ TEST(MasterSchema, TheNoIsUniqueOnlyWhereTheTableIsIndexed)
         int secondWrite;
     };
     for (const Case c : {Case{kind::LiveLoads, platform::dao::err::DuplicateKey},
-                         Case{kind::SteelClasses, platform::dao::err::DuplicateKey},
-                         Case{kind::SteelSections, 0}, Case{kind::DeadLoads, 0}}) {
+                         Case{kind::SteelClasses, platform::dao::err::DuplicateKey}, Case{kind::SteelSections, 0},
+                         Case{kind::DeadLoads, 0}}) {
         const QString table = MasterTableName(c.kind);
         EXPECT_EQ(addRecord(file, table, {{QStringLiteral("No"), 1}}), 0) << c.kind;
         EXPECT_EQ(addRecord(file, table, {{QStringLiteral("No"), 1}}), c.secondWrite) << c.kind;
@@ -113,10 +114,12 @@ TEST(MasterSchema, ClientsKeepAFractional区分CDTheOtherTablesHold16BitIntegers
 {
     CreatedDatabase db;
     const QString file = db.Tables.FullPath();
-    ASSERT_EQ(addRecord(file, QStringLiteral("取引先M"), {{QStringLiteral("No"), 1}, {QStringLiteral("区分CD"), 1.5}}), 0);
-    ASSERT_EQ(addRecord(file, QStringLiteral("積載荷重M"),
-                        {{QStringLiteral("No"), 32767}, {QStringLiteral("区分CD"), 1.5}, {QStringLiteral("順"), 32767}}),
+    ASSERT_EQ(addRecord(file, QStringLiteral("取引先M"), {{QStringLiteral("No"), 1}, {QStringLiteral("区分CD"), 1.5}}),
               0);
+    ASSERT_EQ(
+        addRecord(file, QStringLiteral("積載荷重M"),
+                  {{QStringLiteral("No"), 32767}, {QStringLiteral("区分CD"), 1.5}, {QStringLiteral("順"), 32767}}),
+        0);
     EXPECT_EQ(dravelintest::TableRows(file, QStringLiteral("取引先M"), {QStringLiteral("区分CD")}),
               (QList<QStringList>{{QStringLiteral("1.5")}}));
     // An Integer takes the whole number nearest (halves to even), as the engine converts.

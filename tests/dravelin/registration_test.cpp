@@ -19,7 +19,8 @@ TEST(Registration, TheStoreReadsBackWhatItSaved)
     {
         Registry r(file);
         r.SetValue(QStringLiteral("CLSID\\{A}"), {}, QStringLiteral("名前 \"quoted\" \\ back"));
-        r.SetValue(QStringLiteral("CLSID\\{A}\\InprocServer32"), QStringLiteral("ThreadingModel"), QStringLiteral("Apartment"));
+        r.SetValue(QStringLiteral("CLSID\\{A}\\InprocServer32"), QStringLiteral("ThreadingModel"),
+                   QStringLiteral("Apartment"));
         r.SetValue(QStringLiteral("CLSID\\{A}\\InprocServer32"), {}, QStringLiteral("/lib/x.so"));
         ASSERT_TRUE(r.Save());
     }
@@ -62,11 +63,13 @@ TEST(Registration, TheComponentRegistersItsClassInterfaceAndLibrary)
     const QString cls = QStringLiteral("CLSID\\{F7753393-ED48-11D7-941A-0090997F2C7F}");
     EXPECT_EQ(r.Value(cls), QStringLiteral("dllマスターファイル管理"));
     EXPECT_EQ(r.Value(cls + QStringLiteral("\\InprocServer32")), QStringLiteral("/opt/Vemlo/Dravelin/libdravelin.so"));
-    EXPECT_EQ(r.Value(cls + QStringLiteral("\\InprocServer32"), QStringLiteral("ThreadingModel")), QStringLiteral("Apartment"));
+    EXPECT_EQ(r.Value(cls + QStringLiteral("\\InprocServer32"), QStringLiteral("ThreadingModel")),
+              QStringLiteral("Apartment"));
     EXPECT_EQ(r.Value(cls + QStringLiteral("\\ProgID")), QStringLiteral("Dravelin.dllマスターファイル管理"));
     EXPECT_EQ(r.Value(cls + QStringLiteral("\\TypeLib")), QStringLiteral("{F7753391-ED48-11D7-941A-0090997F2C7F}"));
     EXPECT_EQ(r.Value(cls + QStringLiteral("\\VERSION")), QStringLiteral("1.0"));
-    EXPECT_EQ(ClassIdOf(r, QStringLiteral("Dravelin.dllマスターファイル管理")), dravelin::CLSID_dllマスターファイル管理);
+    EXPECT_EQ(ClassIdOf(r, QStringLiteral("Dravelin.dllマスターファイル管理")),
+              dravelin::CLSID_dllマスターファイル管理);
     EXPECT_EQ(r.Value(QStringLiteral("Interface\\{6585FD4F-6C90-11D8-941A-000A7928BFC0}")),
               QStringLiteral("_dllマスターファイル管理"));
     const QString tlb = QStringLiteral("TypeLib\\{F7753391-ED48-11D7-941A-0090997F2C7F}\\22.0");

@@ -53,14 +53,10 @@ struct SteelRule {
 };
 
 const SteelRule kSteelRules[] = {
-    {1, 3, Shape::H, "H-%1×%2×%3×%4 r=%5", false},
-    {4, 4, Shape::LightH, "LH-%1×%2×%3×%4", false},
-    {5, 7, Shape::H, "H-%1×%2×%3×%4 r=%5", false},
-    {8, 12, Shape::Box, "□-%1×%2×%3 r=%4", false},
-    {13, 13, Shape::PlainBox, "□-%1×%2×%3", false},
-    {14, 15, Shape::Round, "○-%1×%2", false},
-    {16, 16, Shape::LipChannel, "C-%1×%2×%3×%4", true},
-    {17, 20, Shape::CutT, "CT-%1×%2×%3×%4 r=%5", false},
+    {1, 3, Shape::H, "H-%1×%2×%3×%4 r=%5", false},      {4, 4, Shape::LightH, "LH-%1×%2×%3×%4", false},
+    {5, 7, Shape::H, "H-%1×%2×%3×%4 r=%5", false},      {8, 12, Shape::Box, "□-%1×%2×%3 r=%4", false},
+    {13, 13, Shape::PlainBox, "□-%1×%2×%3", false},     {14, 15, Shape::Round, "○-%1×%2", false},
+    {16, 16, Shape::LipChannel, "C-%1×%2×%3×%4", true}, {17, 20, Shape::CutT, "CT-%1×%2×%3×%4 r=%5", false},
 };
 
 const SteelRule& ruleOf(int classNo)
@@ -153,8 +149,8 @@ TEST(ShippedDefaults, EverySteelSectionIsARealSectionOnceAndInItsSeriesOrder)
         QSet<QStringList> sizes;
         float previous[5] = {};
         for (int n = 0; n < lines.size(); ++n) {
-            const std::string where = name.toStdString() + " line " + std::to_string(n + 1) + ": "
-                + lines[n].toStdString();
+            const std::string where =
+                name.toStdString() + " line " + std::to_string(n + 1) + ": " + lines[n].toStdString();
             const QStringList items = lines[n].split(QLatin1Char(','));
             ASSERT_EQ(items.size(), 5) << where;
             float p[5];

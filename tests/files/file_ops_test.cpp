@@ -58,9 +58,9 @@ TEST_F(FilesTest, RelativePathsResolveAgainstTheProgramFolderWithoutRegardToCase
         QString expected;
     };
     const Case cases[] = {
-        {"../dat/lad.dat", dat + "/Lad.dat"},      // file found in its own spelling
+        {"../dat/lad.dat", dat + "/Lad.dat"},  // file found in its own spelling
         {"../DAT/LAD.DAT", dat + "/Lad.dat"},
-        {"../../mas/ABRmas.bin", root + "/Vemlo/MAS/ABRmas.bin"},  // missing file keeps its given name
+        {"../../mas/ABRmas.bin", root + "/Vemlo/MAS/ABRmas.bin"},   // missing file keeps its given name
         {"../tmp/TR_a.mdb", root + "/Vemlo/Quorvel/tmp/TR_a.mdb"},  // missing folder keeps its given name
         {"cntr.dat", prg + "/cntr.dat"},
         {"/abs/olute", "/abs/olute"},
@@ -73,8 +73,8 @@ TEST_F(FilesTest, ExistenceTestsTellFilesFromFoldersAndRefuseEmptyNames)
 {
     EXPECT_TRUE(files.FileExists(dat + "/Lad.dat"));
     EXPECT_TRUE(files.FileExists(dat + "/lad.dat"));
-    EXPECT_FALSE(files.FileExists(dat + "/"));   // a project path built from an empty name
-    EXPECT_FALSE(files.FileExists(dat));          // a folder is no file
+    EXPECT_FALSE(files.FileExists(dat + "/"));  // a project path built from an empty name
+    EXPECT_FALSE(files.FileExists(dat));        // a folder is no file
     EXPECT_FALSE(files.FileExists(QString()));
     EXPECT_FALSE(files.FileExists(dat + "/none.mdb"));
     EXPECT_TRUE(files.FolderExists(root + "/vemlo/mas"));
@@ -90,8 +90,8 @@ TEST_F(FilesTest, WritingReplacesTheFileInItsOwnSpellingAndLeavesNothingBeside)
     EXPECT_EQ(read(dat + "/Lad.dat"), "new");
     EXPECT_EQ(entries(dat), QStringList{"Lad.dat"});
 
-    EXPECT_FALSE(files.WriteAtomic(dat, "x"));                       // a folder is never replaced
-    EXPECT_FALSE(files.WriteAtomic(root + "/none/a.dat", "x"));      // no folder to write in
+    EXPECT_FALSE(files.WriteAtomic(dat, "x"));                   // a folder is never replaced
+    EXPECT_FALSE(files.WriteAtomic(root + "/none/a.dat", "x"));  // no folder to write in
     EXPECT_EQ(files.ReadAll(dat + "/LAD.DAT"), QByteArray("new"));
     EXPECT_FALSE(files.ReadAll(dat + "/none.dat"));
 }

@@ -380,7 +380,8 @@ TEST(CellGrid, MousePressSelectsTheCellBeforeTheHandlersRun)
     std::vector<QString> events;
     grid.OnRowColChange = [&] { events.push_back(QStringLiteral("change %1,%2").arg(grid.Row()).arg(grid.Col())); };
     grid.OnMouseDown = [&](int button, int shift, int x, int y) {
-        events.push_back(QStringLiteral("down %1,%2 button %3 shift %4").arg(grid.Row()).arg(grid.Col()).arg(button).arg(shift));
+        events.push_back(
+            QStringLiteral("down %1,%2 button %3 shift %4").arg(grid.Row()).arg(grid.Col()).arg(button).arg(shift));
         EXPECT_EQ(x, grid.viewport()->mapTo(&grid, target).x() * 15);
         EXPECT_EQ(y, grid.viewport()->mapTo(&grid, target).y() * 15);
     };

@@ -12,8 +12,8 @@
 #include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -76,7 +76,8 @@ void AnswerNextFileDialog(const QString& name)
 TEST(FileFilter, DescriptionAndPatternPairsBecomeNameFilters)
 {
     EXPECT_EQ(NameFiltersFromFilter(kDataFilter), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.mdb)")});
-    EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ|*.mdb|")), QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)")});
+    EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ|*.mdb|")),
+              QStringList{QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)")});
     EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("画像|*.png;*.bmp|すべて|*.*")),
               (QStringList{QStringLiteral("画像 (*.png *.bmp)"), QStringLiteral("すべて (*.*)")}));
     EXPECT_EQ(NameFiltersFromFilter(QStringLiteral("名前だけ")), QStringList{QStringLiteral("名前だけ (*)")});
@@ -85,7 +86,8 @@ TEST(FileFilter, DescriptionAndPatternPairsBecomeNameFilters)
 
 TEST(QtFileDialogs, ToolkitTextsAreJapaneseOnceInstalled)
 {
-    ASSERT_TRUE(InstallJapaneseToolkitTexts(*qApp)) << "qtbase_ja.qm is missing: scripts/ensure-packages.sh installs it";
+    ASSERT_TRUE(InstallJapaneseToolkitTexts(*qApp))
+        << "qtbase_ja.qm is missing: scripts/ensure-packages.sh installs it";
     ASSERT_TRUE(InstallJapaneseToolkitTexts(*qApp));
     EXPECT_EQ(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size(), 1) << "installed once";
     // The file list's column heads and the dialog's own messages.

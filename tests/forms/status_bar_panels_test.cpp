@@ -32,7 +32,8 @@ TEST(StatusBarPanels, ClickReportsThePanelClicked)
     QTest::mouseClick(bar->PanelWidget(3), Qt::RightButton);  // not a click
     bar->SetPanelText(2, QStringLiteral("rev. 2"));
     QTest::mouseClick(bar->PanelWidget(2), Qt::LeftButton);
-    EXPECT_EQ(clicks, (std::vector<std::pair<int, QString>>{{3, QStringLiteral("終了")}, {2, QStringLiteral("rev. 2")}}));
+    EXPECT_EQ(clicks,
+              (std::vector<std::pair<int, QString>>{{3, QStringLiteral("終了")}, {2, QStringLiteral("rev. 2")}}));
 
     EXPECT_THROW(bar->PanelText(0), std::out_of_range);
     EXPECT_THROW(bar->PanelText(4), std::out_of_range);

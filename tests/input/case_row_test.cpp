@@ -24,10 +24,10 @@ TEST(CaseRow, ColumnsFollowTheCaseFieldOrder)
     const struct {
         int col;
         const char* box;
-    } cases[] = {{1, "Text適用"}, {3, "TextDx"},   {5, "TextTw"},    {7, "Textr"},     {10, "TextBx"},
-                 {13, "Textdcx"}, {17, "Textφ"},   {18, "Textntx"},  {20, "TextABLb"}, {21, "TextABYe"},
-                 {22, "TextNL"},  {28, "TextQdy"}, {30, "TextRibt"}, {33, "TextRibS"}, {34, "TextABF"},
-                 {40, "TextBPLFs"}, {41, "TextBPSFs"}, {42, "TextcF"}, {44, "TextScFc"}};
+    } cases[] = {{1, "Text適用"},   {3, "TextDx"},     {5, "TextTw"},    {7, "Textr"},     {10, "TextBx"},
+                 {13, "Textdcx"},   {17, "Textφ"},     {18, "Textntx"},  {20, "TextABLb"}, {21, "TextABYe"},
+                 {22, "TextNL"},    {28, "TextQdy"},   {30, "TextRibt"}, {33, "TextRibS"}, {34, "TextABF"},
+                 {40, "TextBPLFs"}, {41, "TextBPSFs"}, {42, "TextcF"},   {44, "TextScFc"}};
     for (const auto& c : cases)
         EXPECT_EQ(CaseColumnBox(c.col), S(c.box)) << c.col;
     for (int col : {2, 8, 9, 29, 45, 0, 46})
@@ -98,11 +98,11 @@ TEST(CaseRow, ForgivingReadOfChoiceCellsNoCommitWrites)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
         auto cell = [&c](int col) {
-            return S(col == case_column::ptn ? c.pattern
+            return S(col == case_column::ptn      ? c.pattern
                      : col == case_column::材種No ? c.grade
-                     : col == case_column::Rib ? c.rib
-                     : col == case_column::方針 ? c.policy
-                                     : "");
+                     : col == case_column::Rib    ? c.rib
+                     : col == case_column::方針   ? c.policy
+                                                  : "");
         };
         const RowChoices choices = ChoicesOfRow(cell);
         EXPECT_EQ(choices.Pattern, c.wantPattern);

@@ -27,11 +27,11 @@ TEST_F(InputPanelTest, Page0CommitWritesEveryColumnAndPreparesTheNextCase)
     p.Cmb材種指定->setCurrentIndex(1);
     Click(*p.Btn実行1);
 
-    EXPECT_EQ(Row(1), QStringList({"C1 柱脚", "1",    "400",  "200",  "8",    "13",   "13",  "1",    "SN490",
-                                   "600",     "550",  "28",   "200",  "100",  "225",  "0",   "24",   "2",
-                                   "2",       "600",  " 210", "0",    "0",    "0",    "0",   "0",    "0",
-                                   "0",       "1",    "0",    "0",    "0",    "0",    " 240", "120", "180",
-                                   " 240",    "184",  "276",  "92",   "138",  " 21",  "7",    "14",   "1"}));
+    EXPECT_EQ(Row(1),
+              QStringList({"C1 柱脚", "1",   "400", "200", "8",   "13",  "13", "1",   "SN490", "600",  "550", "28",
+                           "200",     "100", "225", "0",   "24",  "2",   "2",  "600", " 210",  "0",    "0",   "0",
+                           "0",       "0",   "0",   "0",   "1",   "0",   "0",  "0",   "0",     " 240", "120", "180",
+                           " 240",    "184", "276", "92",  "138", " 21", "7",  "14",  "1"}));
     EXPECT_EQ(state.CaseCount, 1);
     EXPECT_EQ(state.DataChanged, -1);
     EXPECT_EQ(p.TextNo->text(), S("2"));
@@ -71,8 +71,8 @@ TEST_F(InputPanelTest, RefusedCasesChangeNothingAndSayWhy)
         {"no number", 0, [](quorvel::InputPanel& p) { p.TextNo->clear(); }, NotEntered("[データNo]"), "Btn実行1"},
         {"number -3", 0, [](quorvel::InputPanel& p) { p.TextNo->setText(S("-3")); }, S("[データNo]の値が不正です"),
          "Btn実行1"},
-        {"no base plate", 0, [](quorvel::InputPanel& p) { p.TextBx->clear(); },
-         NotEntered("ベースプレートサイズ[Bx]"), "Btn実行1"},
+        {"no base plate", 0, [](quorvel::InputPanel& p) { p.TextBx->clear(); }, NotEntered("ベースプレートサイズ[Bx]"),
+         "Btn実行1"},
         {"no E, page 0", 0,
          [](quorvel::InputPanel& p) {
              p.TextABYe0->clear();
@@ -118,8 +118,9 @@ TEST_F(InputPanelTest, PagesOneAndTwoCommitOnlyAnExistingCase)
     Click(*p.Btn実行2);
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown[0].Title, S("注意"));
-    EXPECT_EQ(boxes.Shown[0].Text, S("「ベースプレート・アンカーボルトの設計」での入力は、「追加」モードではできません\r\n\r\n"
-                                     "「修正」モードで行ってください"));
+    EXPECT_EQ(boxes.Shown[0].Text,
+              S("「ベースプレート・アンカーボルトの設計」での入力は、「追加」モードではできません\r\n\r\n"
+                "「修正」モードで行ってください"));
     EXPECT_EQ(boxes.Shown[0].Buttons, forms::vbOKOnly | forms::vbInformation);
     EXPECT_EQ(state.CaseCount, 0);
     EXPECT_EQ(Cell(1, 22), QString());

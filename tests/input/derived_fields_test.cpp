@@ -27,7 +27,7 @@ TEST_F(InputPanelTest, FirstStartShowsTheDefaults)
     EXPECT_EQ(p.TextBPF->text(), QStringLiteral(" 240"));
     EXPECT_EQ(p.TextcF->text(), QStringLiteral(" 21"));
     const QStringList allowables{p.TextABSFt->text(), p.TextABLFt->text(), p.TextBPLFt->text(), p.TextBPSFt->text(),
-                                 p.TextBPSFs->text(), p.TextLcFc->text(), p.TextScFc->text()};
+                                 p.TextBPSFs->text(), p.TextLcFc->text(),  p.TextScFc->text()};
     EXPECT_EQ(allowables, QStringList({"180", "120", "184", "276", "138", "7", "14"}));
     EXPECT_EQ(p.TextBPLFs->text(), QStringLiteral("92"));
     EXPECT_TRUE(p.OptRib[1]->isChecked());
@@ -82,8 +82,10 @@ TEST_F(InputPanelTest, ModeFollowsTheCaseNumber)
         std::int32_t color;
         const char* sentence;
     } cases[] = {
-        {"4", "追加", forms::vbBlue, "現在は 追加モードです （リスト内の入力済みデータをクリックすると、そのデータの「修正モード」になります）。"},
-        {"2", "修正", forms::vbRed, "現在は 修正モードです （リストの空欄部分をクリックすると、データの「追加モード」になります）。"},
+        {"4", "追加", forms::vbBlue,
+         "現在は 追加モードです （リスト内の入力済みデータをクリックすると、そのデータの「修正モード」になります）。"},
+        {"2", "修正", forms::vbRed,
+         "現在は 修正モードです （リストの空欄部分をクリックすると、データの「追加モード」になります）。"},
         {"99999", "追加", forms::vbBlue, nullptr},
     };
     for (const auto& c : cases) {

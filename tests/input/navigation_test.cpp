@@ -45,7 +45,8 @@ TEST_F(InputPanelTest, EnterAndShiftEnterSkipDisabledBoxesAndWrap)
     auto& p = StartPanel();
     int shownPattern = 0;
     for (const Step& s : steps) {
-        SCOPED_TRACE(testing::Message() << "pattern " << s.ptn << ": " << s.from << (s.back ? " Shift+Enter" : " Enter"));
+        SCOPED_TRACE(testing::Message() << "pattern " << s.ptn << ": " << s.from
+                                        << (s.back ? " Shift+Enter" : " Enter"));
         if (s.ptn != shownPattern) {
             ChoosePattern(s.ptn);
             shownPattern = s.ptn;

@@ -28,6 +28,7 @@ struct PatternRow {
     const char* picture;
 };
 
+// clang-format off
 const PatternRow kPatterns[] = {
     {1, "TypⅠ", {"H", "B", "t1", "t2", "r", "Bx", "By", "dtx(=dty)", ""}, "Textdty", "2", false, true, true, false, "Type1-2.gif"},
     {2, "TypⅡ", {"H", "B", "t1", "t2", "r", "Bx", "By", "dtx(=dty)", ""}, "Textdty", "2", false, false, true, false, "Type2-2.gif"},
@@ -41,12 +42,14 @@ const PatternRow kPatterns[] = {
     {10, "TypⅥ", {"φ", "t", "", "", "", "RR", "a", "", ""}, "TextTw TextTf Textr Textdtx Textdty", "0", true, false, false, false, "Type6.gif"},
     {11, "TypⅦ", {"Dx(=Dy)", "", "t", "", "r", "Bx", "By", "dtx", "dty"}, "TextDy TextTf", "2", false, false, true, true, "Type7.gif"},
 };
+// clang-format on
 
 TEST_F(InputPanelTest, EachPatternLaysThePanelOut)
 {
     StartPanel();
     auto& p = P();
-    const QString labelNames[] = {"Label1", "Label2", "Label51", "Label52", "Label53", "Label4", "Label54", "Label6", "Label25"};
+    const QString labelNames[] = {"Label1", "Label2",  "Label51", "Label52", "Label53",
+                                  "Label4", "Label54", "Label6",  "Label25"};
     const QString layoutBoxes[] = {"TextDx", "TextDy", "TextTw", "TextTf", "Textr", "Textdtx", "Textdty"};
     for (const PatternRow& row : kPatterns) {
         SCOPED_TRACE(testing::Message() << "pattern " << row.ptn);
@@ -60,13 +63,15 @@ TEST_F(InputPanelTest, EachPatternLaysThePanelOut)
         EXPECT_EQ(p.ImageCombo1->currentText(), QString::fromUtf8(row.caption));
         EXPECT_EQ(state.ColumnType, row.ptn);
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(p.findChild<QLabel*>(labelNames[i])->text(), QString::fromUtf8(row.labels[i])) << labelNames[i].toStdString();
+            EXPECT_EQ(p.findChild<QLabel*>(labelNames[i])->text(), QString::fromUtf8(row.labels[i]))
+                << labelNames[i].toStdString();
         const QStringList off = QString::fromUtf8(row.offBoxes).split(QLatin1Char(' '));
         for (const QString& name : layoutBoxes) {
             const QLineEdit& box = *p.findChild<QLineEdit*>(name);
             const bool isOff = off.contains(name);
             EXPECT_EQ(box.isEnabled(), !isOff) << name.toStdString();
-            EXPECT_EQ(forms::BackColor(box), isOff ? forms::vbButtonFace : forms::vbWindowBackground) << name.toStdString();
+            EXPECT_EQ(forms::BackColor(box), isOff ? forms::vbButtonFace : forms::vbWindowBackground)
+                << name.toStdString();
             EXPECT_EQ(box.text(), isOff ? QString() : QStringLiteral("0")) << name.toStdString();
         }
         EXPECT_EQ(p.TextBx->text(), QStringLiteral("650"));
@@ -74,7 +79,8 @@ TEST_F(InputPanelTest, EachPatternLaysThePanelOut)
         EXPECT_EQ(p.Textntx->text(), QString::fromUtf8(row.boltCount));
         EXPECT_EQ(p.Textnty->text(), QString::fromUtf8(row.boltCount));
         EXPECT_EQ(p.Textntx->isReadOnly(), !row.countTyped);
-        EXPECT_EQ(p.Label本数注意->text(), row.countTyped ? QStringLiteral("アンカーボルトの本数は8本以上") : QString());
+        EXPECT_EQ(p.Label本数注意->text(),
+                  row.countTyped ? QStringLiteral("アンカーボルトの本数は8本以上") : QString());
 
         EXPECT_EQ(p.Frame3->isEnabled(), row.ribs);
         EXPECT_EQ(p.OptRib[1]->isChecked(), row.ribs) << "the pattern's rib default";
@@ -93,8 +99,8 @@ TEST_F(InputPanelTest, EachPatternLaysThePanelOut)
         }
 
         EXPECT_EQ(p.Lbl_ImageComboIndex->text(), QStringLiteral("( %1 / 11 )").arg(row.ptn));
-        const QString picture = platform::files::InProgramFolder(
-            state.AppPath, platform::files::kImageFolder + QString::fromUtf8(row.picture));
+        const QString picture = platform::files::InProgramFolder(state.AppPath, platform::files::kImageFolder +
+                                                                                    QString::fromUtf8(row.picture));
         const QImage shown = p.Picture1->pixmap().toImage();
         EXPECT_FALSE(shown.isNull());
         EXPECT_EQ(shown, QPixmap(picture).toImage());
@@ -107,8 +113,8 @@ TEST_F(InputPanelTest, EveryPictureOfTheImageFolderLoads)
 {
     StartPanel();
     for (const PatternRow& row : kPatterns) {
-        const QString picture = platform::files::InProgramFolder(
-            state.AppPath, platform::files::kImageFolder + QString::fromUtf8(row.picture));
+        const QString picture = platform::files::InProgramFolder(state.AppPath, platform::files::kImageFolder +
+                                                                                    QString::fromUtf8(row.picture));
         EXPECT_FALSE(QPixmap(picture).isNull()) << row.picture;
         EXPECT_FALSE(P().ImageCombo1->itemIcon(row.ptn - 1).isNull()) << row.ptn;
     }

@@ -93,9 +93,10 @@ TEST_F(RowLoadTest, AFreeRowOnPage0PreparesTheNextCase)
     ClickRow(7);
     EXPECT_EQ(p.Text適用->text(), QString());
     EXPECT_EQ(p.Text適用2->text(), QString());
-    for (QLineEdit* box : {p.TextDx, p.TextDy, p.TextTw, p.TextTf, p.Textr, p.TextBx, p.TextBy, p.Textt, p.Textdcx,
-                           p.Textdcy, p.Textdtx, p.Textdty, p.Textφ, p.TextABLb, p.TextNL, p.TextNEx, p.TextNEy,
-                           p.TextMpx, p.TextMpy, p.TextQdx, p.TextQdy, p.TextRibt, p.TextRibb, p.TextRibh, p.TextRibS})
+    for (QLineEdit* box :
+         {p.TextDx,  p.TextDy,  p.TextTw,  p.TextTf,   p.Textr,    p.TextBx,   p.TextBy,  p.Textt,   p.Textdcx,
+          p.Textdcy, p.Textdtx, p.Textdty, p.Textφ,    p.TextABLb, p.TextNL,   p.TextNEx, p.TextNEy, p.TextMpx,
+          p.TextMpy, p.TextQdx, p.TextQdy, p.TextRibt, p.TextRibb, p.TextRibh, p.TextRibS})
         EXPECT_EQ(box->text(), S("0")) << box->objectName().toStdString();
     EXPECT_EQ(p.Textntx->text(), S("3")) << "the pattern's bolt count, never 0";
     EXPECT_EQ(p.Textnty->text(), S("3"));
@@ -116,8 +117,9 @@ TEST_F(RowLoadTest, AFreeRowOnPage1IsNoAddMode)
     ClickRow(9);
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown[0].Title, S("注意"));
-    EXPECT_EQ(boxes.Shown[0].Text, S("「ベースプレート・アンカーボルトの設計」で、「追加」モードでの入力はできません\r\n\r\n"
-                                     "入力は「修正」モードで行ってください"));
+    EXPECT_EQ(boxes.Shown[0].Text,
+              S("「ベースプレート・アンカーボルトの設計」で、「追加」モードでの入力はできません\r\n\r\n"
+                "入力は「修正」モードで行ってください"));
     EXPECT_EQ(boxes.Shown[0].Buttons, forms::vbOKOnly | forms::vbInformation);
     // The mode display that ends every row click shows the case the page's button writes.
     EXPECT_EQ(p.TextNo2->text(), p.TextNo->text());

@@ -11,20 +11,18 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 // A complete case as page 0 holds it; the pattern decides which boxes count.
 PanelTextMap Page0Case()
 {
-    return {{S("TextNo"), S("1")},     {S("Text適用"), S("C1柱脚")}, {S("TextDx"), S("400")},
-            {S("TextDy"), S("200")},   {S("TextTw"), S("8")},       {S("TextTf"), S("13")},
-            {S("Textr"), S("13")},     {S("TextBx"), S("500")},     {S("TextBy"), S("450")},
-            {S("Textt"), S("25")},     {S("Textdtx"), S("180")},    {S("Textdty"), S("150")},
-            {S("Textφ"), S("24")},     {S("TextABLb"), S("500")},   {S("Textntx"), S("2")},
-            {S("Textnty"), S("2")},    {S("TextABYe0"), S("210")}};
+    return {{S("TextNo"), S("1")},     {S("Text適用"), S("C1柱脚")}, {S("TextDx"), S("400")},  {S("TextDy"), S("200")},
+            {S("TextTw"), S("8")},     {S("TextTf"), S("13")},       {S("Textr"), S("13")},    {S("TextBx"), S("500")},
+            {S("TextBy"), S("450")},   {S("Textt"), S("25")},        {S("Textdtx"), S("180")}, {S("Textdty"), S("150")},
+            {S("Textφ"), S("24")},     {S("TextABLb"), S("500")},    {S("Textntx"), S("2")},   {S("Textnty"), S("2")},
+            {S("TextABYe0"), S("210")}};
 }
 
 PanelTextMap Pages12Case()
 {
-    return {{S("TextNL"), S("100")},  {S("TextNEx"), S("20")},  {S("TextMpx"), S("50")},
-            {S("TextQdx"), S("30")},  {S("TextRibt"), S("9")},  {S("TextRibb"), S("80")},
-            {S("TextRibh"), S("150")}, {S("TextRibS"), S("6")}, {S("TextABF"), S(" 240")},
-            {S("TextABYe"), S(" 210")}, {S("TextBPF"), S(" 240")}, {S("TextcF"), S(" 21")}};
+    return {{S("TextNL"), S("100")},   {S("TextNEx"), S("20")},    {S("TextMpx"), S("50")},   {S("TextQdx"), S("30")},
+            {S("TextRibt"), S("9")},   {S("TextRibb"), S("80")},   {S("TextRibh"), S("150")}, {S("TextRibS"), S("6")},
+            {S("TextABF"), S(" 240")}, {S("TextABYe"), S(" 210")}, {S("TextBPF"), S(" 240")}, {S("TextcF"), S(" 21")}};
 }
 
 QString NotEntered(const char* caption)
@@ -79,7 +77,8 @@ TEST(Page0Validation, MessagesInOrderWithCaptionsByPattern)
         {1, "TextABYe0", "-210", Invalid("アンカーボルトのヤング係数[E]")},
     };
     for (const Page0Case_& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pattern " << c.ptn << " " << c.box << " = " << (c.typed ? c.typed : "(empty)"));
+        SCOPED_TRACE(testing::Message() << "pattern " << c.ptn << " " << c.box << " = "
+                                        << (c.typed ? c.typed : "(empty)"));
         PanelTextMap boxes = Page0Case();
         if (c.ptn == 10)
             boxes.SetText(S("Textntx"), S("8"));

@@ -2,12 +2,12 @@
 // fake boxes and dialogs and a fixed today.
 #pragma once
 
-#include "support/fake_message_boxes.h"
-#include "support/failing_file_ops.h"
-#include "support/fake_file_dialogs.h"
-#include "support/installation_tree.h"
 #include "platform/text/cp932.h"
 #include "prg/startup/project_files.h"
+#include "support/failing_file_ops.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_message_boxes.h"
+#include "support/installation_tree.h"
 #include "text/qstring_printer.h"
 
 #include <QDir>

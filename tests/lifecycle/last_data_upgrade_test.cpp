@@ -38,7 +38,8 @@ protected:
     {
         dao::Database db = dao::Database::Open(path);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("基本データ"));
-        return rs.HasField(QStringLiteral("崩壊時印刷")) ? rs.Value(QStringLiteral("崩壊時印刷")) : QVariant(QStringLiteral("no field"));
+        return rs.HasField(QStringLiteral("崩壊時印刷")) ? rs.Value(QStringLiteral("崩壊時印刷"))
+                                                         : QVariant(QStringLiteral("no field"));
     }
 };
 

@@ -40,7 +40,8 @@ public:
         MakeProject(tree.Dat(), QStringLiteral("P"), QStringLiteral("p0"));
         MakeProject(Other(), QStringLiteral("Q"), QStringLiteral("q0"));
         MakeProject(Other(), QStringLiteral("P"), QStringLiteral("px"));
-        InstallTree::WriteText(tree.Dat() + QStringLiteral("/Lad.dat"), QStringLiteral("\"P\",\"%1\"\r\n").arg(tree.Dat()));
+        InstallTree::WriteText(tree.Dat() + QStringLiteral("/Lad.dat"),
+                               QStringLiteral("\"P\",\"%1\"\r\n").arg(tree.Dat()));
     }
     QString Other() const { return tree.Root + QStringLiteral("/other"); }
     QString Third() const { return tree.Root + QStringLiteral("/third"); }
@@ -83,7 +84,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataFolder, t.tree.Dat());
          EXPECT_EQ(LifeCycle::Cases(t.Tmp("TR_P.mdb")), L({"p0"}));
      },
-     {}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"NewWithoutChangesAsksNothing",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -97,7 +101,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.CollapseOutput, 1);
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {}, L({"P.mdb"}), L({"TR_新しいデータ.mdb"}), "\"新しいデータ\",\"%DAT%\"\r\n"},
+     {},
+     L({"P.mdb"}),
+     L({"TR_新しいデータ.mdb"}),
+     "\"新しいデータ\",\"%DAT%\"\r\n"},
     {"NewAfterChangesYesSavesFirst",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -109,7 +116,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0", "p1"}));
          EXPECT_EQ(t.state.DataChanged, 0);
      },
-     {kPromptNew}, L({"P.mdb"}), L({"TR_新しいデータ.mdb"}), "\"新しいデータ\",\"%DAT%\"\r\n"},
+     {kPromptNew},
+     L({"P.mdb"}),
+     L({"TR_新しいデータ.mdb"}),
+     "\"新しいデータ\",\"%DAT%\"\r\n"},
     {"ExitYesReplacesTheOpenedProjectFile",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -118,7 +128,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.Exit(), forms::vbYes);
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0", "p1"}));
      },
-     {kPromptExit}, L({"P.mdb"}), {}, kLadP},
+     {kPromptExit},
+     L({"P.mdb"}),
+     {},
+     kLadP},
     {"ExitYesWritesANeverSavedProjectForTheFirstTime",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -128,7 +141,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.Exit(), forms::vbYes);
          EXPECT_EQ(LifeCycle::Cases(t.Dat("新しいデータ.mdb")), L({"n1"}));
      },
-     {kPromptExit}, L({"P.mdb", "新しいデータ.mdb"}), {}, "\"新しいデータ\",\"%DAT%\"\r\n"},
+     {kPromptExit},
+     L({"P.mdb", "新しいデータ.mdb"}),
+     {},
+     "\"新しいデータ\",\"%DAT%\"\r\n"},
     {"ExitNoDiscardsTheWorkingCopy",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -137,13 +153,19 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.Exit(), forms::vbNo);
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {kPromptExit}, L({"P.mdb"}), {}, kLadP},
+     {kPromptExit},
+     L({"P.mdb"}),
+     {},
+     kLadP},
     {"ExitWithoutChangesAsksNothing",
      [](LifeCycle& t) {
          t.StartWithP();
          EXPECT_EQ(t.Exit(), forms::vbYes);
      },
-     {}, L({"P.mdb"}), {}, kLadP},
+     {},
+     L({"P.mdb"}),
+     {},
+     kLadP},
     {"CancelAtThePromptChangesNothing",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -157,7 +179,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(LifeCycle::Cases(t.Tmp("TR_P.mdb")), L({"p0", "p1"}));
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {kPromptExit, kPromptNew}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {kPromptExit, kPromptNew},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"OpenAnotherProjectAfterChanges",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -177,7 +202,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataChanged, 0);
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {kPromptNew}, L({"P.mdb"}), L({"TR_Q.mdb"}), "\"Q\",\"%OTHER%\"\r\n"},
+     {kPromptNew},
+     L({"P.mdb"}),
+     L({"TR_Q.mdb"}),
+     "\"Q\",\"%OTHER%\"\r\n"},
     {"OpenCancelledAtThePromptKeepsTheOpenProject",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -188,7 +216,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataName, QStringLiteral("P.mdb"));
          EXPECT_EQ(t.state.DataChanged, -1);
      },
-     {kPromptNew}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {kPromptNew},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"OpenDialogCancelled",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -196,7 +227,10 @@ const Scenario kScenarios[] = {
          EXPECT_FALSE(t.Open());
          EXPECT_EQ(t.state.DataName, QStringLiteral("P.mdb"));
      },
-     {}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"OpenRefusesTheOpenFileFromAnyFolder",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -208,7 +242,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataName, QStringLiteral("P.mdb"));
          EXPECT_EQ(LifeCycle::Cases(t.Tmp("TR_P.mdb")), L({"p0", "p1"}));
      },
-     {msg::OpenRefused()}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {msg::OpenRefused()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"OpenRefusesWorkingCopies",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -216,7 +253,10 @@ const Scenario kScenarios[] = {
          t.boxes.Plan(forms::vbOK);
          EXPECT_FALSE(t.Open());
      },
-     {msg::OpenRefused()}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {msg::OpenRefused()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"SaveWritesTheProjectFile",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -229,7 +269,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0", "p1"}));
          EXPECT_EQ(t.Exit(), forms::vbYes);  // nothing left to ask about
      },
-     {msg::Saved()}, L({"P.mdb"}), {}, kLadP},
+     {msg::Saved()},
+     L({"P.mdb"}),
+     {},
+     kLadP},
     {"SaveAsANewName",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -249,7 +292,11 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(LifeCycle::Cases(t.Other("R.mdb")), L({"p0", "p1"}));
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {}, L({"P.mdb"}), L({"TR_R.mdb"}), "\"R\",\"%OTHER%\"\r\n", L({"P.mdb", "Q.mdb", "R.mdb"})},
+     {},
+     L({"P.mdb"}),
+     L({"TR_R.mdb"}),
+     "\"R\",\"%OTHER%\"\r\n",
+     L({"P.mdb", "Q.mdb", "R.mdb"})},
     {"SaveAsAWorkingCopyNameIsRefusedAndSaveKeepsTheFolder",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -263,7 +310,10 @@ const Scenario kScenarios[] = {
          ASSERT_TRUE(t.Save());
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0", "p1"}));
      },
-     {msg::SaveAsRefused(), msg::Saved()}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {msg::SaveAsRefused(), msg::Saved()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"SaveAsTheSameNameElsewhere",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -274,7 +324,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(LifeCycle::Cases(t.Third() + QStringLiteral("/P.mdb")), L({"p0", "p1"}));
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {}, L({"P.mdb"}), L({"TR_P.mdb"}), "\"P\",\"%THIRD%\"\r\n"},
+     {},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     "\"P\",\"%THIRD%\"\r\n"},
 
     // Failures: the project file survives, and the program knows what is open.
     {"YesWhenTheCopyFailsKeepsBothFilesAndCancels",
@@ -288,7 +341,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
          EXPECT_EQ(LifeCycle::Cases(t.Tmp("TR_P.mdb")), L({"p0", "p1"}));
      },
-     {kPromptExit, msg::SaveFailed()}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {kPromptExit, msg::SaveFailed()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"YesWithoutAWorkingCopyKeepsTheProjectFileAndCancels",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -298,7 +354,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.Exit(), forms::vbCancel);
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {kPromptExit, msg::SaveFailed()}, L({"P.mdb"}), {}, kLadP},
+     {kPromptExit, msg::SaveFailed()},
+     L({"P.mdb"}),
+     {},
+     kLadP},
     {"SaveWhenTheCopyFailsReportsIt",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -309,7 +368,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataChanged, -1);
          EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
      },
-     {msg::SaveFailed()}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {msg::SaveFailed()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"SaveAndSaveAsWithNoProjectOpen",
      [](LifeCycle& t) {
          QFile::remove(t.Dat("Lad.dat"));
@@ -320,7 +382,10 @@ const Scenario kScenarios[] = {
          EXPECT_FALSE(t.SaveAs());
          EXPECT_EQ(t.state.DataChanged, -1);
      },
-     {msg::NothingToSave(), msg::NothingToSave()}, L({"P.mdb"}), {}, ""},
+     {msg::NothingToSave(), msg::NothingToSave()},
+     L({"P.mdb"}),
+     {},
+     ""},
     {"SaveAsWhenTheCopyFailsKeepsTheNames",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -331,7 +396,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataName, QStringLiteral("P.mdb"));
          EXPECT_EQ(t.state.DataFolder, t.tree.Dat());
      },
-     {msg::SaveFailed()}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {msg::SaveFailed()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"NewWithoutTheSchemaFileKeepsTheOpenProject",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -343,7 +411,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataChanged, -1);
          EXPECT_EQ(LifeCycle::Cases(t.Tmp("TR_P.mdb")), L({"p0", "p1"}));
      },
-     {schema_messages::FileMissing("%ROOT%/Vemlo/mas/bpldbtf.dat")}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP},
+     {schema_messages::FileMissing("%ROOT%/Vemlo/mas/bpldbtf.dat")},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
     {"NewFailingAfterThePromptLeavesNoProjectOpen",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -356,7 +427,10 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataChanged, 0);
          EXPECT_EQ(t.Exit(), forms::vbYes);
      },
-     {schema_messages::BuildFailed()}, L({"P.mdb"}), {}, kLadP},
+     {schema_messages::BuildFailed()},
+     L({"P.mdb"}),
+     {},
+     kLadP},
     {"OpenAFileThatIsNoProjectKeepsTheOpenProject",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -368,7 +442,11 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.state.DataName, QStringLiteral("P.mdb"));
          EXPECT_EQ(t.state.DataChanged, -1);
      },
-     {msg::LoadFailed()}, L({"P.mdb"}), L({"TR_P.mdb"}), kLadP, L({"P.mdb", "Q.mdb", "junk.mdb"})},
+     {msg::LoadFailed()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP,
+     L({"P.mdb", "Q.mdb", "junk.mdb"})},
 };
 
 TEST_P(LifeCycle, Scenario)

@@ -27,8 +27,8 @@ public:
     bool New()
     {
         const bool ok = module->CreateNewData(state.AppPath, state.DataNameNoExt, state.DataName, state.ProjectName,
-                                              state.DesignerName, state.CreatedDate, state.UpdatedDate,
-                                              state.MemoText, state.DataChanged, state.CollapseOutput);
+                                              state.DesignerName, state.CreatedDate, state.UpdatedDate, state.MemoText,
+                                              state.DataChanged, state.CollapseOutput);
         AfterCommand(ok);
         return ok;
     }

@@ -70,14 +70,18 @@ const FailureCase kFailures[] = {
      [](const InstallTree& t) { return QStringList{schema_messages::FileMissing(t.Schema())}; }},
     {"FieldBeforeTable",
      [](InstallTree& t, auto&) { InstallTree::WriteFile(t.Schema(), "fld,x,text\r\ntbl,A\r\nend\r\nend\r\n"); },
-     [](const InstallTree&) { return QStringList{schema_messages::FieldOutOfPlace(""), schema_messages::BuildFailed()}; }},
+     [](const InstallTree&) {
+         return QStringList{schema_messages::FieldOutOfPlace(""), schema_messages::BuildFailed()};
+     }},
     {"SameTableTwice",
      [](InstallTree& t, auto&) {
          InstallTree::WriteFile(t.Schema(), "tbl,A\r\nfld,x,text\r\nend\r\ntbl,A\r\nfld,y,text\r\nend\r\nend\r\n");
      },
      [](const InstallTree&) { return QStringList{schema_messages::BuildFailed()}; }},
     {"SameFieldTwice",
-     [](InstallTree& t, auto&) { InstallTree::WriteFile(t.Schema(), "tbl,A\r\nfld,x,text\r\nfld,X,single\r\nend\r\nend\r\n"); },
+     [](InstallTree& t, auto&) {
+         InstallTree::WriteFile(t.Schema(), "tbl,A\r\nfld,x,text\r\nfld,X,single\r\nend\r\nend\r\n");
+     },
      [](const InstallTree&) { return QStringList{schema_messages::BuildFailed()}; }},
     {"CopyToWorkFolderFails", [](InstallTree&, testsupport::FailingFileOps& f) { f.FailOn(Op::Copy, "TR_"); },
      [](const InstallTree&) { return QStringList{schema_messages::BuildFailed()}; }},

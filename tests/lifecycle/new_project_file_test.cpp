@@ -26,10 +26,11 @@ TEST_F(MainWindowSim, NewProjectSeenBySqlite3)
 
     EXPECT_EQ(Sqlite3(copy, QStringLiteral("select group_concat(name, ' ') from pragma_table_info('基本データ');")),
               QStringLiteral("工事名 設計者 作成日 更新日 メモ 崩壊時印刷"));
-    EXPECT_EQ(Sqlite3(copy, QStringLiteral("select group_concat(name, ' ') from pragma_table_info('回転剛性');")),
-              QStringLiteral("No 適用 ptn Dx Dy t1 t2 r 材種No 材種名 Bx By t dcx dcy dtx dty φ ntx nty lb Abe NL NEx NEy "
-                             "Mpx Mpy Qdx Qdy Rib Ribt Ribb Ribh RibS ABFt ABLFt ABSFt BPFt BPLFt BPSFt BPLFs BPSFs cFc "
-                             "LcFc ScFc 方針 FDx FDy APLL APLB 順"));
+    EXPECT_EQ(
+        Sqlite3(copy, QStringLiteral("select group_concat(name, ' ') from pragma_table_info('回転剛性');")),
+        QStringLiteral("No 適用 ptn Dx Dy t1 t2 r 材種No 材種名 Bx By t dcx dcy dtx dty φ ntx nty lb Abe NL NEx NEy "
+                       "Mpx Mpy Qdx Qdy Rib Ribt Ribb Ribh RibS ABFt ABLFt ABSFt BPFt BPLFt BPSFt BPLFs BPSFs cFc "
+                       "LcFc ScFc 方針 FDx FDy APLL APLB 順"));
     EXPECT_EQ(Sqlite3(copy, QStringLiteral("select * from 基本データ;")),
               QStringLiteral("新しいデータ|(未定)|2024-05-17|2024-05-17|(なし)|1"));
 }

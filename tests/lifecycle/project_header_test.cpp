@@ -20,14 +20,10 @@ struct DateCase {
 
 // With two-digit years, 90..99 are the 1900s and 00..89 the 2000s; four-digit years stay as stored.
 const DateCase kDates[] = {
-    {QDate(1998, 5, 1), "yy/MM/dd", "1998/05/01", 1998},
-    {QDate(2005, 12, 31), "yy/MM/dd", "2005/12/31", 2005},
-    {QDate(1989, 5, 1), "yy/MM/dd", "2089/05/01", 2089},
-    {QDate(2095, 2, 3), "yy/MM/dd", "1995/02/03", 1995},
-    {QDate(2000, 1, 1), "yy/MM/dd", "2000/01/01", 2000},
-    {QDate(1990, 1, 1), "yy/MM/dd", "1990/01/01", 1990},
-    {QDate(1989, 5, 1), "yyyy/MM/dd", "1989/05/01", 1989},
-    {QDate(2095, 2, 3), "yyyy/MM/dd", "2095/02/03", 2095},
+    {QDate(1998, 5, 1), "yy/MM/dd", "1998/05/01", 1998},   {QDate(2005, 12, 31), "yy/MM/dd", "2005/12/31", 2005},
+    {QDate(1989, 5, 1), "yy/MM/dd", "2089/05/01", 2089},   {QDate(2095, 2, 3), "yy/MM/dd", "1995/02/03", 1995},
+    {QDate(2000, 1, 1), "yy/MM/dd", "2000/01/01", 2000},   {QDate(1990, 1, 1), "yy/MM/dd", "1990/01/01", 1990},
+    {QDate(1989, 5, 1), "yyyy/MM/dd", "1989/05/01", 1989}, {QDate(2095, 2, 3), "yyyy/MM/dd", "2095/02/03", 2095},
 };
 
 TEST(NormalizeDateYear, DateTable)
@@ -61,7 +57,8 @@ protected:
 
     void UseShortDateForm(const QString& form)
     {
-        module = std::make_unique<実行データ管理>(state, ProjectFileServices{boxes, files, dialogs, [] { return kToday; }, form});
+        module = std::make_unique<実行データ管理>(
+            state, ProjectFileServices{boxes, files, dialogs, [] { return kToday; }, form});
     }
 };
 
@@ -70,8 +67,8 @@ TEST_F(HeaderRecord, EmptyTableGetsTheDefaultRecord)
     const QString copy = MakeWorkingCopy();
     ASSERT_TRUE(module->ReadBasicData(tree.Tmp(), 1));
 
-    const ProjectHeader expected{QStringLiteral("新しいデータ"), QStringLiteral("(未定)"), kToday, kToday,
-                                 QStringLiteral("(なし)"), 1};
+    const ProjectHeader expected{
+        QStringLiteral("新しいデータ"), QStringLiteral("(未定)"), kToday, kToday, QStringLiteral("(なし)"), 1};
     EXPECT_EQ(module->Header, expected);
     EXPECT_EQ(state.ProjectName, expected.工事名);
     EXPECT_EQ(state.DesignerName, expected.設計者);

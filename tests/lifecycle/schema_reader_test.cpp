@@ -45,6 +45,7 @@ const QString S = QString::number(static_cast<int>(dao::FieldType::Single));
 const QString M = QString::number(static_cast<int>(dao::FieldType::Memo));
 const QString D = QString::number(static_cast<int>(dao::FieldType::Date));
 
+// clang-format off
 const SchemaCase kCases[] = {
     {"OneTable", u"tbl,A\r\nfld,x,text\r\nend\r\nend\r\n", true, {"A(x:" + T + ")"}, {}},
     {"EveryTypeWord", u"tbl,A\r\nfld,a,text\r\nfld,b,integer\r\nfld,c,single\r\nfld,d,memo\r\nfld,e,date\r\nend\r\nend\r\n",
@@ -67,6 +68,7 @@ const SchemaCase kCases[] = {
     {"DoubleIsNotATypeWord", u"tbl,A\r\nfld,x,Double\r\nend\r\nend\r\n", false, {},
      {msg::BadFieldType("double"), msg::BuildFailed()}},
 };
+// clang-format on
 
 class SchemaReaderTable : public testing::TestWithParam<SchemaCase> {};
 
@@ -83,7 +85,9 @@ TEST_P(SchemaReaderTable, ResultTablesAndMessages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, SchemaReaderTable, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SchemaCase>& testCase) { return std::string(testCase.param.name); });
+                         [](const testing::TestParamInfo<SchemaCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(SchemaReader, FinalEndStopsReadingAndSetsFinished)
 {
@@ -118,11 +122,13 @@ TEST(SchemaReader, ShippedSchemaFile)
     const SchemaReadResult r = ReadSchemaBytes(bytes);
     ASSERT_EQ(r.state, kSchemaFinished);
     ASSERT_EQ(r.tables.size(), 2);
-    EXPECT_EQ(Describe(r.tables[0]), QStringLiteral("基本データ(工事名:%1,設計者:%1,作成日:%2,更新日:%2,メモ:%3,崩壊時印刷:%4)")
-                                         .arg(T, D, M, I));
-    const QStringList caseFields = QStringLiteral(
-        "No 適用 ptn Dx Dy t1 t2 r 材種No 材種名 Bx By t dcx dcy dtx dty φ ntx nty lb Abe NL NEx NEy Mpx Mpy Qdx Qdy "
-        "Rib Ribt Ribb Ribh RibS ABFt ABLFt ABSFt BPFt BPLFt BPSFt BPLFs BPSFs cFc LcFc ScFc 方針 FDx FDy APLL APLB 順")
+    EXPECT_EQ(
+        Describe(r.tables[0]),
+        QStringLiteral("基本データ(工事名:%1,設計者:%1,作成日:%2,更新日:%2,メモ:%3,崩壊時印刷:%4)").arg(T, D, M, I));
+    const QStringList caseFields = QStringLiteral("No 適用 ptn Dx Dy t1 t2 r 材種No 材種名 Bx By t dcx dcy dtx dty φ "
+                                                  "ntx nty lb Abe NL NEx NEy Mpx Mpy Qdx Qdy "
+                                                  "Rib Ribt Ribb Ribh RibS ABFt ABLFt ABSFt BPFt BPLFt BPSFt BPLFs "
+                                                  "BPSFs cFc LcFc ScFc 方針 FDx FDy APLL APLB 順")
                                        .split(QLatin1Char(' '));
     const QStringList textFields = QStringLiteral("適用 材種名 FDx FDy APLL APLB").split(QLatin1Char(' '));
     const QStringList integerFields = QStringLiteral("No ptn 材種No Rib 方針 順").split(QLatin1Char(' '));

@@ -28,8 +28,9 @@ protected:
         for (const Record& record : records) {
             rs.AddNew();
             for (const QString& field : quorvel::CaseGridFields())
-                rs.SetValue(field, field == QStringLiteral("適用") || field == QStringLiteral("材種名") ? QVariant(QString())
-                                                                                                     : QVariant(0));
+                rs.SetValue(field, field == QStringLiteral("適用") || field == QStringLiteral("材種名")
+                                       ? QVariant(QString())
+                                       : QVariant(0));
             rs.SetValue(QStringLiteral("適用"), record.remark);
             rs.SetValue(QStringLiteral("No"), record.no);
             rs.SetValue(QStringLiteral("順"), record.order);
@@ -68,10 +69,11 @@ TEST_F(CaseGridTest, SetUpGivesTheColumnTableRowsAndGeometry)
         widths << grid.ColWidth(col);
         aligns << grid.ColAlignment(col);
     }
-    EXPECT_EQ(titles.join(QLatin1Char('|')),
-              QStringLiteral("|適　用|ﾊﾟﾀｰﾝ|Dx|Dy|tw|tf|r|材種No|材種名|Bx|By|t|dcx|dcy|dtx|dty|φ|ntx|nty|lb|E|NL|NEx|NEy|"
-                             "Mpx|Mpy|Qdx|Qdy|ﾘﾌﾞ?|ﾘﾌﾞt|ﾘﾌﾞb|ﾘﾌﾞh|ｻｲｽﾞS|ABFt|ABLFt|ABSFt|BPFt|BPLFt|BPSFt|BPLFs|"
-                             "BPSFs|cFc|LcFc|ScFc|方針"));
+    EXPECT_EQ(
+        titles.join(QLatin1Char('|')),
+        QStringLiteral("|適　用|ﾊﾟﾀｰﾝ|Dx|Dy|tw|tf|r|材種No|材種名|Bx|By|t|dcx|dcy|dtx|dty|φ|ntx|nty|lb|E|NL|NEx|NEy|"
+                       "Mpx|Mpy|Qdx|Qdy|ﾘﾌﾞ?|ﾘﾌﾞt|ﾘﾌﾞb|ﾘﾌﾞh|ｻｲｽﾞS|ABFt|ABLFt|ABSFt|BPFt|BPLFt|BPSFt|BPLFs|"
+                       "BPSFs|cFc|LcFc|ScFc|方針"));
     QList<int> expectedWidths{400, 2000};
     for (int col = 2; col <= 45; ++col)
         expectedWidths << (col == 9 ? 800 : col >= 29 && col <= 33 ? 600 : 650);
@@ -184,7 +186,8 @@ TEST_F(CaseGridTest, AFailedWriteLeavesTheTableAsItWasAndStopsTheSave)
 
     ASSERT_EQ(boxes.Shown.size(), 4);
     EXPECT_EQ(boxes.Shown.last().Title, QStringLiteral("警告"));
-    EXPECT_TRUE(boxes.Shown.last().Text.startsWith(QStringLiteral("入力データをデータファイルに書き込めませんでした。")));
+    EXPECT_TRUE(
+        boxes.Shown.last().Text.startsWith(QStringLiteral("入力データをデータファイルに書き込めませんでした。")));
     EXPECT_EQ(boxes.Shown.last().Buttons, platform::forms::vbOKOnly | vbExclamation);
     EXPECT_EQ(StoredCases(WorkingCopy()), QStringList({"1:1:A", "2:2:B"}));
     EXPECT_EQ(StoredCases(ProjectFile()), QStringList({"1:1:A", "2:2:B"}));

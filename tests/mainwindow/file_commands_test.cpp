@@ -36,12 +36,13 @@ TEST_F(MainWindowTest, NewProjectAsksNamesItsWorkingCopyWithTheFullFileNameAndTe
 
     ASSERT_EQ(boxes.Shown.size(), 2);
     EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("確認"));
-    EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("新規データファイルを　　　\r\n\r\n  ") + folder
-                                       + QStringLiteral("　　　\r\n\r\nに作成します。いいですか　　　"));
+    EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("新規データファイルを　　　\r\n\r\n  ") + folder +
+                                       QStringLiteral("　　　\r\n\r\nに作成します。いいですか　　　"));
     EXPECT_EQ(boxes.Shown[0].Buttons, vbOKCancel | vbExclamation);
     EXPECT_EQ(boxes.Shown[1].Title, QStringLiteral("Quorvel"));
-    EXPECT_EQ(boxes.Shown[1].Text, QStringLiteral("新規データを作成しました。\r\n"
-                                                  "工事名、ファイル名は初期状態のままなので、それぞれ入力をしてください。    "));
+    EXPECT_EQ(boxes.Shown[1].Text,
+              QStringLiteral("新規データを作成しました。\r\n"
+                             "工事名、ファイル名は初期状態のままなので、それぞれ入力をしてください。    "));
     EXPECT_EQ(boxes.Shown[1].Buttons, vbOKOnly | vbInformation);
 
     EXPECT_TRUE(state.DataName.endsWith(QStringLiteral(".mdb")));
@@ -67,8 +68,9 @@ TEST_F(MainWindowTest, NewProjectCancelledAtTheSavePromptKeepsTheProjectAndSaysS
     ASSERT_EQ(boxes.Shown.size(), 5);
     EXPECT_EQ(boxes.Shown[3].Buttons, vbYesNoCancel | vbInformation);
     EXPECT_EQ(boxes.Shown[4].Title, QStringLiteral("確認"));
-    EXPECT_EQ(boxes.Shown[4].Text,
-              QStringLiteral("新規データファイルが作成できませんでした。　　　\r\n新規データの作成を中止します。　　\r\n"));
+    EXPECT_EQ(
+        boxes.Shown[4].Text,
+        QStringLiteral("新規データファイルが作成できませんでした。　　　\r\n新規データの作成を中止します。　　\r\n"));
     EXPECT_EQ(boxes.Shown[4].Buttons, vbOKOnly | vbExclamation);
     EXPECT_EQ(state.DataName, name);
     EXPECT_EQ(state.CaseCount, 1);
@@ -102,8 +104,9 @@ TEST_F(MainWindowTest, CommandsOnTheWorkingCopyRefuseWithoutAProject)
 {
     Start();
     CommitCases({QStringLiteral("A")});
-    const QString refusal = QStringLiteral("データファイルが開かれていません。\r\n\r\n"
-                                           "「新規データの作成」または「開く」でデータファイルを開いてから実行してください。");
+    const QString refusal =
+        QStringLiteral("データファイルが開かれていません。\r\n\r\n"
+                       "「新規データの作成」または「開く」でデータファイルを開いてから実行してください。");
     for (QAction* command : {window->menu上書き保存, window->menu名前を付けて保存, window->menu簡易出力,
                              window->menu設計結果出力, window->SyuturyokuSinai, window->menu工事名}) {
         boxes.Shown.clear();
@@ -262,8 +265,9 @@ TEST_P(UnfiledExitTest, SavesTheCasesAsAProjectDiscardsThemOrStays)
 
     ASSERT_GE(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("確認"));
-    EXPECT_EQ(boxes.Shown[0].Text,
-              QStringLiteral("現在のデータは更新されています。\r\nプログラムを終了する前に現在のデータを記録しますか。"));
+    EXPECT_EQ(
+        boxes.Shown[0].Text,
+        QStringLiteral("現在のデータは更新されています。\r\nプログラムを終了する前に現在のデータを記録しますか。"));
     EXPECT_EQ(boxes.Shown[0].Buttons, vbYesNoCancel | vbInformation);
     if (c.answer == vbYes) {
         ASSERT_EQ(dialogs.Shown.size(), 1);

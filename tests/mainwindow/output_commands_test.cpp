@@ -38,10 +38,10 @@ TEST_F(MainWindowTest, BothOutputsRefuseAnEmptyCaseTable)
 
 struct OutputCase {
     const char* name;
-    bool design;            // the design-result output, else the simple output
-    bool confirmShear;      // the answer of the shear-check options
-    QStringList opened;     // windows opened, in order
-    std::int16_t kind;      // OutputKind seen by the report window
+    bool design;         // the design-result output, else the simple output
+    bool confirmShear;   // the answer of the shear-check options
+    QStringList opened;  // windows opened, in order
+    std::int16_t kind;   // OutputKind seen by the report window
 };
 
 class OutputTest : public MainWindowTest, public ::testing::WithParamInterface<OutputCase> {};
@@ -63,7 +63,8 @@ TEST_P(OutputTest, WritesTheGridHidesTheWindowAndOpensTheReport)
     QStringList opened;
     for (const auto& shown : windows.Shown) {
         opened << shown.Window;
-        EXPECT_FALSE(shown.MainWindowVisible) << "the main window hides while " << shown.Window.toStdString() << " is open";
+        EXPECT_FALSE(shown.MainWindowVisible)
+            << "the main window hides while " << shown.Window.toStdString() << " is open";
         EXPECT_EQ(shown.CaseCountSeen, 2);
         EXPECT_EQ(shown.FirstRemarkSeen, QStringLiteral("first")) << "the report reads the grid through GridControl";
     }
@@ -83,7 +84,8 @@ TEST_P(OutputTest, WritesTheGridHidesTheWindowAndOpensTheReport)
 INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputTest,
     ::testing::Values(OutputCase{"Simple", false, true, {QStringLiteral("Form表示")}, 1},
-                      OutputCase{"Design", true, true, {QStringLiteral("formせん断検討"), QStringLiteral("Form表示")}, 2},
+                      OutputCase{
+                          "Design", true, true, {QStringLiteral("formせん断検討"), QStringLiteral("Form表示")}, 2},
                       OutputCase{"DesignCancelled", true, false, {QStringLiteral("formせん断検討")}, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -163,7 +163,8 @@ TEST_F(ProjectHeaderDialogTest, AWorkingCopyThatCannotBeWrittenIsReportedAndNoth
 
     ASSERT_EQ(boxes.Shown.size(), 3);  // after the two of the new project
     EXPECT_EQ(boxes.Shown[2].Title, QStringLiteral("警告"));
-    EXPECT_TRUE(boxes.Shown[2].Text.startsWith(QStringLiteral("工事名等をデータファイルに書き込めませんでした。\r\n\r\n")))
+    EXPECT_TRUE(
+        boxes.Shown[2].Text.startsWith(QStringLiteral("工事名等をデータファイルに書き込めませんでした。\r\n\r\n")))
         << boxes.Shown[2].Text.toStdString();
     EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open for a cancel";
     EXPECT_EQ(state.ProjectName, state.DataNameNoExt);

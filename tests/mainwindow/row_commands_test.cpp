@@ -78,10 +78,11 @@ TEST_F(RowCommandsTest, RemovalsRefuseRowsWithoutACaseAndChangeNothingOnNo)
         const char* name;
         QAction* quorvel::MainWindow::*item;
         int row;
-        int answer;            // 0: no question expected
-        QString refusal;       // empty: no refusal expected
+        int answer;       // 0: no question expected
+        QString refusal;  // empty: no refusal expected
         QString question;
     };
+    // clang-format off
     const QList<Case> cases{
         {"one, past the cases", &quorvel::MainWindow::menu1行クリア, 6, 0, noRow, {}},
         {"one, answered No", &quorvel::MainWindow::menu1行クリア, 2, vbNo, {}, "No2.のデータを削除します\r\nいいですか？"},
@@ -89,6 +90,7 @@ TEST_F(RowCommandsTest, RemovalsRefuseRowsWithoutACaseAndChangeNothingOnNo)
         {"from, answered No", &quorvel::MainWindow::menu以下クリア, 3, vbNo, {}, "3行以降のデータを全て削除します。いいですか？"},
         {"all, answered No", &quorvel::MainWindow::menu全クリア, 1, vbNo, {}, "現在の入力データを全て削除します。いいですか？"},
     };
+    // clang-format on
     StartWith(five);
     const QStringList before = Rows(1, 6);
     for (const Case& c : cases) {

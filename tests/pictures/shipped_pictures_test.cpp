@@ -20,10 +20,10 @@ struct ChooserEntry {
 };
 
 constexpr ChooserEntry kChooser[] = {
-    {1, "typ1", "Type1-2.gif"},    {2, "typ2", "Type2-2.gif"},    {3, "typ2-1", "Type2-3.gif"},
-    {4, "typ2-2", "Type2-4.gif"},  {5, "typ3", "Type3-1.gif"},    {6, "typ3-1", "Type3-2.gif"},
-    {7, "typ4-1", "Type4-1.gif"},  {8, "typ4-2", "Type4-2.gif"},  {9, "typ5", "Type5-1.gif"},
-    {10, "typ6", "Type6.gif"},     {11, "typ7", "Type7.gif"},
+    {1, "typ1", "Type1-2.gif"},   {2, "typ2", "Type2-2.gif"},   {3, "typ2-1", "Type2-3.gif"},
+    {4, "typ2-2", "Type2-4.gif"}, {5, "typ3", "Type3-1.gif"},   {6, "typ3-1", "Type3-2.gif"},
+    {7, "typ4-1", "Type4-1.gif"}, {8, "typ4-2", "Type4-2.gif"}, {9, "typ5", "Type5-1.gif"},
+    {10, "typ6", "Type6.gif"},    {11, "typ7", "Type7.gif"},
 };
 
 // Loads a file that must be a GIF by its content (not merely by its name) of the given size.

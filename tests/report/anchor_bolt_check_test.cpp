@@ -142,10 +142,10 @@ TEST(AnchorBoltCheck, TheLimitsDecideTheBranch)
         EccentricityBranch branch;
     };
     const Row rows[] = {
-        {200, 20, 100, EccentricityBranch::WithinKern},        // e = B/6: still the first line
-        {200, 30, 150, EccentricityBranch::NoBoltTension},     // e = B/6 + du/3: no tension yet
-        {200, 30.2f, 151, EccentricityBranch::BoltTension},    // one millimetre more
-        {0, 80, 0, EccentricityBranch::WithinKern},            // N = 0 gives e = 0, no division
+        {200, 20, 100, EccentricityBranch::WithinKern},      // e = B/6: still the first line
+        {200, 30, 150, EccentricityBranch::NoBoltTension},   // e = B/6 + du/3: no tension yet
+        {200, 30.2f, 151, EccentricityBranch::BoltTension},  // one millimetre more
+        {0, 80, 0, EccentricityBranch::WithinKern},          // N = 0 gives e = 0, no division
         {200, -80, -400, EccentricityBranch::WithinKern},
     };
     for (const Row& row : rows) {
@@ -213,7 +213,8 @@ TEST_F(AnchorBoltPrintTest, TensionLinesWithTheVerdict)
     PrintAnchorBoltTension(writer, CheckAnchorBoltTension(WorkedExample()));
     const QStringList texts = Texts();
     EXPECT_EQ(texts.first(), QStringLiteral("e = Md * 1000 / Nd = 80 * 1000 / 200 = 400 (mm)"));
-    EXPECT_TRUE(texts.contains(QStringLiteral("B/6+du/3 = 600/6 + 150/3 = 150. ＜ e  （アンカーボルトに引っ張り力が生じる）")));
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("B/6+du/3 = 600/6 + 150/3 = 150. ＜ e  （アンカーボルトに引っ張り力が生じる）")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 198 (mm)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 200.0×(400-600/2 ＋198/3) / (600-150-198/3)")));
 
@@ -249,7 +250,8 @@ TEST_F(AnchorBoltPrintTest, DiagonalColumnWithOneBolt)
     PrintAnchorBoltTension(writer, r);
     const QStringList texts = Texts();
     EXPECT_EQ(texts.first(), QStringLiteral("e = Mdx' * 1000 / Ndx = 28.3 * 1000 / 150 = 189 (mm)"));
-    EXPECT_TRUE(texts.contains(QStringLiteral("B'/6+du'/3 = 582/6 + 79.1/3 = 123.4 ＜ e  （アンカーボルトに引っ張り力が生じる）")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("B'/6+du'/3 = 582/6 + 79.1/3 = 123.4 ＜ e  （アンカーボルトに引っ張り力が生じる）")));
     // One bolt: T = Z, and no line divides Z by n.
     EXPECT_EQ(*r.T, *r.Z);
     const auto perBolt = texts.indexOf(QStringLiteral("= Z/n"));

@@ -161,10 +161,7 @@ TEST(BasePlateCheck, DiagonalColumnTakesTheCornerArmAndTheCornerPanel)
     EXPECT_EQ(r.Tension.g, 45);
 }
 
-TEST(BasePlateCheck, RoundColumnHasNoRectangularPlate)
-{
-    EXPECT_FALSE(Check(Plate(10, 300, 12, 500, 50), 10).Checked);
-}
+TEST(BasePlateCheck, RoundColumnHasNoRectangularPlate) { EXPECT_FALSE(Check(Plate(10, 300, 12, 500, 50), 10).Checked); }
 
 TEST(BasePlateCheck, InputThatLeavesAValueUndefinedFails)
 {
@@ -180,7 +177,8 @@ TEST(BasePlateCheck, InputThatLeavesAValueUndefinedFails)
         {"plate 1 mm thick: Z = 0.17 → 0", Plate(5, 300, 150, 500, 400, 1), 10, false, true},
         {"plate steel without strength", Plate(5, 300, 150, 500, 400, 25, 0), 10, false, false},
         {"plate as long as the column", Plate(7, 300, 300, 300, 500), 10, false, true},
-        {"concrete stress not a number", Plate(5, 300, 150, 500, 400), std::numeric_limits<float>::quiet_NaN(), false, true},
+        {"concrete stress not a number", Plate(5, 300, 150, 500, 400), std::numeric_limits<float>::quiet_NaN(), false,
+         true},
         {"effective width 0", noWidth, 10, true, false},
     };
     for (const Row& row : rows) {
@@ -214,16 +212,24 @@ TEST_F(BasePlateChapter, CantileverSectionTexts)
                            " = 100,000 N･mm",
                            "ベースプレート t = 25 (mm) → 単位幅1mm当たりの断面係数は",
                            "Z",
-                           " = t", "2", "/6",
+                           " = t",
+                           "2",
+                           "/6",
                            " = 25^2 / 6",
-                           " = 104 (mm", "3", ")",
+                           " = 104 (mm",
+                           "3",
+                           ")",
                            "σb",
                            " = Mmax / Z",
                            " = 100,000 / 104",
-                           " = 962 (N/mm", "2", ")",
+                           " = 962 (N/mm",
+                           "2",
+                           ")",
                            "fb1",
                            " = 1.5 × 235 / 1.3",
-                           " = 271 (N/mm", "2", ")",
+                           " = 271 (N/mm",
+                           "2",
+                           ")",
                            "σb/fb1",
                            " = 962 / 271",
                            " = 3.55 ≧ 1" + VerdictNg,
@@ -254,15 +260,18 @@ TEST_F(BasePlateChapter, PanelAndTensionSideTexts)
     EXPECT_EQ(after("二辺固定二辺自由", 4), (QStringList{"Lx =500 (mm)   Ly =100 (mm)", "λ", " = 500/100", " = 5.0"}));
     EXPECT_TRUE(texts.contains(" = 2.0×0.490×100.0^2"));
     EXPECT_TRUE(texts.contains(" = 0.35 ＜ 1" + VerdictOk));
+    // clang-format off
     EXPECT_EQ(after("(2) アンカーボルトの引張力に対する検討", 23),
               (QStringList{"P", " = at･ft", " = 353.0 × 235", " = 82,955 N",
                            "M", " = P･g", " = 82,955 × 60", " = 4,977,300 N･mm",
                            "有効幅　B = ABLtφ+2･g = 144 (mm)",
                            "Z", " = B･t", "2", "/6", " = 144 × 25^2 / 6", " = 15,000 (mm", "3", ")",
                            "σb", " = M / Z", " = 4,977,300 / 15,000", " = 332 (N/mm", "2", ")"}));
+    // clang-format on
     EXPECT_EQ(texts.mid(texts.size() - 8),
-              (QStringList{"fb1", " = 1.5 × 235 / 1.3", " = 271 (N/mm", "2", ")", "σb/fb1"}) << " = 332 / 271"
-                                                                                            << " = 1.23 ≧ 1" + VerdictNg);
+              (QStringList{"fb1", " = 1.5 × 235 / 1.3", " = 271 (N/mm", "2", ")", "σb/fb1"})
+                  << " = 332 / 271"
+                  << " = 1.23 ≧ 1" + VerdictNg);
     EXPECT_EQ(headings.SubSectionNo, 2);
     EXPECT_EQ(ng.Items, QStringList{"1"});
 }

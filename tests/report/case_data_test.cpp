@@ -17,26 +17,21 @@ struct PatternCase {
     const char* grade;
     float F;
     float ntx;
-    float t2;                // H sections keep the record's 13; box sections take t1 = 8
+    float t2;  // H sections keep the record's 13; box sections take t1 = 8
     DirectionPair nt;
     std::int16_t boltCount;
     bool ribsRead;
-    DirectionPair dcY_dtY;   // y members of dc and dt: read for pattern 11 only
+    DirectionPair dcY_dtY;  // y members of dc and dt: read for pattern 11 only
 };
 
 // Record: Dx 400, Dy 200, t1 8, t2 13, r 16, Bx 600, By 400, nty 3, ribs 2 × 9 × 100 × 200 / 6,
 // dcx = dtx = 150, dcy 120, dty 100, φ 20. Pattern 10 reads Dx as the pipe and ntx as its bolt count.
 const PatternCase kPatterns[] = {
-    {1, "SN400", 235, 2, 13, {2, 3}, 4, true, {0, 0}},
-    {2, "SN490", 325, 2, 13, {2, 3}, 4, false, {0, 0}},
-    {3, "BCR295", 295, 2, 13, {2, 3}, 4, true, {0, 0}},
-    {4, "STKR400", 235, 2, 13, {2, 3}, 4, true, {0, 0}},
-    {5, "STKR490", 325, 2, 8, {1, 1}, 4, false, {0, 0}},
-    {6, "BCP235", 235, 2, 8, {1, 1}, 4, true, {0, 0}},
-    {7, "BCP325", 325, 2, 8, {2, 3}, 4, true, {0, 0}},
-    {8, "SN400", 235, 2, 8, {2, 3}, 4, true, {0, 0}},
-    {9, "SN490", 325, 2, 8, {2, 3}, 8, true, {0, 0}},
-    {10, "STKR400", 235, 8, 0, {0, 0}, 8, false, {0, 0}},
+    {1, "SN400", 235, 2, 13, {2, 3}, 4, true, {0, 0}},       {2, "SN490", 325, 2, 13, {2, 3}, 4, false, {0, 0}},
+    {3, "BCR295", 295, 2, 13, {2, 3}, 4, true, {0, 0}},      {4, "STKR400", 235, 2, 13, {2, 3}, 4, true, {0, 0}},
+    {5, "STKR490", 325, 2, 8, {1, 1}, 4, false, {0, 0}},     {6, "BCP235", 235, 2, 8, {1, 1}, 4, true, {0, 0}},
+    {7, "BCP325", 325, 2, 8, {2, 3}, 4, true, {0, 0}},       {8, "SN400", 235, 2, 8, {2, 3}, 4, true, {0, 0}},
+    {9, "SN490", 325, 2, 8, {2, 3}, 8, true, {0, 0}},        {10, "STKR400", 235, 8, 0, {0, 0}, 8, false, {0, 0}},
     {11, "BCR295", 295, 2, 8, {2, 3}, 4, false, {120, 100}},
 };
 
@@ -88,7 +83,7 @@ TEST(CaseStep, ReadsEveryPatternByItsRules)
         EXPECT_EQ(ws.E, 205);
         EXPECT_EQ(ws.LastDirIndex, 0);
         if (c.ptn == 11) {
-            EXPECT_EQ(ws.DPrime, (DirectionPair{566, 283}));          // 565.7, 282.8
+            EXPECT_EQ(ws.DPrime, (DirectionPair{566, 283}));         // 565.7, 282.8
             EXPECT_EQ(ws.dcPrime, (DirectionPair{212.1f, 169.7f}));  // 212.13, 169.71
         }
     }
@@ -132,8 +127,13 @@ TEST(CaseStep, ResolvesTheRoundColumnsBoltCircle)
         ProgramState state = StateWithBoltTable();
         CaseWorkingSet ws;
         CaseStep(ws,
-                 MapCaseRecord().Set("ptn", 10).Set("Dx", c.pipeD).Set("Dy", 12).Set("Bx", 700).Set("By", c.a).Set(
-                     "ntx", c.bolts),
+                 MapCaseRecord()
+                     .Set("ptn", 10)
+                     .Set("Dx", c.pipeD)
+                     .Set("Dy", 12)
+                     .Set("Bx", 700)
+                     .Set("By", c.a)
+                     .Set("ntx", c.bolts),
                  state);
         EXPECT_EQ(ws.PipeD, c.pipeD);
         EXPECT_EQ(ws.tc, 12);
@@ -146,7 +146,7 @@ TEST(CaseStep, ResolvesTheRoundColumnsBoltCircle)
         EXPECT_EQ(ws.BoltCircleRadius, c.pipeD / 2 + c.a);
         EXPECT_EQ(ws.TensionBoltCount, c.m);
         EXPECT_EQ(ws.dt[0], c.dt);
-        EXPECT_EQ(ws.dc[0], 150);  // the record's dcx
+        EXPECT_EQ(ws.dc[0], 150);                // the record's dcx
         EXPECT_EQ(ws.D, (DirectionPair{0, 0}));  // the pipe does not touch the rectangular sizes
 
         DirectionStep(ws, 0);
@@ -259,7 +259,7 @@ TEST(DirectionStep, ResolvesTheRectangularPlateForThePass)
     EXPECT_EQ(ws.PlateWidth, 400);
     EXPECT_EQ(ws.CurrentDt, 150);
     EXPECT_EQ(ws.CurrentDc, 150);
-    EXPECT_EQ(ws.dtl, 150);  // 600 / 2 − 150
+    EXPECT_EQ(ws.dtl, 150);             // 600 / 2 − 150
     EXPECT_EQ(ws.TensionBoltCount, 2);  // 2.5 to the even neighbour
     EXPECT_EQ(ws.EffectiveTensionBolts, 2);
 
@@ -275,16 +275,22 @@ TEST(DirectionStep, ResolvesTheDiagonalLayoutOfPatternEleven)
     ProgramState state = StateWithBoltTable();
     CaseWorkingSet ws;
     CaseStep(ws,
-             MapCaseRecord().Set("ptn", 11).Set("Dx", 400).Set("Dy", 400).Set("Bx", 800).Set("By", 800).Set(
-                 "dtx", 100).Set("dty", 80),
+             MapCaseRecord()
+                 .Set("ptn", 11)
+                 .Set("Dx", 400)
+                 .Set("Dy", 400)
+                 .Set("Bx", 800)
+                 .Set("By", 800)
+                 .Set("dtx", 100)
+                 .Set("dty", 80),
              state);
     ws.dtl = -1;  // pattern 11 derives no dtl
     DirectionStep(ws, 0);
     // D' = 566, a1 = a2 = 117, A = (640000 − 4·117² − 160000) / 4 = 106311.
-    EXPECT_EQ(ws.CornerLength, 265.8f);                  // 106311 / 400 = 265.78
-    EXPECT_EQ(ws.dtPrime, 127.3f);                       // 141.42 − 14.14
-    EXPECT_EQ(ws.CornerArm, 338.5f);                     // 265.8 − (127.3 − 200)
-    EXPECT_EQ(ws.DiagonalPlateLength, 932);              // 2 × 265.8 + 400
+    EXPECT_EQ(ws.CornerLength, 265.8f);      // 106311 / 400 = 265.78
+    EXPECT_EQ(ws.dtPrime, 127.3f);           // 141.42 − 14.14
+    EXPECT_EQ(ws.CornerArm, 338.5f);         // 265.8 − (127.3 − 200)
+    EXPECT_EQ(ws.DiagonalPlateLength, 932);  // 2 × 265.8 + 400
     EXPECT_EQ(ws.DiagonalPlateWidth, 400);
     EXPECT_EQ(ws.CurrentDcPrime, 212.1f);
     EXPECT_EQ(ws.CurrentDc, 150);

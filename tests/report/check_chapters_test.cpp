@@ -47,8 +47,8 @@ TEST_F(CheckChaptersTest, HColumnChaptersInOrderWithoutGaps)
     Run();
     const QStringList h = Headings();
     const QStringList expected = {
-        "1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める", "2) アンカーボルトの検討",
-        "3) アンカーボルトの定着の検討", "4) コンクリートの最大圧縮応力度", "5) せん断力の検討",
+        "1. 柱脚の許容応力度の検討",     "1) 応力解析のための回転剛性を求める", "2) アンカーボルトの検討",
+        "3) アンカーボルトの定着の検討", "4) コンクリートの最大圧縮応力度",     "5) せん断力の検討",
         "6) ベースプレートの板厚の検討",
     };
     ASSERT_GE(h.size(), expected.size());
@@ -73,8 +73,9 @@ TEST_F(CheckChaptersTest, DiagonalColumnHasNoAnchorageHeadingAndNoCollapseChapte
     boxes.Plan(platform::forms::vbOK);  // no shear
     Run();
     const QStringList h = Headings();
-    EXPECT_EQ(h.mid(0, 5), (QStringList{"1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める",
-                                        "2) アンカーボルトの検討", "3) コンクリートの最大圧縮応力度", "4) せん断力の検討"}));
+    EXPECT_EQ(h.mid(0, 5),
+              (QStringList{"1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める",
+                           "2) アンカーボルトの検討", "3) コンクリートの最大圧縮応力度", "4) せん断力の検討"}));
     EXPECT_TRUE(h.filter(QStringLiteral("崩壊メカニズム")).isEmpty());
     EXPECT_EQ(report.Checks.PrimeMark, QStringLiteral("'"));
 }
@@ -84,8 +85,8 @@ TEST_F(CheckChaptersTest, RoundColumnOpensTheSectionDesignChapter)
     UseCases({MorePatternCases().at(0)});
     Run();
     const QStringList h = Headings();
-    EXPECT_EQ(h.mid(0, 8), (QStringList{"1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める", "2) 準備計算",
-                                        "3) 中立軸位置 Xn", "2. 断面設計", "1) アンカーボルトの降伏耐力",
+    EXPECT_EQ(h.mid(0, 8), (QStringList{"1. 柱脚の許容応力度の検討", "1) 応力解析のための回転剛性を求める",
+                                        "2) 準備計算", "3) 中立軸位置 Xn", "2. 断面設計", "1) アンカーボルトの降伏耐力",
                                         "2) 基礎コンクリートの圧縮応力度σcの検討", "3) せん断降伏耐力"}));
     EXPECT_TRUE(h.filter(QStringLiteral("崩壊メカニズム")).isEmpty());
     EXPECT_EQ(report.Checks.XnCircular, 331);
@@ -119,14 +120,15 @@ TEST_F(CheckChaptersTest, PolicyThreeRunsTheChecksAgainWithTheDoubledStresses)
     const auto chapter = texts.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
     ASSERT_GT(chapter, 0);
     const QStringList doubled = texts.mid(chapter);
-    for (const char* line : {"1) 設計用応力 ", "= 800.0- 2×200.0 = 400.0 (kN)",
-                             "e = Md * 1000 / Nd = 80 * 1000 / 400 = 200 (mm)", "= 22.9 * 1000 / 304",
-                             "= 75 / 235 = 0.32＜ 1　ＯＫ", "2) コンクリートの最大圧縮応力度", "3) せん断力の検討",
-                             "= 178.3 ＞ Qd = 100.0 (kN)　ＯＫ"})
+    for (const char* line :
+         {"1) 設計用応力 ", "= 800.0- 2×200.0 = 400.0 (kN)", "e = Md * 1000 / Nd = 80 * 1000 / 400 = 200 (mm)",
+          "= 22.9 * 1000 / 304", "= 75 / 235 = 0.32＜ 1　ＯＫ", "2) コンクリートの最大圧縮応力度", "3) せん断力の検討",
+          "= 178.3 ＞ Qd = 100.0 (kN)　ＯＫ"})
         EXPECT_TRUE(doubled.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(doubled.filter(QStringLiteral("定着")).isEmpty());  // no anchorage heading the second time
     // The design pass stayed within the kern.
-    EXPECT_TRUE(texts.mid(0, chapter).contains(QStringLiteral("e ≦ B/6 = 500/6 =83.3  （アンカーボルトに引っ張り力が生じない）")));
+    EXPECT_TRUE(texts.mid(0, chapter)
+                    .contains(QStringLiteral("e ≦ B/6 = 500/6 =83.3  （アンカーボルトに引っ張り力が生じない）")));
     EXPECT_EQ(report.Checks.ND, 400);
     EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 6.8f);
 }

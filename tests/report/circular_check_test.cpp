@@ -111,7 +111,8 @@ TEST(CircularBoltCheck, StrengthEqualToTheTensionPasses)
 
 TEST(CircularConcreteCheck, StressAndShearYieldStrength)
 {
-    const CircularConcreteResult r = CheckCircularConcreteAndShear(RoundConcrete(CheckCircularBoltTension(RoundBolts())));
+    const CircularConcreteResult r =
+        CheckCircularConcreteAndShear(RoundConcrete(CheckCircularBoltTension(RoundBolts())));
     // σc = 1000 × 300 × 331 × 385 / (154 × Snc + Inc) = 4.82; Qy = 0.4 × (300 + 30.198).
     EXPECT_FLOAT_EQ(*r.σc, 4.8f);
     EXPECT_TRUE(r.BearingPassed);
@@ -140,11 +141,11 @@ TEST_F(CircularPrintTest, NeutralAxisAndYieldStrengthLines)
     EXPECT_EQ(headings.ChapterNo, 2);
     EXPECT_EQ(headings.SectionNo, 1);
     const QStringList texts = Texts();
-    for (const char* line : {"e = Md * 1000 / Nd = 60 * 1000 / 300 = 200 (mm)", "d' = RR / 2 - dt = 600 / 2 - 185 = 115 (mm)",
-                             "d = RR - dt' = 600 - 115 = 485 (mm)", "3) 中立軸位置 Xn", "Xn = 331 (mm)", "2. 断面設計",
-                             "1) アンカーボルトの降伏耐力", "  = 30.198 (kN)",
-                             "      ここで、θ= 1.67431   Sinθ= 0.99465   Cosθ= -0.10333",
-                             "引張側アンカーボルト本数 ABLn = 5 (本)", "= 5 × 0.75 × 452 × 235 / 1000"})
+    for (const char* line :
+         {"e = Md * 1000 / Nd = 60 * 1000 / 300 = 200 (mm)", "d' = RR / 2 - dt = 600 / 2 - 185 = 115 (mm)",
+          "d = RR - dt' = 600 - 115 = 485 (mm)", "3) 中立軸位置 Xn", "Xn = 331 (mm)", "2. 断面設計",
+          "1) アンカーボルトの降伏耐力", "  = 30.198 (kN)", "      ここで、θ= 1.67431   Sinθ= 0.99465   Cosθ= -0.10333",
+          "引張側アンカーボルト本数 ABLn = 5 (本)", "= 5 × 0.75 × 452 × 235 / 1000"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
     // Snc and Inc in powers of ten: mantissa with "×10", the exponent raised.
     const auto snc = texts.indexOf(QStringLiteral("2.267×10"));

@@ -190,8 +190,7 @@ TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
         float Mpc;
     };
     const Row rows[] = {
-        {452, 0.17f, false, 43225},
-        {479, 0.18f, true, 40407},  // 1.14 × 0.82 × 43,225 = 40,406.7
+        {452, 0.17f, false, 43225}, {479, 0.18f, true, 40407},  // 1.14 × 0.82 × 43,225 = 40,406.7
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.N);
@@ -227,7 +226,7 @@ TEST(CollapseMechanism, EqualitiesOfTheVerdicts)
 {
     // Mu × 100 = α·Mpc is full strength; Qu = 2·Qd is not; in the second pass Mu = MD and Qu = QD fail.
     CollapseInputs in = HColumn();
-    in.NE = 50;  // N = 400: N/Ny = 0.15 keeps Mp; Mu = 165.4
+    in.NE = 50;            // N = 400: N/Ny = 0.15 keeps Mp; Mu = 165.4
     in.Mp = 16540 / 1.2f;  // α·Mpc = 16,540 = Mu × 100
     CollapseResult r = ComputeCollapseMechanism(in);
     EXPECT_EQ(*r.αMpc, 16540);
@@ -279,6 +278,7 @@ TEST_F(CollapsePrintTest, PolicyOneChapter)
     PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(HColumn()));
     EXPECT_EQ(headings.ChapterNo, 2);
     const QStringList texts = Texts();
+    // clang-format off
     for (const char* line : {"2. 崩壊メカニズム時の安全性の検討", "1) 柱脚の保有耐力接合の検討", "(1) 曲げの検討　Mu",
                              "= 1,330(cm3)×325(N/mm2)", "= 43,225 kN･cm", "= 300 + 2×100", "= 500.0/2,662.0",
                              "= 1,496/8,192", "= 0.18", "N/Ny ≧ Aw/2A", "= 1.14×(1-0.19)×43,225", "1.2Mpc",
@@ -294,6 +294,7 @@ TEST_F(CollapsePrintTest, PolicyOneChapter)
                              "= 300.0+ 2×100.0 = 500.0 (kN)", "= 2×80.0 = 160.0 (kN･m)", "2) 柱脚の終局曲げ耐力 Mu",
                              "3) 柱脚の終局せん断耐力　Qu"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
+    // clang-format on
     EXPECT_EQ(texts.last(), QStringLiteral("Qu = 323.8 ＞ 120.0") + VerdictOk);
     EXPECT_TRUE(texts.contains(QStringLiteral("Mu = 187.1 ＞ 160.0") + VerdictOk));
     EXPECT_EQ(XOf(QStringLiteral("Mp")), 35.0f);
@@ -321,7 +322,8 @@ TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
             HeadingCounters headings;
             PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
             const auto heading = surface.TextsContaining(QStringLiteral("崩壊メカニズム時の安全性の検討"));
-            const auto first = surface.TextsContaining(policy == 3 ? QStringLiteral("= NL-2NE") : QStringLiteral("= Zpx･Ft"));
+            const auto first =
+                surface.TextsContaining(policy == 3 ? QStringLiteral("= NL-2NE") : QStringLiteral("= Zpx･Ft"));
             ASSERT_EQ(heading.size(), 1u);
             ASSERT_FALSE(first.empty());
             EXPECT_EQ(heading[0].Page, first[0].Page);
@@ -374,7 +376,9 @@ TEST_F(CollapsePrintTest, ReducedMomentAndPolicyTwo)
         std::vector<const char*> lines;
     };
     const Row rows[] = {
-        {985, {"N/Ny ≧ Aw/2A", "= 1.14×(1 - N/Ny)×Mp", "= 1.14×(1-0.37)×43,225", "= 31,044 kN･cm", "1.3Mpc", "= 1.3×31,044"}},
+        {985,
+         {"N/Ny ≧ Aw/2A", "= 1.14×(1 - N/Ny)×Mp", "= 1.14×(1-0.37)×43,225", "= 31,044 kN･cm", "1.3Mpc",
+          "= 1.3×31,044"}},
         // 1.3 × 43,225 in single precision is 56,192.496.
         {400, {"= 0.15", "= 0.18", "N/Ny ＜ Aw/2A", "= Mp", "1.3Mpc", "= 1.3×43,225", "= 56,192 (kN･cm)"}},
     };

@@ -62,7 +62,7 @@ TEST(ConcreteCheck, StressAndFrictionByBranch)
 TEST(ConcreteCheck, EqualValuesFail)
 {
     ConcreteInputs in = Plate(60);
-    in.fc = 1.3f;   // σc = fc
+    in.fc = 1.3f;     // σc = fc
     in.Loads.Q = 80;  // Qa = Q
     const ConcreteResult r = CheckConcreteBearingAndShear(in);
     EXPECT_FALSE(r.BearingPassed);
@@ -199,7 +199,8 @@ TEST_F(ConcretePrintTest, UndefinedStressFailsWithoutARelation)
     HeadingCounters headings;
     PrintConcreteBearingAndShear(writer, headings, CheckConcreteBearingAndShear(Plate(400, NAN, NAN)));
     const QStringList texts = Texts();
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 2×200×1000×(400＋600/2-150.0)/(400×計算不能×(600-150.0-計算不能/3))")));
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("= 2×200×1000×(400＋600/2-150.0)/(400×計算不能×(600-150.0-計算不能/3))")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 計算不能") + VerdictNg));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 計算不能  Qd = 60.0 (kN)") + VerdictNg));
     EXPECT_EQ(writer.NGCount, 2);

@@ -29,7 +29,7 @@ TEST(PlateCoefficients, TablesHoldTheirRowsAsListed)
 TEST(PlateCoefficients, RatioRowIndexRoundsInSinglePrecision)
 {
     const std::pair<float, std::int16_t> cases[] = {
-        {1.0f, 0},  {1.04f, 0}, {1.05f, 0},  {1.15f, 1},  {1.25f, 3}, {1.35f, 4}, {1.5f, 5},
+        {1.0f, 0},  {1.04f, 0},  {1.05f, 0}, {1.15f, 1},  {1.25f, 3}, {1.35f, 4},  {1.5f, 5},
         {1.55f, 5}, {1.96f, 10}, {2.0f, 10}, {2.45f, 15}, {3.0f, 20}, {3.96f, 30}, {4.0f, 30},
     };
     for (const auto& [ratio, row] : cases) {
@@ -50,9 +50,9 @@ TEST(PlateCoefficients, SelectsThePanelByPattern)
     };
     const Panel panels[] = {
         {1, 400, 200, 0, 0, "31L", 200, 100, 2.0f, 0.278f},
-        {1, 200, 500, 0, 0, "31S", 100, 250, 2.0f, 0.330f},   // 2.5 capped at 2.0
-        {4, 300, 200, 500, 0, "31L", 100, 100, 1.0f, 0.085f}, // equal sides count as Lx ≥ Ly
-        {7, 300, 300, 1300, 400, "22", 500, 50, 4.0f, 0.490f}, // 10 capped at 4.0
+        {1, 200, 500, 0, 0, "31S", 100, 250, 2.0f, 0.330f},     // 2.5 capped at 2.0
+        {4, 300, 200, 500, 0, "31L", 100, 100, 1.0f, 0.085f},   // equal sides count as Lx ≥ Ly
+        {7, 300, 300, 1300, 400, "22", 500, 50, 4.0f, 0.490f},  // 10 capped at 4.0
         {2, 300, 150, 500, 0, "1", 150, 100, std::nullopt, 1.0f},
         {5, 300, 150, 500, 0, "1", 150, 100, std::nullopt, 1.0f},
         {6, 300, 300, 500, 0, "31L", 300, 100, 3.0f, 0.395f},

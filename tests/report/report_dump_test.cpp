@@ -37,7 +37,8 @@ QByteArray Hash(const QString& path)
 // value with an OK verdict, or lies below the frame (other than the page footer).
 QStringList UnsoundLines(const QStringList& dumped)
 {
-    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression negative(QStringLiteral("(^|[=＝ (])-\\d"));
     static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
     QStringList unsound;
@@ -47,8 +48,8 @@ QStringList UnsoundLines(const QStringList& dumped)
             continue;
         const QString text = f.mid(4).join(QLatin1Char('\t'));
         const bool belowFrame = f[2].toFloat() > 275.0f && !footer.match(text).hasMatch();
-        if (notANumber.match(text).hasMatch() || (text.contains(QStringLiteral("ＯＫ")) && negative.match(text).hasMatch()) ||
-            belowFrame)
+        if (notANumber.match(text).hasMatch() ||
+            (text.contains(QStringLiteral("ＯＫ")) && negative.match(text).hasMatch()) || belowFrame)
             unsound << line;
     }
     return unsound;
@@ -68,12 +69,9 @@ void ExpectGoldenText(const QString& dumpedPath, const QString& goldenName)
 TEST(ReportDump, UnsoundLinesAreFound)
 {
     const QStringList lines = {
-        "1\t43.00\t50.00\t9\t= 7.2 ＜ 14 (N/mm",
-        "1\t43.00\t54.00\t9\t= -3.5 ＜ 14 (N/mm²)　ＯＫ",
-        "1\t43.00\t58.00\t9\t= 0.4×(nan＋200.0)",
-        "1\t43.00\t62.00\t9\t= 1.14×(1-0.19)×43,225",
-        "1\t43.00\t276.00\t9\t= 400.0 (kN)",
-        "1\t99.91\t278.00\t7\t- 1 -",
+        "1\t43.00\t50.00\t9\t= 7.2 ＜ 14 (N/mm",  "1\t43.00\t54.00\t9\t= -3.5 ＜ 14 (N/mm²)　ＯＫ",
+        "1\t43.00\t58.00\t9\t= 0.4×(nan＋200.0)", "1\t43.00\t62.00\t9\t= 1.14×(1-0.19)×43,225",
+        "1\t43.00\t276.00\t9\t= 400.0 (kN)",      "1\t99.91\t278.00\t7\t- 1 -",
     };
     EXPECT_EQ(UnsoundLines(lines), (QStringList{lines[1], lines[2], lines[4]}));
 }
@@ -90,8 +88,8 @@ TEST(ReportDumpArguments, CommandLines)
         {{"--out", "o", "p.mdb"}, true, 2, false, false},
         {{"--kind", "1", "--print", "--fixed-metrics", "--out", "o", "p.mdb"}, true, 1, true, true},
         {{"p.mdb", "--out", "o", "--kind", "2"}, true, 2, false, false},
-        {{"p.mdb"}, false, 0, false, false},                       // no --out
-        {{"--out", "o"}, false, 0, false, false},                  // no project
+        {{"p.mdb"}, false, 0, false, false},       // no --out
+        {{"--out", "o"}, false, 0, false, false},  // no project
         {{"--out", "o", "a.mdb", "b.mdb"}, false, 0, false, false},
         {{"--kind", "3", "--out", "o", "p.mdb"}, false, 0, false, false},
         {{"--pdf", "--out", "o", "p.mdb"}, false, 0, false, false},
@@ -145,7 +143,8 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
     // Paper pages have a larger line pitch and break elsewhere; each case still starts a page.
     ASSERT_GE(result.PrintedPages, result.Pages);
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), out.filePath("report.pdf"), QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-raw"), out.filePath("report.pdf"), QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), result.PrintedPages);

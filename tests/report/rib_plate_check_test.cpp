@@ -61,8 +61,7 @@ TEST(RibPlateCheck, TributaryLengthsByPattern)
         {4, 400, 150, 100},  // Do/4 + (400 − 200)/2 = 150 beats Do/2 = 100
         {8, 260, 100, 100},  // Do/2 = 100 beats 50 + 30 = 80
         {6, 400, 200, 100},  // PlateWidth/2
-        {7, 400, 200, 100},
-        {9, 400, 200, 100},
+        {7, 400, 200, 100}, {9, 400, 200, 100},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pattern);
@@ -146,6 +145,7 @@ TEST_F(RibPlateChapter, SectionTexts)
     headings.SubSectionNo = 2;
     headings.SubSubSectionNo = 5;  // left from elsewhere: the items count from 1
     PrintRibPlateChapter(writer, headings, ComputeRibPlateCheck(Ribbed(), 0, 10));
+    // clang-format off
     EXPECT_EQ(Texts(), (QStringList{
                            "(3) リブプレートの検討",
                            "1) せん断力の検討",
@@ -161,6 +161,7 @@ TEST_F(RibPlateChapter, SectionTexts)
                            "σs", "= P/ΣaL", "= 200000/1579.2", "= 126.6 (N/mm", "2", ")",
                            "σs/fs", "= 126.6/135", "= 0.94 ＜ 1" + VerdictOk,
                        }));
+    // clang-format on
     EXPECT_EQ(headings.SubSectionNo, 3);
     EXPECT_EQ(headings.SubSubSectionNo, 3);
     EXPECT_TRUE(ng.Items.isEmpty());

@@ -75,8 +75,8 @@ TEST(RotationalStiffness, PatternElevenUsesOneBoltTheDiagonalArmAndRootTwo)
 TEST(RotationalStiffness, PatternTenTakesTheBoltCircleInTheReportAndTheGridInTheList)
 {
     // Report: 8 bolts on Rb = 200 give m = 5 tension bolts at dt = 177: 205 × 5 × 314 × 327² / 800,000.
-    const RotationalStiffnessResult report = ReportStiffness(
-        MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("By", 50).Set("ntx", 8).Set("dtx", 999));
+    const RotationalStiffnessResult report =
+        ReportStiffness(MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("By", 50).Set("ntx", 8).Set("dtx", 999));
     EXPECT_EQ(report.n, 5);
     EXPECT_EQ(report.l1, 177);
     EXPECT_EQ(report.Kbs, 43019);  // 43,018.87
@@ -117,8 +117,19 @@ private:
 
 TEST(RotationalStiffness, ListReadsTheGridRowByTheLeadingNumberRule)
 {
-    const OneRowGrid grid({{1, " C1 "}, {2, " 11"}, {3, "400 "}, {4, "999"}, {13, "150mm"}, {14, "1 20"},
-                           {15, "100"}, {16, "80"}, {17, "20"}, {18, "2"}, {19, "9"}, {20, "400"}, {21, "205"}});
+    const OneRowGrid grid({{1, " C1 "},
+                           {2, " 11"},
+                           {3, "400 "},
+                           {4, "999"},
+                           {13, "150mm"},
+                           {14, "1 20"},
+                           {15, "100"},
+                           {16, "80"},
+                           {17, "20"},
+                           {18, "2"},
+                           {19, "9"},
+                           {20, "400"},
+                           {21, "205"}});
     const StiffnessListInput in = StiffnessListInputFromRow(grid, 1);
     EXPECT_EQ(in.Pattern, 11);
     EXPECT_EQ(in.Dx, 400);

@@ -25,8 +25,10 @@ CaseWorkingSet RoundCaseOf(const MapCaseRecord& record)
 
 CaseWorkingSet RoundCase()
 {
+    // clang-format off
     return RoundCaseOf(MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("Dy", 10).Set("Bx", 500).Set("By", 50).Set("t", 30)
                            .Set("ntx", 8).Set("BPSFt", 235).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 21));
+    // clang-format on
 }
 
 TEST(RoundBaseCheck, PlateChecksWorkedExample)
@@ -111,7 +113,7 @@ TEST(CompressionAngle, ScanMatchesTheAreaOfTheCompressedSegment)
         double degrees;
     };
     const Row rows[] = {
-        {831.1f, 600, 24, 53.4},   // the round column of the report fixture
+        {831.1f, 600, 24, 53.4},  // the round column of the report fixture
         {568.95f, 500, 21, 55.8},
         {200, 600, 24, 32.0},
         {2000, 600, 24, 75.9},
@@ -153,9 +155,11 @@ using RoundBaseChapter = ChapterTest;
 TEST_F(RoundBaseChapter, MaximumStrengthOfTheReportFixturesRoundColumn)
 {
     // Pipe 318.5 × 10.3 on 2R = 600, 8-M24 (m = 5, dt = 185), N = 300 kN, Fc 24.
+    // clang-format off
     const CaseWorkingSet ws =
         RoundCaseOf(MapCaseRecord().Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("t", 32)
                         .Set("φ", 24).Set("ntx", 8).Set("ABFt", 235).Set("ABSFt", 235).Set("cFc", 24));
+    // clang-format on
     const RoundBaseStrength s = ComputeRoundBase(ws, {4.8f, 300}).Strength;
     EXPECT_FLOAT_EQ(s.Nc, 831.1f);
     EXPECT_NEAR(*s.ThetaDegrees, 53.4, 0.05);
@@ -174,6 +178,7 @@ TEST_F(RoundBaseChapter, PlateSectionTexts)
     HeadingCounters headings;
     headings.SectionNo = 3;
     PrintRoundBasePlateSection(writer, headings, ComputeRoundBase(RoundCase(), {5.0f, 200}).Plate);
+    // clang-format off
     EXPECT_EQ(Texts(), (QStringList{
                            "4) ベースプレートの検討",
                            "Sd = 100 (mm)  ,  w = 5.0 (N/mm", "2", ")(等分布とする)",
@@ -190,6 +195,7 @@ TEST_F(RoundBaseChapter, PlateSectionTexts)
                            "bMy = Zy･bFy = ", "1.500×10", "4", " × 235 × 10", "-6", " = 3.5", " (kN･m)",
                            "よって、  bMy ＜ bM" + VerdictNg,
                        }));
+    // clang-format on
     EXPECT_EQ(headings.SectionNo, 4);
     EXPECT_EQ(ng.Items, QStringList{"1"});
 }

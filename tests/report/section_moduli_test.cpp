@@ -65,9 +65,8 @@ TEST(SectionModuli, DimensionsWithoutAValueAreFlagged)
 TEST(SectionModuli, RoundSignificantRoundsTheMantissaTwice)
 {
     const std::pair<float, float> cases[] = {
-        {123.44f, 123},  {123.456f, 124},    // the format makes 1.235 first
-        {999.6f, 1000},  {0.01234f, 0.0123f}, {0, 0},
-        {-123.44f, -123}, {1326.26f, 1330},
+        {123.44f, 123}, {123.456f, 124},  // the format makes 1.235 first
+        {999.6f, 1000}, {0.01234f, 0.0123f}, {0, 0}, {-123.44f, -123}, {1326.26f, 1330},
     };
     for (const auto& [x, rounded] : cases) {
         SCOPED_TRACE(x);

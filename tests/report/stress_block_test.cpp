@@ -49,8 +49,8 @@ TEST_F(StressBlockTest, ADiagonalColumnsLabelsKeepClearOfTheirValues)
         const char* label;
         const char* value;
     } pairs[] = {
-        {"NEx =", "800.0 (kN)"},     {"Ndx =", "200.0 (kN)"},      {"Mdx =", "180.0 (kN･m)"},
-        {"Mdx' =", "127.3 (kN･m)"}, {"Qdx =", "90.0 (kN)"},       {"Qdx' =", "63.6 (kN)"},
+        {"NEx =", "800.0 (kN)"},    {"Ndx =", "200.0 (kN)"}, {"Mdx =", "180.0 (kN･m)"},
+        {"Mdx' =", "127.3 (kN･m)"}, {"Qdx =", "90.0 (kN)"},  {"Qdx' =", "63.6 (kN)"},
     };
     for (const auto& p : pairs) {
         const QString label = QString::fromUtf8(p.label);

@@ -32,13 +32,12 @@ using surface::RecordingSurface;
 QVariantMap WidestCommon()
 {
     return {
-        {"Abe", 205},        {"ABFt", 325},      {"ABLFt", 216.6667}, {"ABSFt", 325},
-        {"BPFt", 325},       {"BPLFt", 216.6667}, {"BPSFt", 325},     {"BPLFs", 125.0926}, {"BPSFs", 187.6388},
-        {"cFc", 36},         {"LcFc", 12},       {"ScFc", 24},
-        {"NL", 12345.6},     {"NEx", 9876.5},    {"NEy", 9876.5},
-        {"Mpx", 9876.5},     {"Mpy", 9876.5},    {"Qdx", 2345.6},     {"Qdy", 2345.6},
-        {"Rib", 4},          {"Ribt", 25},       {"Ribb", 250.5},     {"Ribh", 500.5},     {"RibS", 12},
-        {"材種No", 4},        {"材種名", "BCP325"}, {"方針", 3},
+        {"Abe", 205},         {"ABFt", 325},   {"ABLFt", 216.6667}, {"ABSFt", 325},      {"BPFt", 325},
+        {"BPLFt", 216.6667},  {"BPSFt", 325},  {"BPLFs", 125.0926}, {"BPSFs", 187.6388}, {"cFc", 36},
+        {"LcFc", 12},         {"ScFc", 24},    {"NL", 12345.6},     {"NEx", 9876.5},     {"NEy", 9876.5},
+        {"Mpx", 9876.5},      {"Mpy", 9876.5}, {"Qdx", 2345.6},     {"Qdy", 2345.6},     {"Rib", 4},
+        {"Ribt", 25},         {"Ribb", 250.5}, {"Ribh", 500.5},     {"RibS", 12},        {"材種No", 4},
+        {"材種名", "BCP325"}, {"方針", 3},
     };
 }
 
@@ -55,15 +54,17 @@ QVariantMap Widest(int ptn, const QVariantMap& fields)
 // One case of each pattern with large members, plates and bolts, dimensions with decimals.
 QList<QVariantMap> WidestCases()
 {
-    const QVariantMap h = {{"Dx", 1000}, {"Dy", 500.5}, {"t1", 25.5}, {"t2", 40.5}, {"r", 26},
-                           {"Bx", 1600.5}, {"By", 1100.5}, {"t", 100.5}, {"dcx", 275.5}, {"dcy", 175.5},
-                           {"dtx", 275.5}, {"dty", 175.5}, {"φ", 42}, {"ntx", 12}, {"nty", 12}, {"lb", 1680.5}};
-    const QVariantMap box = {{"Dx", 1000}, {"Dy", 1000}, {"t1", 40.5}, {"t2", 0}, {"r", 100.5},
-                             {"Bx", 1600.5}, {"By", 1600.5}, {"t", 100.5}, {"dcx", 275.5}, {"dcy", 275.5},
-                             {"dtx", 275.5}, {"dty", 275.5}, {"φ", 42}, {"ntx", 12}, {"nty", 12}, {"lb", 1680.5}};
-    const QVariantMap round = {{"Dx", 1016.5}, {"Dy", 40.5}, {"t1", 0}, {"t2", 0}, {"r", 0},
-                               {"Bx", 1600.5}, {"By", 175.5}, {"t", 100.5}, {"dcx", 508.2}, {"dcy", 0},
-                               {"dtx", 0}, {"dty", 0}, {"φ", 42}, {"ntx", 24}, {"nty", 0}, {"lb", 1680.5}};
+    const QVariantMap h = {{"Dx", 1000},   {"Dy", 500.5},  {"t1", 25.5},   {"t2", 40.5},
+                           {"r", 26},      {"Bx", 1600.5}, {"By", 1100.5}, {"t", 100.5},
+                           {"dcx", 275.5}, {"dcy", 175.5}, {"dtx", 275.5}, {"dty", 175.5},
+                           {"φ", 42},      {"ntx", 12},    {"nty", 12},    {"lb", 1680.5}};
+    const QVariantMap box = {{"Dx", 1000},   {"Dy", 1000},   {"t1", 40.5},   {"t2", 0},
+                             {"r", 100.5},   {"Bx", 1600.5}, {"By", 1600.5}, {"t", 100.5},
+                             {"dcx", 275.5}, {"dcy", 275.5}, {"dtx", 275.5}, {"dty", 275.5},
+                             {"φ", 42},      {"ntx", 12},    {"nty", 12},    {"lb", 1680.5}};
+    const QVariantMap round = {{"Dx", 1016.5}, {"Dy", 40.5}, {"t1", 0},      {"t2", 0},     {"r", 0},   {"Bx", 1600.5},
+                               {"By", 175.5},  {"t", 100.5}, {"dcx", 508.2}, {"dcy", 0},    {"dtx", 0}, {"dty", 0},
+                               {"φ", 42},      {"ntx", 24},  {"nty", 0},     {"lb", 1680.5}};
     QList<QVariantMap> cases;
     for (int ptn = 1; ptn <= 11; ++ptn)
         cases.append(Widest(ptn, ptn <= 4 ? h : ptn == 10 ? round : box));
@@ -144,9 +145,9 @@ protected:
             device = surface::PrinterSurface::ToPdf(root.filePath(QStringLiteral("report.pdf")));
         } else {
             const float twipsPerMm = state.Page.TwipsPerMm * state.ScreenScale;
-            device = std::make_unique<surface::PageCanvas>(
-                QSize(qRound(state.Page.PageWidthMm * twipsPerMm / 15.0f), qRound(state.Page.PageHeightMm * twipsPerMm / 15.0f)),
-                96.0);
+            device = std::make_unique<surface::PageCanvas>(QSize(qRound(state.Page.PageWidthMm * twipsPerMm / 15.0f),
+                                                                 qRound(state.Page.PageHeightMm * twipsPerMm / 15.0f)),
+                                                           96.0);
         }
         surface::TeeSurface tee(*device, recording);
         state.Page.PrintMode = printing ? -1 : 0;
@@ -172,15 +173,16 @@ protected:
 
 TEST_F(TextCollisionTest, WidestCasesOfEveryPatternInEveryFontOnScreenAndPaper)
 {
-    const QString fonts[] = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"),
-                             QStringLiteral("ＭＳ Ｐ明朝")};
+    const QString fonts[] = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
+                             QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
     const Device devices[] = {{"preview", false}, {"paper", true}};
     for (int kind : {1, 2}) {
         for (const QString& font : fonts) {
             for (const Device& device : devices) {
                 const QStringList found = RunAndCheck(kind, font, device.Printing);
-                EXPECT_TRUE(found.isEmpty()) << "kind " << kind << ", " << font.toStdString() << ", " << device.Name
-                                             << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(found.isEmpty())
+                    << "kind " << kind << ", " << font.toStdString() << ", " << device.Name << ":\n"
+                    << found.join(QLatin1Char('\n')).toStdString();
             }
         }
     }

@@ -10,6 +10,7 @@ namespace quorvel::test {
 namespace {
 
 // Fields the cases share: bolt steel of 235 N/mm² (long-term 235 / 1.5), no rib plates.
+// clang-format off
 QVariantMap Common()
 {
     return {
@@ -119,6 +120,7 @@ QList<QVariantMap> MorePatternCases()
     });
     return {roundColumn, ribbedColumn, cantileverColumn, kernColumn, partialColumn};
 }
+// clang-format on
 
 void WriteCaseProject(const QString& path, const QByteArray& schemaBytes, const QList<QVariantMap>& cases)
 {

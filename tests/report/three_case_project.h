@@ -16,7 +16,8 @@ QList<QVariantMap> ThreeCases();
 // A second small project for the checks the three cases do not reach: a round column (pattern 10), an
 // H column with rib plates and bolts in tension (pattern 4), a box column whose plate is a cantilever
 // (pattern 5), an H column within the kern whose policy 3 doubles the stresses into bolt tension
-// (pattern 3) and a box column in partial compression with a reduced plastic moment (pattern 6). fixtures/more-patterns.mdb, made by fixtures/make_three_cases --more-patterns.
+// (pattern 3) and a box column in partial compression with a reduced plastic moment (pattern 6).
+// fixtures/more-patterns.mdb, made by fixtures/make_three_cases --more-patterns.
 QList<QVariantMap> MorePatternCases();
 
 // Creates a project database at path (which must not exist) from the schema file's bytes, with a header

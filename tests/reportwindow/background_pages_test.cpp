@@ -24,7 +24,8 @@ int SettledThreadCount(int expected = -1)
 {
     QThreadPool::globalInstance()->waitForDone();
     const auto count = [] {
-        return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        return static_cast<int>(
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
     };
     int last = count();
     for (int wait = 0; wait < 200; ++wait) {

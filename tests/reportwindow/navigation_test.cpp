@@ -70,7 +70,7 @@ TEST_F(ReportWindowTest, ThePageSliderGrowsWithThePageCount)
         int pages;
         float width;
     } cases[] = {
-        {2, 960.0f}, {3, 960.0f}, {4, 960.0f + 3620.0f / 36.0f}, {38, 960.0f + 35.0f * 3620.0f / 36.0f},
+        {2, 960.0f},   {3, 960.0f},   {4, 960.0f + 3620.0f / 36.0f}, {38, 960.0f + 35.0f * 3620.0f / 36.0f},
         {39, 4580.0f}, {40, 4580.0f},
     };
     for (const auto& c : cases) {

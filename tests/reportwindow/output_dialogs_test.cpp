@@ -251,12 +251,9 @@ TEST_F(CalibrationTest, StepButtonsKeepTheFactorWithinItsRange)
         QPushButton* spMDI実寸アジャスト::*button;
         const char* expected;  // nullptr: nothing happens
     } cases[] = {
-        {0.855f, &spMDI実寸アジャスト::Cmd_P1, "0.955"},
-        {0.855f, &spMDI実寸アジャスト::Cmd_P001, "0.856"},
-        {1.2f, &spMDI実寸アジャスト::Cmd_P1, "1.3"},
-        {1.3f, &spMDI実寸アジャスト::Cmd_P001, nullptr},
-        {0.85f, &spMDI実寸アジャスト::Cmd_M1, "0.75"},
-        {0.75f, &spMDI実寸アジャスト::Cmd_M01, nullptr},
+        {0.855f, &spMDI実寸アジャスト::Cmd_P1, "0.955"}, {0.855f, &spMDI実寸アジャスト::Cmd_P001, "0.856"},
+        {1.2f, &spMDI実寸アジャスト::Cmd_P1, "1.3"},     {1.3f, &spMDI実寸アジャスト::Cmd_P001, nullptr},
+        {0.85f, &spMDI実寸アジャスト::Cmd_M1, "0.75"},   {0.75f, &spMDI実寸アジャスト::Cmd_M01, nullptr},
         {1.0f, &spMDI実寸アジャスト::Cmd_M001, "0.999"},
     };
     for (const auto& k : cases) {

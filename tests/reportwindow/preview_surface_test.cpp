@@ -64,10 +64,14 @@ TEST_F(PreviewSurfaceTest, ZoomAndFitSizeAndPlaceTheCanvas)
         float width, height, zoom;
         bool hBar, vBar;
     } cases[] = {
-        {"fit width", 9000.0f, 8000.0f, [](PreviewSurface& p) { p.FitPageWidth(); }, 9000.0f, 12668.2f, 0.8799f, false, true},
-        {"fit height", 9000.0f, 8000.0f, [](PreviewSurface& p) { p.FitPageHeight(); }, 5683.5f, 8000.0f, 0.5556f, false, false},
-        {"50 %", 15000.0f, 12000.0f, [](PreviewSurface& p) { p.ZoomPage(50.0f); }, 5114.5f, 7199.0f, 0.5f, false, false},
-        {"200 %", 15000.0f, 12000.0f, [](PreviewSurface& p) { p.ZoomPage(200.0f); }, 20457.9f, 28796.2f, 2.0f, true, true},
+        {"fit width", 9000.0f, 8000.0f, [](PreviewSurface& p) { p.FitPageWidth(); }, 9000.0f, 12668.2f, 0.8799f, false,
+         true},
+        {"fit height", 9000.0f, 8000.0f, [](PreviewSurface& p) { p.FitPageHeight(); }, 5683.5f, 8000.0f, 0.5556f, false,
+         false},
+        {"50 %", 15000.0f, 12000.0f, [](PreviewSurface& p) { p.ZoomPage(50.0f); }, 5114.5f, 7199.0f, 0.5f, false,
+         false},
+        {"200 %", 15000.0f, 12000.0f, [](PreviewSurface& p) { p.ZoomPage(200.0f); }, 20457.9f, 28796.2f, 2.0f, true,
+         true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

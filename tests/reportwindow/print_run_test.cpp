@@ -49,10 +49,7 @@ struct RunCase {
     QStringList footers;  // of the jobs in the order sent; "" for the cover without a number
 };
 
-void PrintTo(const RunCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintRunTest : public ReportWindowTest, public ::testing::WithParamInterface<RunCase> {};
 
@@ -72,7 +69,8 @@ TEST_P(PrintRunTest, SendsTheChosenPagesAsOnePageJobs)
     for (const FakePrintJobs::Job& job : jobs.Jobs) {
         ExpectOnePageJob(job);
         const QString number = job.Footer();
-        EXPECT_EQ(job.Title, number.isEmpty() ? QStringLiteral("本社ビル柱脚") : QStringLiteral("本社ビル柱脚 - ") + number);
+        EXPECT_EQ(job.Title,
+                  number.isEmpty() ? QStringLiteral("本社ビル柱脚") : QStringLiteral("本社ビル柱脚 - ") + number);
         if (number.isEmpty()) {
             EXPECT_TRUE(job.Texts.contains(QStringLiteral("Quorvel")));  // the cover
         }
@@ -81,10 +79,7 @@ TEST_P(PrintRunTest, SendsTheChosenPagesAsOnePageJobs)
     EXPECT_TRUE(ShowsPage(1));
 }
 
-PrintPages Range(int from, int to, PageSet set = PageSet::All)
-{
-    return PrintPages{from, to, 1, false, set};
-}
+PrintPages Range(int from, int to, PageSet set = PageSet::All) { return PrintPages{from, to, 1, false, set}; }
 PrintPages Copies(int copies, bool collate, PageSet set = PageSet::All)
 {
     return PrintPages{0, 0, copies, collate, set};
@@ -101,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"UncollatedCopies", 3, Copies(2, false), 0, 0, 1, {"1", "1", "2", "2", "3", "3"}},
         RunCase{"EvenPages", 5, Copies(1, false, PageSet::Even), 0, 0, 1, {"2", "4"}},
         RunCase{"OddPagesByPrintedNumber", 4, Copies(1, false, PageSet::Odd), 0, 0, 2, {"3", "5"}},
-        RunCase{"EvenPagesOfARangeCollated", 6, PrintPages{2, 5, 2, true, PageSet::Even}, 0, 0, 1, {"2", "4", "2", "4"}},
+        RunCase{
+            "EvenPagesOfARangeCollated", 6, PrintPages{2, 5, 2, true, PageSet::Even}, 0, 0, 1, {"2", "4", "2", "4"}},
         RunCase{"UnnumberedCoverWithEveryPage", 2, Copies(2, true), 1, 0, 1, {"", "1", "2", "", "1", "2"}},
         RunCase{"UnnumberedCoverOutsideARange", 3, Range(1, 2), 1, 0, 1, {"1", "2"}},
         RunCase{"UnnumberedCoverOutsideAPageSet", 3, Copies(1, false, PageSet::Odd), 1, 0, 1, {"1", "3"}},

@@ -40,8 +40,9 @@ QStringList PdfFooters(const QString& pdf)
 {
     QStringList footers;
     const QRegularExpression footer(QStringLiteral("^-\\s*(\\d+)\\s*-$"));
-    for (const QString& line : RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                   .split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+             .split(QLatin1Char('\n'))) {
         const auto match = footer.match(line.trimmed());
         if (match.hasMatch())
             footers << match.captured(1);
@@ -131,7 +132,8 @@ TEST_F(ThreeCaseReportTest, TheStiffnessListPrintsWithoutThePrintConditions)
     w.menu印刷->trigger();
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfFooters(pdf), QStringList{"1"});
-    EXPECT_TRUE(RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("柱脚部回転剛性の算定結果")));
+    EXPECT_TRUE(RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                    .contains(QStringLiteral("柱脚部回転剛性の算定結果")));
     EXPECT_TRUE(ShowsPage(1));
 }
 

@@ -138,8 +138,8 @@ protected:
 
     ReportWindowServices Services()
     {
-        return ReportWindowServices{boxes, printers, files, jobs, [this](QDialog& d) { ShowModal(d); }, 96.0,
-                                    pageImageThreads};
+        return ReportWindowServices{boxes, printers,        files, jobs, [this](QDialog& d) { ShowModal(d); },
+                                    96.0,  pageImageThreads};
     }
     // Threads that write the page images; 0: one per core.
     int pageImageThreads = 0;
@@ -195,8 +195,8 @@ protected:
     bool ShowsPage(int page) const
     {
         const QImage saved(writer.PageImagePath(page));
-        return !saved.isNull() &&
-               saved.convertToFormat(QImage::Format_RGB32) == window->Canvas().Image().convertToFormat(QImage::Format_RGB32);
+        return !saved.isNull() && saved.convertToFormat(QImage::Format_RGB32) ==
+                                      window->Canvas().Image().convertToFormat(QImage::Format_RGB32);
     }
     bool ShowsBlankPage() const
     {

@@ -14,8 +14,8 @@ TEST_F(ReportWindowTest, EverySizeMenuReRunsTheReportAndLeavesOnlyItselfChecked)
         QAction* Form表示::*menu;
         float zoom;  // 0: fitted, checked below
     } menus[] = {
-        {&Form表示::menu200p, 2.0f}, {&Form表示::menu150p, 1.5f}, {&Form表示::menu75p, 0.75f},
-        {&Form表示::menu50p, 0.5f},  {&Form表示::menu高さを合せる, 0.0f}, {&Form表示::menu幅を合せる, 0.0f},
+        {&Form表示::menu200p, 2.0f},         {&Form表示::menu150p, 1.5f},         {&Form表示::menu75p, 0.75f},
+        {&Form表示::menu50p, 0.5f},          {&Form表示::menu高さを合せる, 0.0f}, {&Form表示::menu幅を合せる, 0.0f},
         {&Form表示::menu実サイズ表示, 1.0f}, {&Form表示::menu100p, 1.0f},
     };
     QList<QAction*> all;

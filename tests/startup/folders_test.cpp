@@ -40,14 +40,14 @@ TEST(Folders, OnlyAProgramFolderInsideItsProductAndMakerFoldersHasTheShape)
     const Case cases[] = {
         {"/x/Vemlo/Quorvel/prg", true},
         {"/home/u/VEMLO/QUORVEL/Prg", true},
-        {"/x/Vemlo/Quorvel/prg/sub", false},           // one level too deep
-        {"/x/Vemlo/Quorvel/bin", false},                // no "/prg"
-        {"/x/Vemlo/Other/prg", false},                  // no product folder
-        {"/x/Quorvel/prg", false},                      // no maker folder
-        {"/x/Vemlo/more/Quorvel/prg", false},           // maker folder not the grandparent
-        {"/x/vemlo-old/Vemlo/Quorvel/prg", false},      // an earlier "vemlo" would take the cut
-        {"/home/prgm/Vemlo/Quorvel/prg", false},        // an earlier "/prg" would take the cut
-        {"/x/Vemlo/QuorvelNew/prg", false},             // the product cut ends inside the name
+        {"/x/Vemlo/Quorvel/prg/sub", false},        // one level too deep
+        {"/x/Vemlo/Quorvel/bin", false},            // no "/prg"
+        {"/x/Vemlo/Other/prg", false},              // no product folder
+        {"/x/Quorvel/prg", false},                  // no maker folder
+        {"/x/Vemlo/more/Quorvel/prg", false},       // maker folder not the grandparent
+        {"/x/vemlo-old/Vemlo/Quorvel/prg", false},  // an earlier "vemlo" would take the cut
+        {"/home/prgm/Vemlo/Quorvel/prg", false},    // an earlier "/prg" would take the cut
+        {"/x/Vemlo/QuorvelNew/prg", false},         // the product cut ends inside the name
         {"/prg", false},
         {"", false},
     };

@@ -130,8 +130,10 @@ TEST(FontSubstitutions, TheReportFontsMapToTheIpaFaces)
 {
     InstallFontSubstitutions();
     const char* pairs[][2] = {
-        {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"ＭＳ 明朝", "IPAMincho"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
     };
     for (const auto& [name, face] : pairs) {
         // The face actually chosen for text in that font name, so the fonts must be installed too.

@@ -58,7 +58,7 @@ TEST(InstallTree, InstallingAgainLeavesSettingsDataAndMasterCopiesAlone)
     Install(prefix.path());
     const QString root = prefix.path();
     const QStringList userFiles = {"/Quorvel/prg/cntr.dat", "/Quorvel/prg/QchRep.dat", "/Quorvel/dat/Lad.dat",
-                                   "/Quorvel/dat/ftn.dat", "/Quorvel/dat/p.mdb", "/Quorvel/tmp/TR_p.mdb",
+                                   "/Quorvel/dat/ftn.dat",  "/Quorvel/dat/p.mdb",      "/Quorvel/tmp/TR_p.mdb",
                                    "/mas/bpldbtf.dat"};
     for (const QString& file : userFiles)
         WriteFile(root + file, "user " + file.toUtf8());

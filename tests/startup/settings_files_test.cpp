@@ -1,8 +1,8 @@
 // The calibration file and the last-project file: exact bytes written, and what readers make of them.
 #include "platform/files/file_ops.h"
+#include "platform/text/cp932.h"
 #include "prg/startup/calibration_file.h"
 #include "prg/startup/last_data_file.h"
-#include "platform/text/cp932.h"
 #include "support/failing_file_ops.h"
 #include "support/installation_tree.h"
 
@@ -14,10 +14,7 @@ using namespace quorvel;
 using testsupport::InstallationTree;
 
 // A settings file's text in code page 932, as the program writes it.
-QByteArray Cp932(const QString& text)
-{
-    return platform::text::encodeCp932(text).value();
-}
+QByteArray Cp932(const QString& text) { return platform::text::encodeCp932(text).value(); }
 
 class SettingsFilesTest : public ::testing::Test {
 protected:
@@ -41,7 +38,9 @@ TEST_F(SettingsFilesTest, AMissingCalibrationFileIsWrittenWithTheDefaultsByteFor
     ReadCalibration(state, files);
     EXPECT_EQ(state.ScreenScale, 0.855f);
     EXPECT_EQ(state.CalibAux, 200);
-    const QByteArray expected = QByteArray::fromHex("202E383535") + QByteArray(10, ' ') + QByteArray::fromHex("32303020" "0D0A");
+    const QByteArray expected = QByteArray::fromHex("202E383535") + QByteArray(10, ' ') +
+                                QByteArray::fromHex("32303020"
+                                                    "0D0A");
     EXPECT_EQ(tree.Read("Quorvel/prg/cntr.dat"), expected);
 }
 
@@ -65,16 +64,16 @@ TEST(CalibrationReader, TakesTwoNumbersAndFallsBackPerItem)
         {" 1.2          150 \r\n", 1.2f, 150},
         {"1.2\r\n150\r\n", 1.2f, 150},
         {" .855          200 \r\n", 0.855f, 200},
-        {"", 0.855f, 200},                  // empty file
-        {"1.2\r\n", 1.2f, 200},             // CalibAux missing
-        {"0,150", 0.855f, 150},             // a zero scale would make a page of no size
+        {"", 0.855f, 200},       // empty file
+        {"1.2\r\n", 1.2f, 200},  // CalibAux missing
+        {"0,150", 0.855f, 150},  // a zero scale would make a page of no size
         {"-1.5,150", 0.855f, 150},
         {"abc,150", 0.855f, 150},
-        {"1E+40,150", 0.855f, 150},         // beyond single precision
+        {"1E+40,150", 0.855f, 150},  // beyond single precision
         {"1.2,abc", 1.2f, 200},
-        {"1.2,40000", 1.2f, 200},           // beyond a 16-bit integer
-        {"1.2,150.5", 1.2f, 150},           // rounded half to even
-        {"\x82", 0.855f, 200},              // not code page 932
+        {"1.2,40000", 1.2f, 200},  // beyond a 16-bit integer
+        {"1.2,150.5", 1.2f, 150},  // rounded half to even
+        {"\x82", 0.855f, 200},     // not code page 932
     };
     for (const Case& c : cases) {
         const Calibration read = ParseCalibration(c.line);
@@ -89,8 +88,8 @@ TEST_F(SettingsFilesTest, LastDataFileRoundTripsAJapaneseNameInCodePage932)
     state.Files.CurFolder = tree.Data;
     ASSERT_TRUE(WriteLastDataFile(state, files, tree.Data));
 
-    const QByteArray expected = "\"" + QByteArray::fromHex("905682B582A28366815B835E") + "(1)\",\""
-        + tree.Data.toUtf8() + "\"\r\n";
+    const QByteArray expected =
+        "\"" + QByteArray::fromHex("905682B582A28366815B835E") + "(1)\",\"" + tree.Data.toUtf8() + "\"\r\n";
     EXPECT_EQ(tree.Read("Quorvel/dat/Lad.dat"), expected);
 
     ProgramState other;
@@ -158,8 +157,8 @@ TEST_F(SettingsFilesTest, RestoreLastDataTrimsAndForgetsAProjectThatIsGone)
         bool fileKept;
     };
     const Case cases[] = {
-        {"trimmed name and folder find the project", Cp932("\"  名前  \",\"  " + folder + "  \"\r\n"), true,
-         "名前.mdb", folder, true},
+        {"trimmed name and folder find the project", Cp932("\"  名前  \",\"  " + folder + "  \"\r\n"), true, "名前.mdb",
+         folder, true},
         {"a project that is gone", "\"gone\",\"" + folder.toUtf8() + "\"\r\n", false, "gone.mdb", folder, false},
         {"an empty name names no project", "\"\",\"" + folder.toUtf8() + "\"\r\n", false, ".mdb", folder, false},
         {"without its folder it waits for repair", Cp932("\"名前\"\r\n"), false, "", "", true},

@@ -20,17 +20,18 @@ using platform::forms::vbExclamation;
 using platform::forms::vbOK;
 using testsupport::InstallationTree;
 
-const QString kSecondInstanceText = QStringLiteral("「Quorvel」は既に起動しています。\r\n\r\n<OK>ボタンをクリックしてください。");
-const QString kSchemaMissingText = QStringLiteral(
-    "本バージョン(ver.1.20)が実行できる環境が整っていません。\r\n"
-    "実行環境を再構築するために、「ver.1.20（rev.060304）」 以降のメンテナンス\r\n"
-    "ファイルを弊社ホームページのダウンロードコーナーからダウンロードし、\r\n"
-    "「Quorvel」を更新してください。\r\n"
-    "なお不明な点は弊社までお問い合わせください｡ ");
-const QString kMasterMissingText = QStringLiteral(
-    "弊社プログラムを実行するのに必要なマスターファイル群が格納されているホルダが見つかりません。\r\n"
-    "インストールが正しく行われている可能性があり、プログラムを正常に実行できません。\r\n"
-    "実行を中止します。");
+const QString kSecondInstanceText =
+    QStringLiteral("「Quorvel」は既に起動しています。\r\n\r\n<OK>ボタンをクリックしてください。");
+const QString kSchemaMissingText =
+    QStringLiteral("本バージョン(ver.1.20)が実行できる環境が整っていません。\r\n"
+                   "実行環境を再構築するために、「ver.1.20（rev.060304）」 以降のメンテナンス\r\n"
+                   "ファイルを弊社ホームページのダウンロードコーナーからダウンロードし、\r\n"
+                   "「Quorvel」を更新してください。\r\n"
+                   "なお不明な点は弊社までお問い合わせください｡ ");
+const QString kMasterMissingText =
+    QStringLiteral("弊社プログラムを実行するのに必要なマスターファイル群が格納されているホルダが見つかりません。\r\n"
+                   "インストールが正しく行われている可能性があり、プログラムを正常に実行できません。\r\n"
+                   "実行を中止します。");
 
 const QByteArray kDefaultCalibration = QByteArray(" .855") + QByteArray(10, ' ') + QByteArray("200 \r\n");
 
@@ -48,9 +49,9 @@ protected:
     StartResult Start(const QString& programFolder)
     {
         StartupServices services{boxes, files, lock, [this](ProgramState& s) {
-            ++windowShown;
-            stateSeenByWindow = s.AppPath;
-        }};
+                                     ++windowShown;
+                                     stateSeenByWindow = s.AppPath;
+                                 }};
         return Main(state, programFolder, services);
     }
 
@@ -83,7 +84,7 @@ struct Scenario {
     std::function<void(InstallationTree&)> arrange;
     StartResult result;
     QList<Box> boxes;
-    QStringList filesAfter;    // relative to the maker folder
+    QStringList filesAfter;  // relative to the maker folder
     QStringList foldersAfter;
     QStringList absentAfter;
     QMap<QString, QByteArray> contentsAfter;
@@ -93,6 +94,7 @@ TEST_F(StartupTest, StartsOnEveryShapeOfTree)
 {
     const QString warning = QStringLiteral("警告"), title = QStringLiteral("Quorvel");
     const QByteArray schema = InstallationTree::Shipped("Quorvel/prg/bpldbtf.bin");
+    // clang-format off
     const Scenario scenarios[] = {
         {"fresh installation", [](InstallationTree&) {}, StartResult::Finished, {},
          {"mas/bpldbtf.dat", "Quorvel/prg/cntr.dat"}, {"Quorvel/dat", "Quorvel/tmp"}, {"Quorvel/prg/bpldbtf.bin"},
@@ -125,6 +127,7 @@ TEST_F(StartupTest, StartsOnEveryShapeOfTree)
          StartResult::Finished, {}, {"Quorvel/DAT/a.mdb", "Quorvel/tmp/TR_a.mdb"}, {}, {"Quorvel/dat"},
          {{"Quorvel/DAT/a.mdb", "project"}, {"Quorvel/tmp/TR_a.mdb", "copy"}}},
     };
+    // clang-format on
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         InstallationTree fresh;

@@ -35,7 +35,10 @@ protected:
         case PdmHeight: return 297 * dpi * 10 / 254;
         case PdmWidthMM: return 210;
         case PdmHeightMM: return 297;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return dpi;
         case PdmNumColors: return 2;
         case PdmDepth: return 1;
         case PdmDevicePixelRatio: return 1;

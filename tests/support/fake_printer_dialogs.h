@@ -34,8 +34,8 @@ public:
         return *this;
     }
 
-    std::optional<platform::forms::PrinterChoice> ShowPrinter(
-        const platform::forms::PrinterDialogRequest& request) override
+    std::optional<platform::forms::PrinterChoice>
+    ShowPrinter(const platform::forms::PrinterDialogRequest& request) override
     {
         Shown.append(request);
         if (m_plans.empty()) {

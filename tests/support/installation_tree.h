@@ -69,8 +69,8 @@ public:
             const QString path = it.next();
             QFile file(path);
             const QByteArray digest = it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
-                ? QByteArray("folder")
-                : QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex();
+                                          ? QByteArray("folder")
+                                          : QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex();
             all.append(path.mid(Root.size()) + QLatin1Char(' ') + QString::fromLatin1(digest));
         }
         all.sort();

@@ -40,6 +40,7 @@ TEST(Cp932, RefusesWhatItCannotWriteFaithfully)
 
 TEST(Cp932, RefusesBrokenBytes)
 {
-    for (const QByteArray& bytes : {QByteArray::fromHex("81"), QByteArray::fromHex("8120"), QByteArray::fromHex("41a0")})
+    for (const QByteArray& bytes :
+         {QByteArray::fromHex("81"), QByteArray::fromHex("8120"), QByteArray::fromHex("41a0")})
         EXPECT_FALSE(decodeCp932(bytes).has_value()) << bytes.toHex().constData();
 }

@@ -20,16 +20,12 @@ struct Case {
     const char* expected;  // UTF-8
 };
 
-template <typename Int>
-QString shown(std::optional<Int> value)
+template <typename Int> QString shown(std::optional<Int> value)
 {
     return value ? QString::number(*value) : QStringLiteral("overflow");
 }
 
-QString shown(std::optional<double> value)
-{
-    return value ? CStr(*value) : QStringLiteral("overflow");
-}
+QString shown(std::optional<double> value) { return value ? CStr(*value) : QStringLiteral("overflow"); }
 
 using i16 = std::int16_t;
 

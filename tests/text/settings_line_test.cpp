@@ -29,7 +29,8 @@ TEST(PrintLine, WritesNumbersAndZonesByteExact)
          QByteArray(" 7 /v/mas,Master.mdb\r\n")},
         {"double-byte text counts two columns", PrintLine().add(QStringLiteral("あいう")).nextZone().add(i16(1)),
          QByteArray::fromHex("82a082a282a4") + blanks(8) + " 1 \r\n"},
-        {"full zone moves to the next one", PrintLine().add(QStringLiteral("12345678901234")).nextZone().add(QStringLiteral("x")),
+        {"full zone moves to the next one",
+         PrintLine().add(QStringLiteral("12345678901234")).nextZone().add(QStringLiteral("x")),
          "12345678901234" + blanks(14) + "x\r\n"},
         {"leading comma", PrintLine().nextZone().add(QStringLiteral("x")), blanks(14) + "x\r\n"},
     };
@@ -43,7 +44,9 @@ TEST(PrintLine, WritesNumbersAndZonesByteExact)
 TEST(PrintLine, CalibrationLineIsTheKnownBytes)
 {
     // 20 2E 38 35 35, ten 20, 32 30 30 20 0D 0A
-    const QByteArray expected = QByteArray::fromHex("202e383535" "20202020202020202020" "323030200d0a");
+    const QByteArray expected = QByteArray::fromHex("202e383535"
+                                                    "20202020202020202020"
+                                                    "323030200d0a");
     EXPECT_EQ(PrintLine().add(0.855f).nextZone().add(i16(200)).bytes(), std::optional<QByteArray>(expected));
 }
 
@@ -96,16 +99,23 @@ TEST(InputReader, ReadsQuotedAndPlainTexts)
         const char* data;
         std::vector<std::optional<QString>> texts;
     } cases[] = {
-        {"last project", "\"新しいデータ\",\"C:\\Vemlo\\Quorvel\\dat\"\r\n",
+        {"last project",
+         "\"新しいデータ\",\"C:\\Vemlo\\Quorvel\\dat\"\r\n",
          {QStringLiteral("新しいデータ"), QStringLiteral("C:\\Vemlo\\Quorvel\\dat"), std::nullopt}},
-        {"blanks kept inside quotes", "\"  名前  \" , folder  \r\n", {QStringLiteral("  名前  "), QStringLiteral("folder")}},
+        {"blanks kept inside quotes",
+         "\"  名前  \" , folder  \r\n",
+         {QStringLiteral("  名前  "), QStringLiteral("folder")}},
         {"comma inside quotes", "\"a,b\",c", {QStringLiteral("a,b"), QStringLiteral("c")}},
         {"empty item", "a,,b", {QStringLiteral("a"), QString(), QStringLiteral("b")}},
         {"junk after closing quote", "\"a\"x,b", {QStringLiteral("a"), QStringLiteral("b")}},
         {"unclosed quote", "\"abc", {QStringLiteral("abc"), std::nullopt}},
         {"one item only", "\"name\"\r\n", {QStringLiteral("name"), std::nullopt}},
-        {"empty last item of a line", "a,\r\nb,c\r\n", {QStringLiteral("a"), QString(), QStringLiteral("b"), QStringLiteral("c")}},
-        {"blank empty last item", "1,x,  \r\n2", {QStringLiteral("1"), QStringLiteral("x"), QString(), QStringLiteral("2")}},
+        {"empty last item of a line",
+         "a,\r\nb,c\r\n",
+         {QStringLiteral("a"), QString(), QStringLiteral("b"), QStringLiteral("c")}},
+        {"blank empty last item",
+         "1,x,  \r\n2",
+         {QStringLiteral("1"), QStringLiteral("x"), QString(), QStringLiteral("2")}},
     };
     for (const auto& c : cases) {
         InputReader reader(QString::fromUtf8(c.data));
@@ -128,7 +138,8 @@ TEST(InputReader, MixesNumbersTextsAndLines)
 
 TEST(InputReader, ReadsWhatTheWritersWrote)
 {
-    const auto lad = WriteLine().add(QStringLiteral("新しいデータ(1)")).add(QStringLiteral("/home/u/Vemlo/Quorvel/dat")).bytes();
+    const auto lad =
+        WriteLine().add(QStringLiteral("新しいデータ(1)")).add(QStringLiteral("/home/u/Vemlo/Quorvel/dat")).bytes();
     ASSERT_TRUE(lad);
     auto reader = InputReader::fromCp932(*lad);
     ASSERT_TRUE(reader);

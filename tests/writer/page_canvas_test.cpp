@@ -1,6 +1,6 @@
 // The preview canvas: page images as PNG of the canvas size, the grey frame, fonts in points.
-#include "platform/surface/page_canvas.h"
 #include "platform/forms/font_substitutions.h"
+#include "platform/surface/page_canvas.h"
 #include "writer_fixture.h"
 
 #include <QImageReader>

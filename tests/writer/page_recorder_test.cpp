@@ -1,8 +1,8 @@
 // The surface that keeps each page's drawing for later: a recorded page, painted on any thread, gives the
 // pixels the page canvas draws at once; measuring is the canvas's; a cleared or dropped page keeps nothing.
-#include "platform/surface/page_recorder.h"
 #include "platform/forms/font_substitutions.h"
 #include "platform/surface/page_canvas.h"
+#include "platform/surface/page_recorder.h"
 
 #include <gtest/gtest.h>
 #include <thread>

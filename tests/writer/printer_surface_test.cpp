@@ -1,6 +1,6 @@
 // The printer's PDF fallback: one page per job, footers, A4, no blank last page, dropped pages.
-#include "platform/surface/printer_surface.h"
 #include "platform/forms/font_substitutions.h"
+#include "platform/surface/printer_surface.h"
 #include "writer_fixture.h"
 
 #include <QProcess>

@@ -2,8 +2,8 @@
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/report_writer.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace quorvel {
 namespace {
@@ -16,9 +16,14 @@ TEST(WriterNumbers, RoundToGoesHalfUp)
         float expected;
     };
     const Case cases[] = {
-        {0.05f, 1, 0.1f}, {2.5f, 0, 3.0f}, {-2.5f, 0, -2.0f}, {2.25f, 1, 2.3f}, {-2.25f, 1, -2.2f},
+        {0.05f, 1, 0.1f},
+        {2.5f, 0, 3.0f},
+        {-2.5f, 0, -2.0f},
+        {2.25f, 1, 2.3f},
+        {-2.25f, 1, -2.2f},
         {14483.25f, 0, 14483.0f},
-        {1.005f, 2, 1.01f},  // 1.00499999 × 100 is 100.5 once the product is held as a Single
+        {1.005f, 2, 1.01f},  // 1.00499999 × 100 is 100.5 once the
+                             // product is held as a Single
         {3.14159f, 4, 3.1416f},
     };
     for (const Case& c : cases)
@@ -38,7 +43,7 @@ TEST(WriterNumbers, MinSingleReturnsTheSecondWhenEqual)
 
 TEST(WriterNumbers, IsEvenFollowsParityForNegativesToo)
 {
-    const std::pair<std::int16_t, bool> cases[] = {{0, true}, {1, false}, {2, true}, {-1, false},
+    const std::pair<std::int16_t, bool> cases[] = {{0, true},  {1, false},     {2, true},     {-1, false},
                                                    {-2, true}, {32767, false}, {-32768, true}};
     for (auto [n, even] : cases)
         EXPECT_EQ(IsEven(n), even) << n;
@@ -52,12 +57,11 @@ TEST(WriterNumbers, FontSizesRoundHalvesToEven)
     };
     const float preview = 251.0f / 281.0f;
     const Case cases[] = {
-        {1.0f, preview, 11, 9, 7},  // 100 % preview
-        {1.0f, 1.0f, 12, 10, 8},    // printing
-        {1.01f, 1.0f, 12, 10, 8},   // printing tolerates a zoom within 0.99 .. 1.01
-        {0.99f, 1.0f, 12, 10, 8},
-        {1.25f, 1.0f, 15, 12, 10},  // 12.5 -> 12
-        {1.125f, 1.0f, 14, 11, 9},  // 13.5 -> 14
+        {1.0f, preview, 11, 9, 7},                               // 100 % preview
+        {1.0f, 1.0f, 12, 10, 8},                                 // printing
+        {1.01f, 1.0f, 12, 10, 8},                                // printing tolerates a zoom within 0.99 .. 1.01
+        {0.99f, 1.0f, 12, 10, 8},    {1.25f, 1.0f, 15, 12, 10},  // 12.5 -> 12
+        {1.125f, 1.0f, 14, 11, 9},                               // 13.5 -> 14
         {2.0f, preview, 21, 18, 14},
     };
     for (const Case& c : cases) {

@@ -16,11 +16,10 @@ TEST_F(WriterTest, BlockEndingExactlyAtTheBottomLimitStaysOnThePage)
     };
     // Line height 5 mm, pitch 1.5: the limit is FrameBottom - 2 = 275 mm.
     const Case cases[] = {
-        {0, 3, 252.5f, false},   // 252.5 + 22.5 = 275 exactly
-        {0, 3, 252.51f, true},   // 0.01 mm beyond
-        {1, 2, 255.0f, false},   // 5 + 15 = 20
-        {1, 2, 255.01f, true},
-        {0, 0, 275.0f, false},
+        {0, 3, 252.5f, false},  // 252.5 + 22.5 = 275 exactly
+        {0, 3, 252.51f, true},  // 0.01 mm beyond
+        {1, 2, 255.0f, false},  // 5 + 15 = 20
+        {1, 2, 255.01f, true}, {0, 0, 275.0f, false},
     };
     for (const Case& c : cases) {
         StartRun(Device::Canvas);

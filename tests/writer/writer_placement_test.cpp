@@ -28,18 +28,15 @@ TEST_F(WriterPlacementTest, ATextRunningIntoTheOneBeforeStartsOneSpaceAfterIt)
     const QString first = QStringLiteral("Dx×Dy = 250×250");  // 8.5 em
     struct Case {
         const char* name;
-        float x;       // asked for the second text
-        float dy;      // its line's distance from the first text's line, in line heights
+        float x;   // asked for the second text
+        float dy;  // its line's distance from the first text's line, in line heights
         bool pushed;
     };
     const float firstEnd = 70.0f + Width(first);
     const Case cases[] = {
-        {"clear of it", firstEnd + 5.0f, 0.0f, false},
-        {"touching it", firstEnd, 0.0f, false},
-        {"running into it", firstEnd - 2.0f, 0.0f, true},
-        {"starting inside it", 75.0f, 0.0f, true},
-        {"at the same place", 70.0f, 0.0f, true},
-        {"on the next tight line", 75.0f, 1.0f, false},
+        {"clear of it", firstEnd + 5.0f, 0.0f, false},    {"touching it", firstEnd, 0.0f, false},
+        {"running into it", firstEnd - 2.0f, 0.0f, true}, {"starting inside it", 75.0f, 0.0f, true},
+        {"at the same place", 70.0f, 0.0f, true},         {"on the next tight line", 75.0f, 1.0f, false},
     };
     for (const Case& c : cases) {
         surface->Texts.clear();

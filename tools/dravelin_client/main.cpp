@@ -18,9 +18,10 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: dravelin_client register|unregister [LIBRARY]\n"
-               "       dravelin_client open KIND [--folder PROGRAM_FOLDER] [--master MASTER_FOLDER] [--file MASTER_FILE]\n",
-               stderr);
+    std::fputs(
+        "usage: dravelin_client register|unregister [LIBRARY]\n"
+        "       dravelin_client open KIND [--folder PROGRAM_FOLDER] [--master MASTER_FOLDER] [--file MASTER_FILE]\n",
+        stderr);
     return 2;
 }
 
@@ -74,7 +75,8 @@ int openTable(const QStringList& args)
                                   &dravelin::_dllマスターファイル管理::建築物の部分マスター,
                                   &dravelin::_dllマスターファイル管理::固定荷重マスター};
         // Any other kind goes to TTTrance, as a client may pass it, and comes back as its error.
-        const Method method = kind >= 1 && kind <= 9 ? methods[kind - 1] : &dravelin::_dllマスターファイル管理::TTTrance;
+        const Method method =
+            kind >= 1 && kind <= 9 ? methods[kind - 1] : &dravelin::_dllマスターファイル管理::TTTrance;
         ((*masters).*method)(kind, masterFolder, masterFile);
     } catch (const ComError& e) {
         std::fprintf(stderr, "error %d: %s (%s)\n", e.Number(), qPrintable(e.Description()), qPrintable(e.Source()));

@@ -23,11 +23,13 @@ int main(int argc, char** argv)
     try {
         const quorvel::tools::DumpResult result = quorvel::tools::RunReportDump(*options);
         for (const QString& question : result.Questions)
-            std::fprintf(stderr, "answered OK: %s\n", qPrintable(QString(question).replace(QStringLiteral("\r\n"), QStringLiteral(" / "))));
+            std::fprintf(stderr, "answered OK: %s\n",
+                         qPrintable(QString(question).replace(QStringLiteral("\r\n"), QStringLiteral(" / "))));
         std::printf("%d page(s)", result.Pages);
         if (options->Print)
             std::printf(", %d printed", result.PrintedPages);
-        std::printf(", NG pages: %s\n", result.NgPages.isEmpty() ? "none" : qPrintable(result.NgPages.join(QLatin1Char(' '))));
+        std::printf(", NG pages: %s\n",
+                    result.NgPages.isEmpty() ? "none" : qPrintable(result.NgPages.join(QLatin1Char(' '))));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "report_dump: %s\n", e.what());
         return 1;

@@ -25,10 +25,7 @@ namespace {
 namespace surface = platform::surface;
 using surface::RecordingSurface;
 
-std::runtime_error Failure(const QString& what)
-{
-    return std::runtime_error(what.toStdString());
-}
+std::runtime_error Failure(const QString& what) { return std::runtime_error(what.toStdString()); }
 
 // The zero-load question is answered OK, and remembered.
 class AnswerOk : public platform::forms::MessageBoxes {
@@ -84,7 +81,8 @@ QSize PreviewCanvasSize(const ProgramState& state)
 }
 
 // One report run of the chosen kind on the writer's surface.
-void RunKind(int kind, ReportWriter& writer, CalcReport& report, const ProgramState& state, const ReportOptions& options)
+void RunKind(int kind, ReportWriter& writer, CalcReport& report, const ProgramState& state,
+             const ReportOptions& options)
 {
     if (kind == 1)
         ReportRotationalStiffnessList(writer, state, options);
@@ -111,7 +109,8 @@ DumpResult RunReportDump(const DumpOptions& options)
 
     // An installation tree of our own: the program folder and the work folder beside it.
     QTemporaryDir root;
-    if (!root.isValid() || !QDir(root.path()).mkpath(QStringLiteral("prg")) || !QDir(root.path()).mkpath(QStringLiteral("tmp")))
+    if (!root.isValid() || !QDir(root.path()).mkpath(QStringLiteral("prg")) ||
+        !QDir(root.path()).mkpath(QStringLiteral("tmp")))
         throw Failure(QStringLiteral("cannot make a temporary folder"));
     ProgramState state;
     state.AppPath = root.filePath(QStringLiteral("prg"));
@@ -139,8 +138,8 @@ DumpResult RunReportDump(const DumpOptions& options)
     {
         surface::PageCanvas canvas(PreviewCanvasSize(state), 96.0);
         RecordingSurface recording(RecordingSurface::Device::Canvas);
-        surface::TeeSurface tee = options.FixedMetrics ? surface::TeeSurface(recording, canvas)
-                                                       : surface::TeeSurface(canvas, recording);
+        surface::TeeSurface tee =
+            options.FixedMetrics ? surface::TeeSurface(recording, canvas) : surface::TeeSurface(canvas, recording);
         state.Page.PrintMode = 0;
         reportOptions.ViewMode = 1;  // drawing for the window: the shear check follows QchOnScreen
         writer.objOutput = &tee;

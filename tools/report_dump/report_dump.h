@@ -9,10 +9,10 @@
 namespace quorvel::tools {
 
 struct DumpResult {
-    int Pages = 0;         // preview pages, written as page-N.png
-    int PrintedPages = 0;  // pages of report.pdf (with --print)
-    QStringList NgPages;   // the preview's NG list without its heading
-    QStringList Questions; // the texts of the questions answered OK
+    int Pages = 0;          // preview pages, written as page-N.png
+    int PrintedPages = 0;   // pages of report.pdf (with --print)
+    QStringList NgPages;    // the preview's NG list without its heading
+    QStringList Questions;  // the texts of the questions answered OK
 };
 
 // Writes to options.OutDir: page-N.png (the preview's page images), report.txt (every text of the

@@ -11,8 +11,8 @@ QStringList ReportTextLines(const platform::surface::RecordingSurface& recording
     const QChar tab = QLatin1Char('\t');
     QStringList lines;
     for (const auto& t : recording.Texts)
-        lines << QString::number(t.Page) + tab + platform::text::Format(t.X, mm) + tab + platform::text::Format(t.Y, mm) +
-                     tab + platform::text::CStr(t.FontSize) + tab + t.Text;
+        lines << QString::number(t.Page) + tab + platform::text::Format(t.X, mm) + tab +
+                     platform::text::Format(t.Y, mm) + tab + platform::text::CStr(t.FontSize) + tab + t.Text;
     return lines;
 }
 

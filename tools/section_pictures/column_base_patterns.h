@@ -8,19 +8,19 @@ namespace quorvel::section_pictures {
 enum class ColumnShape { HSection, Box, RoundPipe, DiagonalBox };
 
 enum class BoltLayout {
-    FourCorners,     // (±dtx, ±dty)
-    FourOnAxes,      // one bolt in front of each face
-    EightAround,     // corners and face centres
-    Circle,          // on a circle round the pipe, one on the x axis
+    FourCorners,  // (±dtx, ±dty)
+    FourOnAxes,   // one bolt in front of each face
+    EightAround,  // corners and face centres
+    Circle,       // on a circle round the pipe, one on the x axis
 };
 
 enum class RibLayout {
     None,
-    HMidDepth,          // between the flanges at mid-depth, both sides of the web
-    HWebLine,           // outside each flange, in line with the web
-    HWebLineAndTips,    // outside each flange, in line with the web and with both flange tips
-    BoxCorners,         // the walls carried on past each corner, both ways
-    BoxCornersAndFaces, // as BoxCorners plus one at the centre of each face
+    HMidDepth,           // between the flanges at mid-depth, both sides of the web
+    HWebLine,            // outside each flange, in line with the web
+    HWebLineAndTips,     // outside each flange, in line with the web and with both flange tips
+    BoxCorners,          // the walls carried on past each corner, both ways
+    BoxCornersAndFaces,  // as BoxCorners plus one at the centre of each face
 };
 
 struct ColumnBasePattern {

@@ -19,8 +19,7 @@ DraftingStyle pictureStyle()
 
 Drafting::Drafting(QPainter& painter, DraftingStyle style, std::function<QColor(QPointF)> backgroundAt)
     : p_(painter), style_(std::move(style)), backgroundAt_(std::move(backgroundAt))
-{
-}
+{}
 
 namespace {
 

@@ -12,11 +12,11 @@
 namespace quorvel::section_pictures {
 
 struct DraftingStyle {
-    double objectWidth = 1.5;     // visible outlines
-    double thinWidth = 0.8;       // dimension, extension, leader and centre lines
+    double objectWidth = 1.5;  // visible outlines
+    double thinWidth = 0.8;    // dimension, extension, leader and centre lines
     double arrowLength = 6;
     double arrowHalfWidth = 2.1;
-    double extensionGap = 2;      // between the object and its extension line
+    double extensionGap = 2;  // between the object and its extension line
     double extensionOvershoot = 3;
     QFont labelFont;
 };

@@ -13,10 +13,7 @@ namespace {
 
 // Every corner and end point is moved to a pixel centre, so one-pixel lines come out crisp and walls of
 // equal thickness stay equal; curves keep their smoothing.
-QPointF snap(QPointF p)
-{
-    return {std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5};
-}
+QPointF snap(QPointF p) { return {std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5}; }
 
 QPainterPath snapped(const QPainterPath& path, const QTransform& toIcon)
 {

@@ -10,11 +10,8 @@ PlanGeometry planGeometry(ColumnShape shape)
 {
     PlanGeometry g;
     switch (shape) {
-    case ColumnShape::HSection:
-        g.cornerRadius = 4;
-        break;
-    case ColumnShape::Box:
-        break;
+    case ColumnShape::HSection: g.cornerRadius = 4; break;
+    case ColumnShape::Box: break;
     case ColumnShape::RoundPipe:
         // The 45° bolts must clear the pipe's outline so the diameter's extension lines pass between them.
         g.columnHalf = 36;
@@ -94,14 +91,10 @@ QPainterPath pipeSection(const PlanGeometry& g)
 QPainterPath columnOutline(const ColumnBasePattern& pattern, const PlanGeometry& g)
 {
     switch (pattern.shape) {
-    case ColumnShape::HSection:
-        return hSection(g);
-    case ColumnShape::Box:
-        return boxSection(g);
-    case ColumnShape::RoundPipe:
-        return pipeSection(g);
-    case ColumnShape::DiagonalBox:
-        return QTransform().rotate(45).map(boxSection(g));
+    case ColumnShape::HSection: return hSection(g);
+    case ColumnShape::Box: return boxSection(g);
+    case ColumnShape::RoundPipe: return pipeSection(g);
+    case ColumnShape::DiagonalBox: return QTransform().rotate(45).map(boxSection(g));
     }
     return {};
 }
@@ -112,10 +105,8 @@ std::vector<QPointF> boltCentres(const ColumnBasePattern& pattern, const PlanGeo
     const std::vector<QPointF> corners{{-d, -d}, {d, -d}, {d, d}, {-d, d}};
     const std::vector<QPointF> onAxes{{d, 0}, {0, -d}, {-d, 0}, {0, d}};
     switch (pattern.bolts) {
-    case BoltLayout::FourCorners:
-        return corners;
-    case BoltLayout::FourOnAxes:
-        return onAxes;
+    case BoltLayout::FourCorners: return corners;
+    case BoltLayout::FourOnAxes: return onAxes;
     case BoltLayout::EightAround: {
         std::vector<QPointF> all = corners;
         all.insert(all.end(), onAxes.begin(), onAxes.end());
@@ -151,8 +142,7 @@ std::vector<QLineF> ribCentrelines(const ColumnBasePattern& pattern, const PlanG
         }
     };
     switch (pattern.ribs) {
-    case RibLayout::None:
-        break;
+    case RibLayout::None: break;
     case RibLayout::HMidDepth:
         ribs.emplace_back(0, -g.webThickness / 2, 0, -g.flangeHalfWidth);
         ribs.emplace_back(0, g.webThickness / 2, 0, g.flangeHalfWidth);
@@ -164,12 +154,8 @@ std::vector<QLineF> ribCentrelines(const ColumnBasePattern& pattern, const PlanG
         bothFlanges(0);
         break;
     }
-    case RibLayout::HWebLine:
-        bothFlanges(0);
-        break;
-    case RibLayout::BoxCornersAndFaces:
-        allFaces(0);
-        [[fallthrough]];
+    case RibLayout::HWebLine: bothFlanges(0); break;
+    case RibLayout::BoxCornersAndFaces: allFaces(0); [[fallthrough]];
     case RibLayout::BoxCorners: {
         const double wall = h - g.wallThickness / 2;
         allFaces(-wall);

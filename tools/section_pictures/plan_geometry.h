@@ -22,7 +22,7 @@ struct PlanGeometry {
     double boltOffset = 62;       // dtx = dty, or the radius of the bolt circle
     double boltRadius = 5;
     double ribThickness = 4;
-    double ribEnd = 72;           // ribs stop this far from the column centre
+    double ribEnd = 72;  // ribs stop this far from the column centre
 };
 
 PlanGeometry planGeometry(ColumnShape shape);

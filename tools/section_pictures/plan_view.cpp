@@ -27,14 +27,10 @@ struct Captions {
 Captions captionsFor(ColumnShape shape)
 {
     switch (shape) {
-    case ColumnShape::HSection:
-        return {"H", "B", "t1", "t2", "r", "Bx", "By", "dtx", "dty"};
-    case ColumnShape::Box:
-        return {"Dx", "Dy", "t", "", "r", "Bx", "By", "dtx", "dty"};
-    case ColumnShape::RoundPipe:
-        return {"φ", "", "t", "", "", "RR", "", "a", ""};
-    case ColumnShape::DiagonalBox:
-        return {"Dx", "Dy", "t", "", "r", "Bx", "By", "dtx", "dty"};
+    case ColumnShape::HSection: return {"H", "B", "t1", "t2", "r", "Bx", "By", "dtx", "dty"};
+    case ColumnShape::Box: return {"Dx", "Dy", "t", "", "r", "Bx", "By", "dtx", "dty"};
+    case ColumnShape::RoundPipe: return {"φ", "", "t", "", "", "RR", "", "a", ""};
+    case ColumnShape::DiagonalBox: return {"Dx", "Dy", "t", "", "r", "Bx", "By", "dtx", "dty"};
     }
     return {};
 }
@@ -45,26 +41,17 @@ public:
         : p_(painter), pattern_(pattern), g_(planGeometry(pattern.shape)), plate_(plateOutline(pattern, g_)),
           d_(painter, pictureStyle(), [this](QPointF at) { return plate_.contains(at) ? kPlateFill : Qt::white; }),
           c_(captionsFor(pattern.shape)), near_(g_.plateHalf + kNearTier), far_(g_.plateHalf + kFarTier)
-    {
-    }
+    {}
 
     void draw()
     {
         drawBody();
         drawAxes();
         switch (pattern_.shape) {
-        case ColumnShape::HSection:
-            hDimensions();
-            break;
-        case ColumnShape::Box:
-            boxDimensions();
-            break;
-        case ColumnShape::RoundPipe:
-            pipeDimensions();
-            break;
-        case ColumnShape::DiagonalBox:
-            diagonalDimensions();
-            break;
+        case ColumnShape::HSection: hDimensions(); break;
+        case ColumnShape::Box: boxDimensions(); break;
+        case ColumnShape::RoundPipe: pipeDimensions(); break;
+        case ColumnShape::DiagonalBox: diagonalDimensions(); break;
         }
     }
 
@@ -140,10 +127,7 @@ private:
         d_.dimension({p, p}, {tier, p}, {p, -p}, {tier, -p}, c_.plateY);
     }
 
-    double ribReachBeyond(double face) const
-    {
-        return pattern_.ribs == RibLayout::None ? 0 : g_.ribEnd - face;
-    }
+    double ribReachBeyond(double face) const { return pattern_.ribs == RibLayout::None ? 0 : g_.ribEnd - face; }
 
     void hDimensions()
     {
@@ -212,8 +196,8 @@ private:
         d_.dimension(left, left + nLeft * offset, top, top + nLeft * offset, c_.width);
 
         // Thickness and corner radius on the lower right, where nothing else is drawn.
-        const QPointF faceDir(-s, s);     // along the lower-right face
-        const QPointF faceOut(s, s);      // square to it, outwards
+        const QPointF faceDir(-s, s);  // along the lower-right face
+        const QPointF faceOut(s, s);   // square to it, outwards
         const QPointF faceMid = (right + QPointF(0, apex)) / 2;
         d_.leader(faceMid + faceDir * 10 + faceOut * 18, faceMid + faceDir * 10 + faceOut * 0.5, c_.thickness);
         const double R = g_.cornerRadius;

@@ -66,11 +66,12 @@ void DrawCase(ReportWriter& w, surface::ReportSurface& out, const ReportOptions&
         // Case 2's eighth item fails; every other item passes.
         const float sigma = (caseNo == 2 && k == 8) ? 125.0f : 30.0f + 4.0f * static_cast<float>(k);
         const bool passed = sigma / 100.0f < 1.0f;
-        spacedLineAt(w.LeftMargin + w.ReportTab4,
-                     QStringLiteral("σ/f = ") + platform::text::Format(sigma, QStringLiteral("##0.0")) + QStringLiteral(" / 100"));
+        spacedLineAt(w.LeftMargin + w.ReportTab4, QStringLiteral("σ/f = ") +
+                                                      platform::text::Format(sigma, QStringLiteral("##0.0")) +
+                                                      QStringLiteral(" / 100"));
         w.LineText = QStringLiteral("= ") + platform::text::Format(sigma / 100.0f, QStringLiteral("##0.00"));
-        w.PrintVerdictLine(w.LeftMargin + w.ReportTab4 + w.ReportTab2, passed ? QStringLiteral(" ＜ 1") : QStringLiteral(" ≧ 1"),
-                           passed);
+        w.PrintVerdictLine(w.LeftMargin + w.ReportTab4 + w.ReportTab2,
+                           passed ? QStringLiteral(" ＜ 1") : QStringLiteral(" ≧ 1"), passed);
     }
 
     if (caseNo == DemoCases) {
@@ -124,7 +125,8 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     platform::forms::InstallFontSubstitutions();
-    const QString outDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("writer-demo")).absolutePath();
+    const QString outDir =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("writer-demo")).absolutePath();
     QDir().mkpath(outDir + "/prg");
     QDir().mkpath(outDir + "/tmp");
 

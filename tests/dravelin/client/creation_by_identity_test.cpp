@@ -26,7 +26,8 @@ TEST(CreationByIdentity, ARegisteredClassIsCreatedAndCalledWithoutLinkingIt)
 {
     OwnConfigFolder config;
     ASSERT_EQ(CallEntryPoint(kLibrary, "DllRegisterServer"), S_OK);
-    EXPECT_EQ(ServerPathOf(Registry(), dravelin::CLSID_dllマスターファイル管理), QFileInfo(kLibrary).absoluteFilePath());
+    EXPECT_EQ(ServerPathOf(Registry(), dravelin::CLSID_dllマスターファイル管理),
+              QFileInfo(kLibrary).absoluteFilePath());
 
     dravelintest::MasterTree tree;
     CurrentFolder programFolder(tree.Program);
