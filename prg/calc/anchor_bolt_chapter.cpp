@@ -44,6 +44,10 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     const QString limitPattern = QStringLiteral("###,##0.#");
 
     PrintEccentricityLine(w, in.DirSuffix, r.DirPrimeSuffix, r.M, r.N, r.e);
+    // "B/6+du/3 = 600/6 + 150/3 = 150." of both lines that compare e with the limit of no bolt tension.
+    const QString noTensionLimit = QStringLiteral("B") + pm + QStringLiteral("/6+du") + pm + QStringLiteral("/3 = ") +
+                                   Bd + QStringLiteral("/6 + ") + du + QStringLiteral("/3 = ") +
+                                   Format(r.NoTensionLimit, limitPattern);
     switch (r.Branch) {
     case EccentricityBranch::WithinKern:
         LineAt(w, tab.T4,
@@ -52,15 +56,10 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
         return;
     case EccentricityBranch::NoBoltTension:
         LineAt(w, tab.T4,
-               QStringLiteral("e ≦ B") + pm + QStringLiteral("/6+du") + pm + QStringLiteral("/3 = ") + Bd +
-                   QStringLiteral("/6 + ") + du + QStringLiteral("/3 = ") + Format(r.NoTensionLimit, limitPattern) +
-                   QStringLiteral("  （アンカーボルトに引っ張り力が生じない）"));
+               QStringLiteral("e ≦ ") + noTensionLimit + QStringLiteral("  （アンカーボルトに引っ張り力が生じない）"));
         return;
     case EccentricityBranch::BoltTension:
-        LineAt(w, tab.T4,
-               QStringLiteral("B") + pm + QStringLiteral("/6+du") + pm + QStringLiteral("/3 = ") + Bd +
-                   QStringLiteral("/6 + ") + du + QStringLiteral("/3 = ") + Format(r.NoTensionLimit, limitPattern) +
-                   QStringLiteral(" ＜ e  （アンカーボルトに引っ張り力が生じる）"));
+        LineAt(w, tab.T4, noTensionLimit + QStringLiteral(" ＜ e  （アンカーボルトに引っ張り力が生じる）"));
         break;
     }
 

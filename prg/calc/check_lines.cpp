@@ -44,4 +44,12 @@ QString HeadingNumber(std::int16_t n, const QString& pattern)
     return platform::text::Format(std::int32_t{n}, pattern);
 }
 
+void SectionHeadingLine(ReportWriter& w, HeadingCounters& headings, std::int16_t keep, const QString& title)
+{
+    w.EnsureSpaceOnPage(1, keep);
+    w.NewLineSpaced();
+    ++headings.SectionNo;
+    LineAt(w, CheckTabs(w).T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + title);
+}
+
 }  // namespace quorvel

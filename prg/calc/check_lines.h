@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "prg/calc/report_headings.h"
 #include "prg/calc/report_writer.h"
 
 namespace quorvel {
@@ -38,5 +39,9 @@ void PrintWithSuperscripts(ReportWriter& w, std::initializer_list<TextWithSupers
 
 // A heading counter written with its pattern ("#0", "(#0)", "#0)").
 QString HeadingNumber(std::int16_t n, const QString& pattern);
+
+// A numbered section of a check ("n) title" at T3): room kept for `keep` lines after a blank spaced line,
+// then the next section number.
+void SectionHeadingLine(ReportWriter& w, HeadingCounters& headings, std::int16_t keep, const QString& title);
 
 }  // namespace quorvel

@@ -28,12 +28,7 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
     const QString Xn = FormatComputed(Known(in.XnCircular), QStringLiteral("#,###,##0"));
     const QString d = AsEntered(in.dCircular);
 
-    w.EnsureSpaceOnPage(1, 6);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    LineAt(w, tab.T3,
-           HeadingNumber(headings.SectionNo, QStringLiteral("#0")) +
-               QStringLiteral(") 基礎コンクリートの圧縮応力度σcの検討"));
+    SectionHeadingLine(w, headings, 6, QStringLiteral(") 基礎コンクリートの圧縮応力度σcの検討"));
     LineAt(w, tab.T4, QStringLiteral("σc"));
     BesideAt(w, tab.T4T2, QStringLiteral("= N･Xn･( e - r + d ) / (Inc + (d - Xn)･Snc)"));
     w.NewLineSpaced();
@@ -63,10 +58,7 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
                             QStringLiteral(" (N/mm²)"),
                         r.BearingPassed);
 
-    w.EnsureSpaceOnPage(1, 4);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") せん断降伏耐力"));
+    SectionHeadingLine(w, headings, 4, QStringLiteral(") せん断降伏耐力"));
     LineAt(w, tab.T4, QStringLiteral("Ｑy"));
     BesideAt(w, tab.T4T2, QStringLiteral("= 0.4( N + T )"));
     const QString strength = QStringLiteral("= 0.4 × ( ") + AsEntered(in.Nd) + QStringLiteral(" + ") +

@@ -14,11 +14,7 @@ using platform::text::Format;
 void PrintAnchorageHeading(ReportWriter& w, HeadingCounters& headings)
 {
     const CheckTabs tab(w);
-    w.EnsureSpaceOnPage(1, 4);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    LineAt(w, tab.T3,
-           HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") アンカーボルトの定着の検討"));
+    SectionHeadingLine(w, headings, 4, QStringLiteral(") アンカーボルトの定着の検討"));
     LineAt(w, tab.T4, QStringLiteral("φ1 = 低減係数で0.6(短期荷重時)"));
 }
 
@@ -31,11 +27,7 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
     const QString b = AsEntered(in.Bw);
     const QString& pm = in.PrimeMark;
 
-    w.EnsureSpaceOnPage(1, 4);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    LineAt(w, tab.T3,
-           HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") コンクリートの最大圧縮応力度"));
+    SectionHeadingLine(w, headings, 4, QStringLiteral(") コンクリートの最大圧縮応力度"));
     LineAt(w, tab.T4, QStringLiteral("σc"));
     switch (r.Branch) {
     case EccentricityBranch::WithinKern:
@@ -74,10 +66,7 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
 
     if (!in.ShearShown)
         return;
-    w.EnsureSpaceOnPage(1, 5);
-    w.NewLineSpaced();
-    ++headings.SectionNo;
-    LineAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") せん断力の検討"));
+    SectionHeadingLine(w, headings, 5, QStringLiteral(") せん断力の検討"));
     const QString force = QStringLiteral("###,##0.0");
     switch (r.Branch) {
     case EccentricityBranch::WithinKern:
