@@ -114,13 +114,11 @@ AnchorBoltInputs AnchorBoltInputsFor(const CaseWorkingSet& ws, const QString& di
     if (IsDiagonalBox(ws.ColumnType)) {
         in.Bd = ws.DiagonalPlateLength;
         in.Bw = ws.DiagonalPlateWidth;
-        in.dt = ws.dtPrime;
         in.du = ws.CornerArm;
         in.nt = ws.EffectiveTensionBolts;
     } else {
         in.Bd = ws.PlateLength;
         in.Bw = ws.PlateWidth;
-        in.dt = ws.CurrentDt;
         in.du = ws.dtl;
         in.nt = ws.TensionBoltCount;
     }

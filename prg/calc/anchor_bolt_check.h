@@ -13,17 +13,16 @@
 namespace quorvel {
 
 // What the check takes, by pattern as the report run passes it (patterns 1–9 / 11):
-// Bd the plate size in the direction (B' along the diagonal), Bw across it (b), dt the column centre to
-// the tension-bolt centroid (dt'; the check itself measures the bolts from the plate edge), du the plate
-// edge to the tension bolts (du' = CornerArm), nt the
-// tension-side bolt count (1), Ab the bolt area, F the bolt design strength, ft its short-term
-// allowable tension.
+// Bd the plate size in the direction (B' along the diagonal), Bw across it (b), du the plate edge to the
+// tension bolts (du' = CornerArm; the check measures the bolts from the plate edge, not from the column
+// centre), nt the tension-side bolt count (1), Ab the bolt area, F the bolt design strength, ft its
+// short-term allowable tension.
 struct AnchorBoltInputs {
     std::int16_t ColumnType = 0;
     std::int16_t LoadSet = DesignLoadSet;
     LoadTriple Loads;  // of the load set; pattern 11 turns M along the diagonal itself
     QString DirSuffix;
-    float Bd = 0, Bw = 0, dt = 0, du = 0;
+    float Bd = 0, Bw = 0, du = 0;
     std::int16_t nt = 0;
     float Ab = 0, F = 0, ft = 0;
 };

@@ -21,7 +21,6 @@ AnchorBoltInputs WorkedExample()
     in.Loads = {200, 80, 60};
     in.Bd = 600;
     in.Bw = 400;
-    in.dt = 150;
     in.du = 150;
     in.nt = 2;
     in.Ab = 314;
@@ -40,7 +39,6 @@ AnchorBoltInputs DiagonalBolt()
     in.Loads = {150, 40, 0};
     in.Bd = 582;
     in.Bw = 250;
-    in.dt = 212.1f;
     in.du = 79.1f;
     in.nt = 1;
     in.Ab = 380;
@@ -78,7 +76,6 @@ TEST(AnchorBoltCheck, BoltTensionBalancesTheConcreteForce)
         float Xn, Z, T, σt, σc;
     };
     AnchorBoltInputs nearEdge = WorkedExample();  // dcx 200, dtx 250: du = 600/2 − 250 = 50
-    nearEdge.dt = 250;
     nearEdge.du = 50;
     const Row rows[] = {
         {"bolts 50 from the plate edge", nearEdge, 233, 75.2f, 37.6f, 120, 5.9f},
@@ -220,7 +217,6 @@ TEST_F(AnchorBoltPrintTest, TensionLinesWithTheVerdict)
 
     // The substituted lever arm shows du, the plate edge to the bolts, whatever dt is.
     AnchorBoltInputs nearEdge = WorkedExample();
-    nearEdge.dt = 250;
     nearEdge.du = 50;
     PrintAnchorBoltTension(writer, CheckAnchorBoltTension(nearEdge));
     EXPECT_TRUE(Texts().contains(QStringLiteral("= 200.0×(400-600/2 ＋233/3) / (600-50-233/3)")));
