@@ -255,14 +255,14 @@ bool MainWindow::FileUnfiledCases()
         Warn(project_file_messages::SaveFailed());
         return false;
     }
-    s.DataFileName = kWorkingCopyPrefix + s.DataName;
+    s.DataFileName = WorkingCopyName(s.DataName);
     s.DataChanged = -1;
     Panel->RefreshHeader();
     if (!FlushPendingEdits())
         return false;
     const bool saved = m_projectFiles.SaveDataAsChosen(s.AppPath, s.DataFolder, s.DataName, *chosen);
     if (saved) {
-        s.DataFileName = kWorkingCopyPrefix + s.DataName;
+        s.DataFileName = WorkingCopyName(s.DataName);
         s.DataChanged = 0;
     }
     Panel->RefreshHeader();
