@@ -71,7 +71,7 @@ void MainWindow::ClearCases()
 
 bool MainWindow::ConfirmDropUnfiledCases(const QString& command)
 {
-    if (ProjectIsOpen() || m_state.DataChanged != -1 || m_state.CaseCount == 0)
+    if (!HasUnfiledCases())
         return true;
     if (m_services.Project.Boxes.MsgBox(msg::AskDiscardUnfiledCases(command), forms::vbOKCancel | forms::vbExclamation,
                                         msg::kConfirmTitle) != forms::vbOK)
