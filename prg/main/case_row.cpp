@@ -27,6 +27,9 @@ const std::array<QString, case_column::Last + 1>& ColumnBoxes()
 
 int IntegerOf(const QString& cell) { return static_cast<int>(text::CInt(text::Val(cell)).value_or(0)); }
 
+// The three design policies; any other number selects none of them.
+bool IsKnownPolicy(int policy) { return policy >= 1 && policy <= 3; }
+
 }  // namespace
 
 QString CaseColumnBox(int col)
@@ -51,8 +54,7 @@ std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes,
     if (!choices.RibsChosen)
         for (int col = case_column::Ribt; col <= case_column::RibS; ++col)
             cells[static_cast<std::size_t>(col)] = u"0"_s;
-    cells[case_column::方針] =
-        choices.Policy >= 1 && choices.Policy <= 3 ? QString::number(choices.Policy) : keptPolicyCell;
+    cells[case_column::方針] = IsKnownPolicy(choices.Policy) ? QString::number(choices.Policy) : keptPolicyCell;
     return cells;
 }
 
@@ -65,7 +67,7 @@ RowChoices ChoicesOfRow(const std::function<QString(int col)>& cell)
     choices.GradeIndex = IntegerOf(cell(case_column::材種No));
     choices.RibsChosen = IntegerOf(cell(case_column::Rib)) != 0;
     const int policy = IntegerOf(cell(case_column::方針));
-    if (policy >= 1 && policy <= 3)
+    if (IsKnownPolicy(policy))
         choices.Policy = policy;
     return choices;
 }
