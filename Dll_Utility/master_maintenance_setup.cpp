@@ -290,7 +290,6 @@ void MasterMaintenanceForm::フレックスグリッド表示初期化本体()
     FileDataCount = stored;
     RowCount = static_cast<std::int16_t>(rows);
     GridRows = static_cast<std::int16_t>(rows);
-    GridRight = static_cast<std::int16_t>(TwipsLeft(*MSFlexGrid1) + TwipsWidth(*MSFlexGrid1));
     GridBottom = static_cast<std::int16_t>(TwipsTop(*MSFlexGrid1) + TwipsHeight(*MSFlexGrid1));
 }
 
