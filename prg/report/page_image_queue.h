@@ -51,9 +51,8 @@ public:
     void Pause();
     void Resume();
 
-    // Pages added and not yet written (or failed), and the memory their drawings hold.
+    // Pages added and not yet written (or failed).
     std::size_t Outstanding() const;
-    std::size_t WorkerCount() const { return workers_.size(); }
 
 private:
     enum class State { Waiting, Painting, Written, Failed };
