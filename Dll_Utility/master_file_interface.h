@@ -1,9 +1,11 @@
 // The public interface of the master-file class, as a client sees it. A client includes this header
 // and creates the class by its identity (platform/com/create_object.h); it does not link the component.
 //
-//   auto masters =
-//   platform::com::CreateObjectAs<dravelin::_dllマスターファイル管理>(dravelin::CLSID_dllマスターファイル管理); QString
-//   folder = "../../mas", file = "master.mdb"; masters->マスターファイル確認(folder, file); std::int16_t kind = 7;
+//   using namespace dravelin;
+//   auto masters = platform::com::CreateObjectAs<_dllマスターファイル管理>(CLSID_dllマスターファイル管理);
+//   QString folder = "../../mas", file = "master.mdb";
+//   masters->マスターファイル確認(folder, file);
+//   std::int16_t kind = 7;
 //   masters->鋼材マスター(kind, folder, file);   // returns when the maintenance window has closed
 //
 // Every argument is passed by reference, in and out. A failure ends the call with a

@@ -235,7 +235,7 @@ void dllマスターファイル管理::TTTrance(std::int16_t& tt, QString& MasD
     call("TTTrance", [&] {
         // A kind with no master table is the caller's mistake: refused before anything is written, so
         // the caller learns of it and no window opens.
-        if (tt < 1 || tt > kind::Count)
+        if (!IsMasterKind(tt))
             platform::com::Raise(rt::InvalidCall, kSource);
         const QString folder = programFolder();
         // When the hand-over file cannot be written, no window is shown.

@@ -215,8 +215,8 @@ private:
     void ClearStaleDesignation(int col, int row, const QString& before);
     void WriteRecordIntoRow(int row);
     void SwapRows(int a, int b);
-    // Rows from .. from + count - 1 (but skipRow), columns 1 .. columns; count becomes the rows copied.
-    QList<QStringList> GridToArray(int from, int& count, int skipRow, int columns);
+    // Rows from .. from + count - 1 (but skipRow), columns 1 .. columns.
+    QList<QStringList> GridToArray(int from, int count, int skipRow, int columns);
     void ClearGridCells(int from, int to, int columns);
     void ArrayToGrid(int from, const QList<QStringList>& rows, int columns);
     // The filled rows (column 1 not empty) next to row r, up and down, and the last filled row of the

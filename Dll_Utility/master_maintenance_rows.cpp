@@ -12,7 +12,7 @@ namespace dravelin {
 
 using namespace platform::forms;
 
-QList<QStringList> MasterMaintenanceForm::GridToArray(int from, int& count, int skipRow, int columns)
+QList<QStringList> MasterMaintenanceForm::GridToArray(int from, int count, int skipRow, int columns)
 {
     SetFGSyoricyuuMode();
     QList<QStringList> copied;
@@ -24,7 +24,6 @@ QList<QStringList> MasterMaintenanceForm::GridToArray(int from, int& count, int 
             row.append(MSFlexGrid1->TextMatrix(r, c));
         copied.append(row);
     }
-    count = static_cast<int>(copied.size());
     FGSyoricyuuModeKaijyo();
     return copied;
 }
@@ -92,8 +91,7 @@ void MasterMaintenanceForm::menu1行クリア_Click()
     // does not reach, and it must still go.
     const int first = FirstRowOfBlock(r);
     const int last = LastRowOfBlock(r);
-    int copied = last - first + 1;
-    const QList<QStringList> rows = GridToArray(first, copied, r, DataColumns());
+    const QList<QStringList> rows = GridToArray(first, last - first + 1, r, DataColumns());
     ClearGridCells(first, last, DataColumns());
     RowCount = static_cast<std::int16_t>(RowCount - 1);
     ArrayToGrid(first, rows, DataColumns());
@@ -174,7 +172,7 @@ void MasterMaintenanceForm::ShrinkToValidRows(int n)
 {
     std::int16_t valid = 0;
     有効データ行数を得る(valid);
-    int copied = valid;
+    const int copied = valid;
     // The rebuilt grid starts empty, so the hidden 区分CD and 順 go back with their rows too: a shipped
     // row that lost its 99 would be saved again as a user row.
     const int columns = LastColumn;

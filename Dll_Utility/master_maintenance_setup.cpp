@@ -62,7 +62,7 @@ void MasterMaintenanceForm::Form_Load()
     platform::files::DiskFileOps files;
     const HandOver handOver = ReadHandOverFile(files, m_programFolder);
     // A kind the window has no columns for would show an empty grid that saves nothing: refuse it.
-    if (handOver.Kind < 1 || handOver.Kind > kind::Count)
+    if (!IsMasterKind(handOver.Kind))
         platform::com::Raise(platform::com::rt::SubscriptOutOfRange, QStringLiteral("Dravelin"),
                              QStringLiteral("kind %1").arg(handOver.Kind));
     MasterKind = handOver.Kind;
@@ -290,7 +290,6 @@ void MasterMaintenanceForm::フレックスグリッド表示初期化本体()
     FileDataCount = stored;
     RowCount = static_cast<std::int16_t>(rows);
     GridRows = static_cast<std::int16_t>(rows);
-    GridRight = static_cast<std::int16_t>(TwipsLeft(*MSFlexGrid1) + TwipsWidth(*MSFlexGrid1));
     GridBottom = static_cast<std::int16_t>(TwipsTop(*MSFlexGrid1) + TwipsHeight(*MSFlexGrid1));
 }
 

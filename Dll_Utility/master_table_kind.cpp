@@ -8,7 +8,7 @@ QString MasterTableName(int kind)
         QStringLiteral("積載荷重M"), QStringLiteral("取引先M"),       QStringLiteral("継手M"),
         QStringLiteral("ピン仕口M"), QStringLiteral("剛仕口M"),       QStringLiteral("鋼材分類M"),
         QStringLiteral("鋼材M"),     QStringLiteral("建築物の部分M"), QStringLiteral("固定荷重M")};
-    return kind >= 1 && kind <= kind::Count ? names.at(kind - 1) : QString();
+    return IsMasterKind(kind) ? names.at(kind - 1) : QString();
 }
 
 }  // namespace dravelin

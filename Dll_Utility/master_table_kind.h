@@ -19,6 +19,9 @@ inline constexpr int DeadLoads = 9;      // 固定荷重M, by building part
 inline constexpr int Count = 9;
 }  // namespace kind
 
+// Whether a kind has a master table.
+inline constexpr bool IsMasterKind(int k) { return k >= 1 && k <= kind::Count; }
+
 // The table name of kind 1..9 ("" outside that range).
 QString MasterTableName(int kind);
 

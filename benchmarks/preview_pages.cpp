@@ -37,12 +37,7 @@ PreviewPages::PreviewPages(ReportRig& rig, float pct)
               pages_.push_back(page);
               queue_.Add(std::move(page));
           },
-          [this](const QString& path) {
-              if (const auto painted = queue_.MakeReady(path))
-                  canvas_.ShowPicture(*painted);
-              else
-                  canvas_.LoadPicture(path);
-          })
+          [this](const QString& path) { queue_.ShowOn(canvas_, path); })
 {
     rig_.options.ReportZoom = pct / 100.0f;
     rig_.writer.objOutput = &recorder_;

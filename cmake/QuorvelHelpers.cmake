@@ -1,12 +1,14 @@
-# qv_expose_headers(<target> PUBLIC|PRIVATE|INTERFACE <headers...>)
-#   Makes the headers includable by their path from the source root ("platform/text/val.h") for the target and,
-#   unless PRIVATE, for the targets that link it: one forwarding header each under
-#   <build>/include/<target>/. No target sees the whole source tree, so a file that includes a header of a
-#   target it does not link fails to build.
+# qv_expose_headers(<target> PUBLIC|PRIVATE|INTERFACE <files...>)
+#   Makes the headers among the files (a target's sources may be passed whole) includable by their path from
+#   the source root ("platform/text/val.h") for the target and, unless PRIVATE, for the targets that link it:
+#   one forwarding header each under <build>/include/<target>/. No target sees the whole source tree, so a
+#   file that includes a header of a target it does not link fails to build.
 function(qv_expose_headers target scope)
   set(dir ${CMAKE_BINARY_DIR}/include/${target})
+  set(headers ${ARGN})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
   set(wanted)
-  foreach(header IN LISTS ARGN)
+  foreach(header IN LISTS headers)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${header})
     list(APPEND wanted ${dir}/${rel})
     # Written only when its text changes, so configuring again rebuilds nothing.
@@ -19,7 +21,7 @@ function(qv_expose_headers target scope)
     endif()
   endforeach()
   target_include_directories(${target} ${scope} ${dir})
-  set_property(TARGET ${target} APPEND PROPERTY QV_EXPOSED_HEADERS ${ARGN})  # read by the layer check
+  set_property(TARGET ${target} APPEND PROPERTY QV_EXPOSED_HEADERS ${headers})  # read by the layer check
 endfunction()
 
 # qv_library(<target> [WIDGETS] [FILES <patterns...>] [EXCLUDE <patterns...>] LIBS <libs...>)
@@ -43,9 +45,7 @@ function(qv_library target)
     return()  # nothing written in this folder yet
   endif()
   add_library(${target} STATIC ${srcs})
-  set(headers ${srcs})
-  list(FILTER headers INCLUDE REGEX "\\.h$")
-  qv_expose_headers(${target} PUBLIC ${headers})
+  qv_expose_headers(${target} PUBLIC ${srcs})
   target_link_libraries(${target} PUBLIC Qt6::Core ${QV_LIBS})
   if(QV_WIDGETS)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)

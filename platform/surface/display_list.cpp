@@ -67,11 +67,6 @@ DisplayList DisplayList::Compacted() const
     return copy;
 }
 
-qsizetype DisplayList::Bytes() const
-{
-    return ops_.capacity() * qsizetype(sizeof(Op)) + texts_.capacity() * qsizetype(sizeof(QChar));
-}
-
 void DisplayList::PaintOn(QImage& image, const std::function<bool()>& giveUp) const
 {
     // Fonts are made once per page and size, on this thread.

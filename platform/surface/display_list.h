@@ -26,8 +26,6 @@ public:
     bool IsEmpty() const { return ops_.isEmpty(); }
     // A copy that holds no more room than its texts and lines take, to be kept while it waits.
     DisplayList Compacted() const;
-    // Memory the drawing holds, for keeping many pages within bounds.
-    qsizetype Bytes() const;
 
     // Paints every text and line in order on the image, each with a painter of its own as the canvas does.
     // Fonts are made here, so a drawing can be painted on a thread other than the one that recorded it.

@@ -59,8 +59,7 @@ void PageCanvas::LoadPicture(const QString& path)
 
 void PageCanvas::ShowPicture(const QImage& picture)
 {
-    image_.fill(Qt::white);
-    ResetCursor();
+    Cls();
     QPainter painter(&image_);
     painter.drawImage(QPoint(0, 0), picture);
 }

@@ -148,6 +148,14 @@ std::optional<QImage> PageImageQueue::MakeReady(const QString& path)
     return painted;
 }
 
+void PageImageQueue::ShowOn(surface::PageCanvas& canvas, const QString& path)
+{
+    if (const auto painted = MakeReady(path))
+        canvas.ShowPicture(*painted);
+    else
+        canvas.LoadPicture(path);
+}
+
 void PageImageQueue::Stop()
 {
     std::unique_lock lock(mutex_);

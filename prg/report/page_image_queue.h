@@ -4,6 +4,7 @@
 // wanted on screen before its turn is painted at once by the thread that asks for it.
 #pragma once
 
+#include "platform/surface/page_canvas.h"
 #include "platform/surface/page_image_file.h"
 #include "platform/surface/page_recorder.h"
 
@@ -41,6 +42,9 @@ public:
     // for if one has; the image painted here is returned, so it need not be read back. Throws the error
     // that kept it from being written. A path never added is left alone.
     std::optional<QImage> MakeReady(const QString& path);
+    // Shows the page image of path on the canvas once MakeReady has it on disk: the image painted for it,
+    // else the file (a path never added, or written by a worker, is read back).
+    void ShowOn(platform::surface::PageCanvas& canvas, const QString& path);
     // Drops every page not yet begun and waits for the workers to put down the pages in their hands,
     // written or not: after it returns no page image is written until the next Add.
     void Stop();
@@ -51,9 +55,8 @@ public:
     void Pause();
     void Resume();
 
-    // Pages added and not yet written (or failed), and the memory their drawings hold.
+    // Pages added and not yet written (or failed).
     std::size_t Outstanding() const;
-    std::size_t WorkerCount() const { return workers_.size(); }
 
 private:
     enum class State { Waiting, Painting, Written, Failed };

@@ -8,16 +8,20 @@
 #include <stdexcept>
 
 namespace quorvel {
+namespace {
+
+// "<data name> - <number>"; the data name alone for a page without a number.
+QString JobTitle(const QString& dataName, std::optional<std::int32_t> number)
+{
+    return number ? dataName + QStringLiteral(" - ") + QString::number(*number) : dataName;
+}
+
+}  // namespace
 
 PrintRun::PrintRun(platform::surface::PrintJobs& jobs, const platform::forms::PrintPages& pages,
                    const QString& dataName)
     : jobs_(jobs), pages_(pages), dataName_(dataName.isEmpty() ? QStringLiteral("Quorvel") : dataName)
 {}
-
-QString PrintRun::JobTitle(const QString& dataName, std::optional<std::int32_t> number)
-{
-    return number ? dataName + QStringLiteral(" - ") + QString::number(*number) : dataName;
-}
 
 void PrintRun::PageEnded(QPrinter& printer, std::optional<std::int32_t> number, platform::surface::PageDrawing page)
 {

@@ -26,9 +26,6 @@ public:
     // The report has ended: the further copies of a collated run. Throws when the printer refused a job.
     void Finish(QPrinter& printer);
 
-    // "<data name> - <number>"; the data name alone for a page without a number.
-    static QString JobTitle(const QString& dataName, std::optional<std::int32_t> number);
-
 private:
     struct Page {
         std::optional<std::int32_t> Number;

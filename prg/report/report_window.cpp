@@ -530,13 +530,7 @@ void Form表示::LayoutNavigation()
     c.HScroll1.Width = c.Picture0.Width - 40.0f - c.Slider1.Width - c.Label1.Width;
 }
 
-void Form表示::LoadPageImage(const QString& path)
-{
-    if (const auto painted = pageImages_.MakeReady(path))
-        canvas_.ShowPicture(*painted);
-    else
-        canvas_.LoadPicture(path);
-}
+void Form表示::LoadPageImage(const QString& path) { pageImages_.ShowOn(canvas_, path); }
 
 void Form表示::ReportPageImageFailure(const QString& error)
 {
