@@ -215,7 +215,7 @@ TEST_F(AnchorBoltPrintTest, TensionLinesWithTheVerdict)
     EXPECT_TRUE(texts.contains(QStringLiteral("= 198 (mm)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 200.0×(400-600/2 ＋198/3) / (600-150-198/3)")));
 
-    // The substituted lever arm shows du, the plate edge to the bolts, whatever dt is.
+    // The substituted lever arm shows du, the plate edge to the bolts, not dt from the column centre.
     AnchorBoltInputs nearEdge = WorkedExample();
     nearEdge.du = 50;
     PrintAnchorBoltTension(writer, CheckAnchorBoltTension(nearEdge));
