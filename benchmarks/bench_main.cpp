@@ -1,5 +1,6 @@
 // quorvel_bench [--cases=N] [benchmark options]: the benchmarks on a generated project of N cases
-// (300 unless given), with the application object and the report fonts the program has.
+// (300 unless given), with the allocator setting, the application object and the report fonts the
+// program has.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,9 +10,11 @@
 
 #include "benchmarks/bench_project.h"
 #include "platform/forms/font_substitutions.h"
+#include "platform/surface/allocator_threshold.h"
 
 int main(int argc, char** argv)
 {
+    platform::surface::FixAllocatorThreshold();  // as the program does
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strncmp(argv[i], "--cases=", 8) == 0)

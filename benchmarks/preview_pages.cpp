@@ -71,9 +71,11 @@ double PreviewPages::WriteAllCores() const
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
         threads.emplace_back([&] {
-            for (std::size_t p = next++; p < pages_.size(); p = next++)
-                platform::surface::WritePageImage(pages_[p].Paint(), pages_[p].Path,
-                                                  platform::surface::BandWork::OnThisThread);
+            QImage image;  // one per thread, as the preview's workers keep theirs
+            for (std::size_t p = next++; p < pages_.size(); p = next++) {
+                pages_[p].PaintOn(image);
+                platform::surface::WritePageImage(image, pages_[p].Path, platform::surface::BandWork::OnThisThread);
+            }
         });
     }
     for (std::thread& thread : threads)

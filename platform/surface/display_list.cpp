@@ -10,12 +10,20 @@ namespace platform::surface {
 
 QImage BlankPageImage(QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY)
 {
-    QImage image(pixelSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage image;
+    ClearToBlankPage(image, pixelSize, dotsPerMeterX, dotsPerMeterY);
+    return image;
+}
+
+void ClearToBlankPage(QImage& image, QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY)
+{
+    const QSize size = pixelSize.expandedTo(QSize(1, 1));
+    if (image.size() != size || image.format() != QImage::Format_RGB32)
+        image = QImage(size, QImage::Format_RGB32);
     // The image's resolution is what QPainter realises point sizes at.
     image.setDotsPerMeterX(dotsPerMeterX);
     image.setDotsPerMeterY(dotsPerMeterY);
     image.fill(Qt::white);
-    return image;
 }
 
 void DisplayList::AddText(const QString& fontName, float points, QPointF baseline, QColor colour, const QString& text)

@@ -16,6 +16,8 @@ namespace platform::surface {
 
 // The blank page every page image starts from: white, 32-bit RGB, the canvas's resolution.
 QImage BlankPageImage(QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY);
+// Makes image that blank page, in its own memory when it already has the size and format.
+void ClearToBlankPage(QImage& image, QSize pixelSize, int dotsPerMeterX, int dotsPerMeterY);
 
 class DisplayList {
 public:
@@ -24,6 +26,8 @@ public:
     // Empties the drawing; its room is kept for the next page.
     void Clear();
     bool IsEmpty() const { return ops_.isEmpty(); }
+    // The names of the fonts its texts are in.
+    const QStringList& FontNames() const { return fonts_; }
     // A copy that holds no more room than its texts and lines take, to be kept while it waits.
     DisplayList Compacted() const;
 

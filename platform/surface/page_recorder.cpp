@@ -4,9 +4,15 @@ namespace platform::surface {
 
 QImage RecordedPage::Paint(const std::function<bool()>& giveUp) const
 {
-    QImage image = BlankPageImage(PixelSize, DotsPerMeterX, DotsPerMeterY);
-    Drawing.PaintOn(image, giveUp);
+    QImage image;
+    PaintOn(image, giveUp);
     return image;
+}
+
+void RecordedPage::PaintOn(QImage& image, const std::function<bool()>& giveUp) const
+{
+    ClearToBlankPage(image, PixelSize, DotsPerMeterX, DotsPerMeterY);
+    Drawing.PaintOn(image, giveUp);
 }
 
 PageRecorder::PageRecorder(const PageCanvas& canvas, std::function<void(RecordedPage)> save,

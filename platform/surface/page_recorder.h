@@ -20,6 +20,9 @@ struct RecordedPage {
 
     // The page painted on its blank image; unfinished when giveUp answers true.
     QImage Paint(const std::function<bool()>& giveUp = {}) const;
+    // The same, painted on image: its memory is used again when it is the page's size, so a thread that
+    // paints page after page keeps one image instead of taking and freeing one per page.
+    void PaintOn(QImage& image, const std::function<bool()>& giveUp = {}) const;
 };
 
 class PageRecorder : public PaintedSurface {

@@ -1,5 +1,6 @@
-// Quorvel's entry: the application object, the font names of the report, and start-up with the real
-// message boxes, files, dialogs and single-instance lock. The program ends when start-up returns.
+// Quorvel's entry: the allocator's threshold, the application object, the font names of the report, and
+// start-up with the real message boxes, files, dialogs and single-instance lock. The program ends when
+// start-up returns.
 #include "platform/files/file_ops.h"
 #include "platform/forms/font_substitutions.h"
 #include "platform/forms/instance_lock.h"
@@ -7,6 +8,7 @@
 #include "platform/forms/qt_message_boxes.h"
 #include "platform/forms/qt_printer_dialogs.h"
 #include "platform/forms/qt_translation.h"
+#include "platform/surface/allocator_threshold.h"
 #include "platform/surface/print_jobs.h"
 #include "prg/main/main_window.h"
 #include "prg/main/program_windows.h"
@@ -18,6 +20,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::surface::FixAllocatorThreshold();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // The main window hides while the report window is open, and the program ends when start-up returns,

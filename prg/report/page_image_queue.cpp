@@ -32,6 +32,8 @@ PageImageQueue::~PageImageQueue()
 
 void PageImageQueue::Add(surface::RecordedPage page)
 {
+    for (const QString& font : page.Drawing.FontNames())
+        fonts_.Share(font);
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
@@ -46,8 +48,11 @@ void PageImageQueue::Add(surface::RecordedPage page)
 
 void PageImageQueue::Work()
 {
+    QImage image;  // painted on page after page, and let go while no page waits
     for (;;) {
         std::unique_lock lock(mutex_);
+        if (held_ || paused_ || waiting_.empty())
+            image = QImage();
         wake_.wait(lock, [this] { return ending_ || (!held_ && !paused_ && !waiting_.empty()); });
         if (ending_)
             return;
@@ -59,23 +64,23 @@ void PageImageQueue::Work()
         lock.unlock();
 
         QString error;
-        const bool written = Write(page, surface::BandWork::OnThisThread, generation, error);
+        const bool written = Write(page, surface::BandWork::OnThisThread, generation, error, image);
         Finish(page.Path, generation, written, error, true);
     }
 }
 
 bool PageImageQueue::Write(const surface::RecordedPage& page, surface::BandWork work, std::size_t generation,
-                           QString& error, QImage* painted) const
+                           QString& error, QImage& image) const
 {
     try {
         // A page given up by Stop is left unfinished and unwritten.
         const auto givenUp = [&] { return generation_ != generation; };
-        const QImage image = page.Paint(givenUp);
-        if (givenUp())
+        page.PaintOn(image, givenUp);
+        if (givenUp()) {
+            image = QImage();  // unfinished: never shown
             return true;
+        }
         surface::WritePageImage(image, page.Path, work);
-        if (painted)
-            *painted = image;
         return true;
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
@@ -132,7 +137,7 @@ std::optional<QImage> PageImageQueue::MakeReady(const QString& path)
         // On screen now: its bands are compressed side by side.
         QString error;
         QImage image;
-        const bool written = Write(page, surface::BandWork::OnThreadPool, generation, error, &image);
+        const bool written = Write(page, surface::BandWork::OnThreadPool, generation, error, image);
         Finish(path, generation, written, error, false);
         if (written && !image.isNull())
             painted = std::move(image);

@@ -7,6 +7,7 @@
 #include "platform/surface/page_canvas.h"
 #include "platform/surface/page_image_file.h"
 #include "platform/surface/page_recorder.h"
+#include "platform/surface/shared_font_files.h"
 
 #include <QHash>
 #include <QString>
@@ -36,7 +37,8 @@ public:
     // painted only when asked for. Set before the first page is added.
     std::function<void(const QString&)> OnFailure;
 
-    // A finished page to be written as its page image.
+    // A finished page to be written as its page image. Called on the thread of the application object: the
+    // page's fonts are held in memory for the workers to share (see SharedFontFiles).
     void Add(platform::surface::RecordedPage page);
     // When this returns, the page image of path is on disk: painted here if no worker has begun it, waited
     // for if one has; the image painted here is returned, so it need not be read back. Throws the error
@@ -66,10 +68,10 @@ private:
     };
 
     void Work();
-    // Paints and writes one page; false with the error's text when it could not be written. The write is
-    // skipped when the generation has moved on (the page was given up while being painted).
+    // Paints one page on image and writes it; false with the error's text when it could not be written.
+    // The write is skipped when the generation has moved on (the page was given up while being painted).
     bool Write(const platform::surface::RecordedPage& page, platform::surface::BandWork work, std::size_t generation,
-               QString& error, QImage* painted = nullptr) const;
+               QString& error, QImage& image) const;
     void Finish(const QString& path, std::size_t generation, bool written, const QString& error, bool byWorker);
 
     mutable std::mutex mutex_;
@@ -82,6 +84,7 @@ private:
     bool held_ = false;                        // a worker failed: the rest wait until asked for
     bool paused_ = false;
     bool ending_ = false;
+    platform::surface::SharedFontFiles fonts_;  // taken back after the workers have ended
     std::vector<std::thread> workers_;
 };
 

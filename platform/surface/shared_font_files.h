@@ -1,0 +1,37 @@
+// The report's fonts held in memory once while pages are painted on many threads. A font used from its
+// file is opened again by every thread that paints with it, and each thread maps and reads most of the
+// file (about 6 MB for a Japanese font): eight painting threads held eight copies. A font registered from
+// memory is one block that the font engines of every thread read. The block holds the file's own bytes,
+// so the pages are painted to the same pixels either way.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace platform::surface {
+
+class SharedFontFiles {
+public:
+    SharedFontFiles() = default;
+    // Takes back the fonts registered here; the fonts are used from their files again. Destroy it only
+    // when no other thread paints with them.
+    ~SharedFontFiles();
+    SharedFontFiles(const SharedFontFiles&) = delete;
+    SharedFontFiles& operator=(const SharedFontFiles&) = delete;
+
+    // Registers from memory the font file that the font name (substitutions applied) comes from, the first
+    // time the name is asked for. A name whose family has no readable file of its own is left alone: its
+    // pages are painted from wherever the font comes from, as before. Call it on the thread of the
+    // application object, before other threads paint with the font.
+    void Share(const QString& fontName);
+
+private:
+    QHash<QString, QString> files_;  // font name asked for -> its file, empty when left alone
+    QHash<QString, int> ids_;        // file -> application font id, -1 when it could not be registered
+};
+
+// The file the installed font family comes from, as the system's font configuration matches it; empty when
+// no installed file has that family (the configuration would give a stand-in).
+QString FontFileOf(const QString& family);
+
+}  // namespace platform::surface
