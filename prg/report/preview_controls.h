@@ -41,4 +41,13 @@ struct PreviewControls {
     ControlTwips CmbNG;
 };
 
+// The horizontal scroll bar's width: the viewport's when the navigation row is hidden; beside the row, the
+// bar stops short of the page label, which would otherwise cover its right end and arrow.
+inline float HorizontalScrollBarWidth(const PreviewControls& c)
+{
+    if (!c.Label1.Visible)
+        return c.Picture0.Width - 10.0f;
+    return c.Label1.Left - c.HScroll1.Left - 40.0f;
+}
+
 }  // namespace quorvel

@@ -62,7 +62,7 @@ void PreviewSurface::ArrangePreviewControls()
     c_.CmbNG.Top = c_.Slider1.Top;
     c_.CmbNG.Left = c_.Picture0.Width + c_.Picture0.Left - c_.CmbNG.Width;
     c_.HScroll1.Top = c_.Picture0.Height;
-    c_.HScroll1.Width = c_.Picture0.Width - 40.0f - c_.Slider1.Width - c_.Label1.Width;
+    c_.HScroll1.Width = HorizontalScrollBarWidth(c_);
 
     UpdatePageScrollBars();
 }

@@ -491,7 +491,7 @@ void Form表示::LayoutNavigation()
     if (pages <= 1) {
         for (ControlTwips* hidden : {&controls_.Label1, &controls_.Slider1, &controls_.Label2, &controls_.Slider2})
             hidden->Visible = false;
-        controls_.HScroll1.Width = controls_.Picture0.Width - 10.0f;
+        controls_.HScroll1.Width = HorizontalScrollBarWidth(controls_);
         return;
     }
     Slider1->setRange(1, pages);
@@ -527,7 +527,7 @@ void Form表示::LayoutNavigation()
     c.Label2.Left = c.Label1.Left;
     c.CmbNG.Top = c.Slider1.Top;
     c.CmbNG.Left = c.Picture0.Width + c.Picture0.Left - c.CmbNG.Width;
-    c.HScroll1.Width = c.Picture0.Width - 40.0f - c.Slider1.Width - c.Label1.Width;
+    c.HScroll1.Width = HorizontalScrollBarWidth(c);
 }
 
 void Form表示::LoadPageImage(const QString& path) { pageImages_.ShowOn(canvas_, path); }

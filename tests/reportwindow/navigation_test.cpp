@@ -61,7 +61,9 @@ TEST_F(ReportWindowTest, SeveralCasesShowBothSlidersPlacedBelowTheViewport)
     EXPECT_FLOAT_EQ(c.Slider2.Top, c.Slider1.Top + 360.0f);
     EXPECT_FLOAT_EQ(c.Slider2.Width, c.Slider1.Width);
     EXPECT_FLOAT_EQ(c.CmbNG.Left, c.Picture0.Width + c.Picture0.Left - c.CmbNG.Width);
-    EXPECT_FLOAT_EQ(c.HScroll1.Width, c.Picture0.Width - 40.0f - c.Slider1.Width - c.Label1.Width);
+    // The scroll bar stops short of the page label: no control covers its right arrow.
+    EXPECT_FLOAT_EQ(c.HScroll1.Left + c.HScroll1.Width, c.Label1.Left - 40.0f);
+    EXPECT_LT(w.HScroll1->geometry().right(), w.Label1->geometry().left());
 }
 
 TEST_F(ReportWindowTest, ThePageSliderGrowsWithThePageCount)

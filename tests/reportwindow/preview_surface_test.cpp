@@ -132,6 +132,11 @@ TEST_F(PreviewSurfaceTest, ArrangingKeepsTheMinimumWindowAndPlacesTheControls)
     EXPECT_FLOAT_EQ(c.Slider2.Top, c.Slider1.Top + 360.0f);
     EXPECT_FLOAT_EQ(c.Label2.Top, c.Slider2.Top);
     EXPECT_FLOAT_EQ(c.CmbNG.Top, c.Slider1.Top);
+    // Beside the navigation row the scroll bar stops short of the page label; without it, it spans the viewport.
+    EXPECT_FLOAT_EQ(c.HScroll1.Left + c.HScroll1.Width, c.Label1.Left - 40.0f);
+    c.Label1.Visible = false;
+    preview.ArrangePreviewControls();
+    EXPECT_FLOAT_EQ(c.HScroll1.Width, c.Picture0.Width - 10.0f);
 }
 
 }  // namespace
