@@ -1,8 +1,8 @@
 #include "platform/text/decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 namespace platform::text::detail {
 namespace {
@@ -23,16 +23,21 @@ DecimalDigits toDecimalDigits(double value, int significant)
     if (value == 0.0 || !std::isfinite(value))
         return result;
     result.negative = value < 0.0;
+    // The exactly rounded digits of the binary value (ties to even), as printf's %.*e gives them, in a
+    // fraction of its time: d.ddddde±XX.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
-    // buffer reads d.ddddde±XX
-    for (const char* p = buffer; *p != '\0' && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            result.digits.push_back(*p);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
+    if (error != std::errc())
+        return DecimalDigits{};
     const char* e = buffer;
-    while (*e != 'e')
-        ++e;
-    result.pointPos = std::atoi(e + 1) + 1;
+    for (; e != end && *e != 'e'; ++e)
+        if (*e >= '0' && *e <= '9')
+            result.digits.push_back(*e);
+    int exponent = 0;
+    if (e != end)
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    result.pointPos = exponent + 1;
     stripTrailingZeros(result);
     return result;
 }

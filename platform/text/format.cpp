@@ -38,6 +38,9 @@ struct Section {
 // Splits the pattern at ";" outside quoted text.
 std::vector<QString> splitSections(const QString& pattern)
 {
+    // Most patterns have one section: the loop below would only copy them character by character.
+    if (!pattern.contains(QLatin1Char(';')))
+        return {pattern};
     std::vector<QString> sections(1);
     bool quoted = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -217,10 +220,8 @@ QString render(const Section& section, DecimalDigits number, bool withSign)
     return out;
 }
 
-QString formatDigits(const DecimalDigits& number, const QString& pattern, const QString& plain)
+QString formatDigits(const DecimalDigits& number, const QString& pattern)
 {
-    if (pattern.isEmpty())
-        return plain;
     const std::vector<QString> sections = splitSections(pattern);
     if (number.negative && !number.isZero() && sections.size() >= 2 && !sections[1].isEmpty())
         return render(parseSection(sections[1]), number, false);
@@ -231,19 +232,20 @@ QString formatDigits(const DecimalDigits& number, const QString& pattern, const 
 
 }  // namespace
 
+// An empty pattern gives the plain text; it is made only then (a report formats thousands of numbers).
 QString Format(double value, const QString& pattern)
 {
-    return formatDigits(detail::toDecimalDigits(value, 15), pattern, CStr(value));
+    return pattern.isEmpty() ? CStr(value) : formatDigits(detail::toDecimalDigits(value, 15), pattern);
 }
 
 QString Format(float value, const QString& pattern)
 {
-    return formatDigits(detail::toDecimalDigits(value, 7), pattern, CStr(value));
+    return pattern.isEmpty() ? CStr(value) : formatDigits(detail::toDecimalDigits(value, 7), pattern);
 }
 
 QString Format(std::int32_t value, const QString& pattern)
 {
-    return formatDigits(detail::toDecimalDigits(value, 15), pattern, CStr(value));
+    return pattern.isEmpty() ? CStr(value) : formatDigits(detail::toDecimalDigits(value, 15), pattern);
 }
 
 QString Format(double value) { return CStr(value); }
