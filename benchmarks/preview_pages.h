@@ -32,7 +32,7 @@ public:
 private:
     ReportRig& rig_;
     platform::surface::PageCanvas canvas_;
-    PageImageQueue queue_;
+    PageImageQueue queue_{0, &ReportFonts()};
     platform::surface::PageRecorder recorder_;
     std::vector<platform::surface::RecordedPage> pages_;
 };

@@ -12,6 +12,10 @@
 #include "prg/calc/report_options.h"
 #include "prg/calc/report_writer.h"
 
+namespace platform::surface {
+class SharedFontFiles;
+}
+
 namespace quorvel::bench {
 
 class AnswerOk : public platform::forms::MessageBoxes {
@@ -22,6 +26,9 @@ public:
 
 // The preview canvas at a zoom of pct per cent, in pixels of a 96 dpi screen, as the report window sizes it.
 QSize PreviewCanvasSize(const PageModel& page, float pct);
+
+// The report fonts held in memory for the painting threads, as the program holds them: one for the process.
+platform::surface::SharedFontFiles& ReportFonts();
 
 struct ReportRig {
     ReportRig();

@@ -49,7 +49,7 @@ struct WindowRig {
                     rig.writer,
                     rig.options,
                     procedures,
-                    ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0},
+                    ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0, 0, &ReportFonts()},
                     QSize(12000, 11000)};
 };
 
@@ -78,7 +78,8 @@ void BM_FirstPageVisible(benchmark::State& bm)
         rig.writer.DeletePageImages();
         auto window = std::make_unique<Form表示>(
             rig.state, rig.writer, rig.options, procedures,
-            ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0}, QSize(12000, 11000));
+            ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0, 0, &ReportFonts()},
+            QSize(12000, 11000));
         window->show();
         while (window->ReadyFlag == 0)
             QApplication::processEvents();

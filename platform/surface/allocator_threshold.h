@@ -6,7 +6,7 @@ namespace platform::surface {
 
 // By default the threshold rises to the largest such block freed so far, and each thread's heap may then
 // keep up to twice that much free memory before handing any back: once a page image or a font had been
-// freed, the eight painting threads kept about 17 MB they no longer used (a 500-case report). With a fixed
+// freed, the eight painting threads kept about 15 MB they no longer used (a 500-case report). With a fixed
 // threshold the blocks above it (large page images, fonts) go back to the system when freed, and the
 // heaps are trimmed as usual. Call it once, first thing in main.
 void FixAllocatorThreshold();

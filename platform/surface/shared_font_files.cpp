@@ -47,20 +47,13 @@ QString FontFileOf(const QString& family)
     return QFile::decodeName(reinterpret_cast<const char*>(file));
 }
 
-SharedFontFiles::~SharedFontFiles()
-{
-    for (const int id : std::as_const(ids_))
-        if (id >= 0)
-            QFontDatabase::removeApplicationFont(id);
-}
-
 void SharedFontFiles::Share(const QString& fontName)
 {
-    if (files_.contains(fontName))
+    if (names_.contains(fontName))
         return;
+    names_.insert(fontName);
     const QString family = QFont::substitute(fontName);
     const QString path = FontFileOf(family);
-    files_.insert(fontName, path);
     // Two names of one family (a substitute and the family itself) share one registration.
     if (path.isEmpty() || ids_.contains(path))
         return;

@@ -3,9 +3,15 @@
 // file (about 6 MB for a Japanese font): eight painting threads held eight copies. A font registered from
 // memory is one block that the font engines of every thread read. The block holds the file's own bytes,
 // so the pages are painted to the same pixels either way.
+//
+// A registration lasts as long as the process: one object, made in main, serves every report window.
+// Taking a font back would free its registration's number for the next font registered, and a font
+// engine still held anywhere (a text laid out on the window's thread) would then paint that next font
+// with the glyphs of the one taken back.
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace platform::surface {
@@ -13,9 +19,6 @@ namespace platform::surface {
 class SharedFontFiles {
 public:
     SharedFontFiles() = default;
-    // Takes back the fonts registered here; the fonts are used from their files again. Destroy it only
-    // when no other thread paints with them.
-    ~SharedFontFiles();
     SharedFontFiles(const SharedFontFiles&) = delete;
     SharedFontFiles& operator=(const SharedFontFiles&) = delete;
 
@@ -26,8 +29,8 @@ public:
     void Share(const QString& fontName);
 
 private:
-    QHash<QString, QString> files_;  // font name asked for -> its file, empty when left alone
-    QHash<QString, int> ids_;        // file -> application font id, -1 when it could not be registered
+    QSet<QString> names_;      // font names asked for
+    QHash<QString, int> ids_;  // file -> application font id, -1 when it could not be registered
 };
 
 // The file the installed font family comes from, as the system's font configuration matches it; empty when

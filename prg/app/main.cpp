@@ -10,6 +10,7 @@
 #include "platform/forms/qt_translation.h"
 #include "platform/surface/allocator_threshold.h"
 #include "platform/surface/print_jobs.h"
+#include "platform/surface/shared_font_files.h"
 #include "prg/main/main_window.h"
 #include "prg/main/program_windows.h"
 #include "prg/report/report_windows.h"
@@ -41,7 +42,10 @@ int main(int argc, char** argv)
     platform::forms::InstanceLock lock;
     platform::forms::QtPrinterDialogs printers(dialogs, currentWindow);
     platform::surface::QtPrintJobs printJobs;
-    quorvel::ReportWindows report(state, {boxes, printers, files, printJobs});
+    platform::surface::SharedFontFiles reportFonts;  // registered once, for every report window
+    quorvel::ReportWindowServices reportServices{boxes, printers, files, printJobs};
+    reportServices.SharedFonts = &reportFonts;
+    quorvel::ReportWindows report(state, reportServices);
     quorvel::ProgramWindows windows(boxes, report);
     quorvel::StartupServices services{boxes, files, lock, [&](quorvel::ProgramState& s) {
                                           quorvel::formメイン window(s, {{boxes, files, dialogs}, windows});

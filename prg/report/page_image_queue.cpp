@@ -2,6 +2,7 @@
 
 #include "platform/surface/page_image_file.h"
 #include "platform/surface/report_surface.h"
+#include "platform/surface/shared_font_files.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,7 +11,7 @@ namespace quorvel {
 
 namespace surface = platform::surface;
 
-PageImageQueue::PageImageQueue(int threads)
+PageImageQueue::PageImageQueue(int threads, surface::SharedFontFiles* fonts) : fonts_(fonts)
 {
     const int count = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     workers_.reserve(static_cast<std::size_t>(count));
@@ -33,7 +34,8 @@ PageImageQueue::~PageImageQueue()
 void PageImageQueue::Add(surface::RecordedPage page)
 {
     for (const QString& font : page.Drawing.FontNames())
-        fonts_.Share(font);
+        if (fonts_)
+            fonts_->Share(font);
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
@@ -51,8 +53,11 @@ void PageImageQueue::Work()
     QImage image;  // painted on page after page, and let go while no page waits
     for (;;) {
         std::unique_lock lock(mutex_);
-        if (held_ || paused_ || waiting_.empty())
-            image = QImage();
+        if (!image.isNull() && (held_ || paused_ || waiting_.empty())) {
+            lock.unlock();
+            image = QImage();  // freed outside the lock: at 200 % it goes back to the system
+            lock.lock();
+        }
         wake_.wait(lock, [this] { return ending_ || (!held_ && !paused_ && !waiting_.empty()); });
         if (ending_)
             return;

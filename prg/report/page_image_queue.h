@@ -7,7 +7,6 @@
 #include "platform/surface/page_canvas.h"
 #include "platform/surface/page_image_file.h"
 #include "platform/surface/page_recorder.h"
-#include "platform/surface/shared_font_files.h"
 
 #include <QHash>
 #include <QString>
@@ -21,12 +20,17 @@
 #include <thread>
 #include <vector>
 
+namespace platform::surface {
+class SharedFontFiles;
+}
+
 namespace quorvel {
 
 class PageImageQueue {
 public:
-    // threads: the worker threads; 0 gives one per core.
-    explicit PageImageQueue(int threads = 0);
+    // threads: the worker threads; 0 gives one per core. fonts: where the pages' fonts are held in memory
+    // for the workers to share; without it each worker opens the font files itself.
+    explicit PageImageQueue(int threads = 0, platform::surface::SharedFontFiles* fonts = nullptr);
     // Stops the work and ends the threads.
     ~PageImageQueue();
     PageImageQueue(const PageImageQueue&) = delete;
@@ -38,7 +42,7 @@ public:
     std::function<void(const QString&)> OnFailure;
 
     // A finished page to be written as its page image. Called on the thread of the application object: the
-    // page's fonts are held in memory for the workers to share (see SharedFontFiles).
+    // page's fonts are shared before any worker paints with them.
     void Add(platform::surface::RecordedPage page);
     // When this returns, the page image of path is on disk: painted here if no worker has begun it, waited
     // for if one has; the image painted here is returned, so it need not be read back. Throws the error
@@ -84,7 +88,7 @@ private:
     bool held_ = false;                        // a worker failed: the rest wait until asked for
     bool paused_ = false;
     bool ending_ = false;
-    platform::surface::SharedFontFiles fonts_;  // taken back after the workers have ended
+    platform::surface::SharedFontFiles* fonts_;
     std::vector<std::thread> workers_;
 };
 

@@ -3,6 +3,8 @@
 // tested) on exact twips whatever the screen's pixels make of them.
 #pragma once
 
+#include <algorithm>
+
 namespace quorvel {
 
 struct ControlTwips {
@@ -41,13 +43,16 @@ struct PreviewControls {
     ControlTwips CmbNG;
 };
 
-// The horizontal scroll bar's width: the viewport's when the navigation row is hidden; beside the row, the
-// bar stops short of the page label, which would otherwise cover its right end and arrow.
+// The horizontal scroll bar's width: the viewport's when the navigation row is hidden. Beside the row the
+// bar stops short of the page label, which would otherwise cover its right end and arrow; in a window too
+// narrow for that it keeps a usable width and runs under the label.
 inline float HorizontalScrollBarWidth(const PreviewControls& c)
 {
+    constexpr float kUsableWidth = 1500.0f;  // twips, about 100 pixels
+    const float viewport = c.Picture0.Width - 10.0f;
     if (!c.Label1.Visible)
-        return c.Picture0.Width - 10.0f;
-    return c.Label1.Left - c.HScroll1.Left - 40.0f;
+        return viewport;
+    return std::max(c.Label1.Left - c.HScroll1.Left - 40.0f, std::min(viewport, kUsableWidth));
 }
 
 }  // namespace quorvel

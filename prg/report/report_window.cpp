@@ -74,7 +74,7 @@ Form表示::Form表示(ProgramState& state, ReportWriter& writer, ReportOptions&
       preview_(controls_, state.Page, options, canvas_,
                platform::files::InProgramFolder(state.AppPath, platform::files::kWorkFolder + QStringLiteral("0.pc_")),
                twipsPerPixel_),
-      pageImages_(services_.PageImageThreads)
+      pageImages_(services_.PageImageThreads, services_.SharedFonts)
 {
     setObjectName(QStringLiteral("Form表示"));
     pageImages_.OnFailure = [this](const QString& error) {

@@ -38,7 +38,8 @@ class PrinterDialogs;
 }  // namespace platform::forms
 namespace platform::surface {
 class PrintJobs;
-}
+class SharedFontFiles;
+}  // namespace platform::surface
 
 namespace quorvel {
 
@@ -55,6 +56,9 @@ struct ReportWindowServices {
     double LogicalDpi = 0.0;
     // Threads that write the page images in the background; 0 gives one per core.
     int PageImageThreads = 0;
+    // The report fonts held in memory for those threads, for the whole program; none: each thread opens
+    // the font files itself.
+    platform::surface::SharedFontFiles* SharedFonts = nullptr;
 };
 
 class Form表示 : public QDialog {

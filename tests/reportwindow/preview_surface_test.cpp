@@ -134,6 +134,11 @@ TEST_F(PreviewSurfaceTest, ArrangingKeepsTheMinimumWindowAndPlacesTheControls)
     EXPECT_FLOAT_EQ(c.CmbNG.Top, c.Slider1.Top);
     // Beside the navigation row the scroll bar stops short of the page label; without it, it spans the viewport.
     EXPECT_FLOAT_EQ(c.HScroll1.Left + c.HScroll1.Width, c.Label1.Left - 40.0f);
+    // A row too wide for the window (the widest page slider): the bar keeps a usable width under the label.
+    c.Slider1.Width = 4580.0f;
+    preview.ArrangePreviewControls();
+    EXPECT_LT(c.Label1.Left - 40.0f, 1500.0f);
+    EXPECT_FLOAT_EQ(c.HScroll1.Width, 1500.0f);
     c.Label1.Visible = false;
     preview.ArrangePreviewControls();
     EXPECT_FLOAT_EQ(c.HScroll1.Width, c.Picture0.Width - 10.0f);

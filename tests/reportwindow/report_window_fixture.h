@@ -4,6 +4,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/files/file_ops.h"
+#include "platform/surface/shared_font_files.h"
 #include "prg/calc/case_table_grid.h"
 #include "prg/calc/report_writer.h"
 #include "prg/report/preview_widgets.h"
@@ -138,8 +139,14 @@ protected:
 
     ReportWindowServices Services()
     {
-        return ReportWindowServices{boxes, printers,        files, jobs, [this](QDialog& d) { ShowModal(d); },
-                                    96.0,  pageImageThreads};
+        return ReportWindowServices{boxes, printers,         files,         jobs, [this](QDialog& d) { ShowModal(d); },
+                                    96.0,  pageImageThreads, &ReportFonts()};
+    }
+    // As in the program, one for the whole process: the windows of every test share it.
+    static platform::surface::SharedFontFiles& ReportFonts()
+    {
+        static platform::surface::SharedFontFiles fonts;
+        return fonts;
     }
     // Threads that write the page images; 0: one per core.
     int pageImageThreads = 0;

@@ -6,8 +6,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,8 +59,20 @@ TEST(DecimalDigits, AreTheCorrectlyRoundedDigitsOfTheBinaryValue)
         for (const int significant : {1, 7, 15, 17})
             ExpectSameDigits(value, significant);
 
-    // Singles and doubles across the whole range of exponents, and numbers as reports print them.
+    // Any finite double and single, from random bits, then numbers as reports print them.
     std::mt19937_64 random(20261212);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        float single = 0.0f;
+        const auto low = static_cast<std::uint32_t>(bits);
+        std::memcpy(&single, &low, sizeof single);
+        if (std::isfinite(value))
+            ExpectSameDigits(value, 15);
+        if (std::isfinite(single))
+            ExpectSameDigits(single, 7);
+    }
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-40, 40);
     for (int i = 0; i < 20000; ++i) {

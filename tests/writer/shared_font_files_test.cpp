@@ -1,5 +1,6 @@
 // The report fonts held in memory for the painting threads: pages painted from them are the pixels painted
-// from the font files, the threads open no file of their own, and taking the fonts back leaves the files.
+// from the font files, the threads open no file of their own, and a font registered later never takes the
+// glyphs of one registered before.
 #include "platform/forms/font_substitutions.h"
 #include "platform/surface/page_canvas.h"
 #include "platform/surface/page_recorder.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <latch>
 #include <optional>
@@ -121,11 +123,43 @@ TEST_F(SharedFontFilesTest, PagesPaintedFromFontsInMemoryAreThePixelsOfTheFontFi
         EXPECT_EQ(second, secondFromFiles);
     }
 
-    fonts.reset();  // the fonts are taken back and come from their files again
+    fonts.reset();  // the registrations outlive it
     EXPECT_EQ(saved[0].Paint(), fromFiles);
     PageCanvas again(canvas.Image().size(), 96.0);
     DrawPage(again, QStringLiteral("柱脚の検討  Ｈ-400×200×8×13"));
     EXPECT_EQ(again.Image(), fromFiles);
+}
+
+// One report window after another: the first window's pages begin in the Gothic, the next one's in the
+// Mincho, while a text laid out in the Gothic on this thread keeps its font engine meanwhile.
+TEST_F(SharedFontFilesTest, AFontSharedLaterIsPaintedWithItsOwnGlyphs)
+{
+    const auto drawMincho = [](ReportSurface& out) {
+        out.SetFontName(QStringLiteral("ＭＳ 明朝"));
+        out.SetFontSize(20.0f);
+        out.SetCurrentX(20.0f);
+        out.SetCurrentY(20.0f);
+        out.PrintLine(QStringLiteral("柱脚の検討  アンカーボルト"));
+    };
+    PageCanvas direct(canvas.Image().size(), 96.0);
+    drawMincho(direct);
+    const QImage minchoFromFile = direct.Image();
+
+    QTextLayout held(QStringLiteral("柱脚"), QFont(QStringLiteral("IPAPGothic")));
+    {
+        SharedFontFiles first;
+        first.Share(QStringLiteral("ＭＳ Ｐゴシック"));
+        first.Share(QStringLiteral("ＭＳ 明朝"));
+        held.beginLayout();
+        held.createLine();
+        held.endLayout();
+    }
+    SharedFontFiles next;
+    next.Share(QStringLiteral("ＭＳ 明朝"));
+    drawMincho(recorder);
+    recorder.SavePicture(QStringLiteral("1.pct"));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Paint(), minchoFromFile);
 }
 
 TEST_F(SharedFontFilesTest, ThreadsPaintingFromFontsInMemoryOpenNoFontFileOfTheirOwn)
