@@ -13,8 +13,6 @@ namespace {
 using namespace testsupport;
 namespace forms = platform::forms;
 
-QString S(const char* text) { return QString::fromUtf8(text); }
-
 QString NotEntered(const char* caption)
 {
     return S(caption) + S("が入力されていません\r\n\r\n") + S(caption) + S("は必ず入力してください");

@@ -9,8 +9,6 @@ namespace {
 using namespace testsupport;
 namespace forms = platform::forms;
 
-QString S(const char* text) { return QString::fromUtf8(text); }
-
 TEST_F(InputPanelTest, TypeCommitLoadAddLoadsSaveAndReopen)
 {
     auto& p = StartPanel();

@@ -18,6 +18,9 @@
 
 namespace testsupport {
 
+// A text of the panel, written as UTF-8 in the tests.
+inline QString S(const char* text) { return QString::fromUtf8(text); }
+
 class InputPanelTest : public MainWindowTest {
 protected:
     void SetUp() override

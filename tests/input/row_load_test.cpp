@@ -12,8 +12,6 @@ namespace {
 using namespace testsupport;
 namespace forms = platform::forms;
 
-QString S(const char* text) { return QString::fromUtf8(text); }
-
 class RowLoadTest : public InputPanelTest {
 protected:
     // Three cases of three families: an H section with ribs, a diagonal box with its own E and policy 3,
