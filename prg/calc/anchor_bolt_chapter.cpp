@@ -24,12 +24,12 @@ void PrintAnchorBoltBlockHeading(ReportWriter& w, HeadingCounters& headings, std
     w.PrintAt(w.LineText);
 }
 
-void PrintEccentricityLine(ReportWriter& w, const QString& dirSuffix, const QString& dirPrimeSuffix, float M, float N,
-                           float e)
+void PrintEccentricityLine(ReportWriter& w, const LoadSymbols& symbols, const QString& dirSuffix,
+                           const QString& dirPrimeSuffix, float M, float N, float e)
 {
     w.EnsureSpaceOnPage(0, 1);
     LineAt(w, CheckTabs(w).T4,
-           QStringLiteral("e = Md") + dirPrimeSuffix + QStringLiteral(" * 1000 / Nd") + dirSuffix +
+           QStringLiteral("e = ") + symbols.M + dirPrimeSuffix + QStringLiteral(" * 1000 / ") + symbols.N + dirSuffix +
                QStringLiteral(" = ") + AsEntered(M) + QStringLiteral(" * 1000 / ") + AsEntered(N) +
                QStringLiteral(" = ") + Format(e, QStringLiteral("#,###,##0")) + QStringLiteral(" (mm)"));
 }
@@ -43,7 +43,9 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     const QString du = AsEntered(in.du);
     const QString limitPattern = QStringLiteral("###,##0.#");
 
-    PrintEccentricityLine(w, in.DirSuffix, r.DirPrimeSuffix, r.M, r.N, r.e);
+    const LoadSymbols symbols = LoadSymbolsOf(in.LoadSet);
+    const bool doubled = in.LoadSet == DoubledLoadSet;
+    PrintEccentricityLine(w, symbols, in.DirSuffix, r.DirPrimeSuffix, r.M, r.N, r.e);
     // "B/6+du/3 = 600/6 + 150/3 = 150." of both lines that compare e with the limit of no bolt tension.
     const QString noTensionLimit = QStringLiteral("B") + pm + QStringLiteral("/6+du") + pm + QStringLiteral("/3 = ") +
                                    Bd + QStringLiteral("/6 + ") + du + QStringLiteral("/3 = ") +
@@ -70,7 +72,7 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     w.CurX = tab.T4;
     PrintWithSuperscripts(w, {{QStringLiteral("Xn"), QStringLiteral("3")},
                               {QStringLiteral(" + 3(e - D/2)Xn"), QStringLiteral("2")},
-                              {QStringLiteral(" - 6･n･at(e + D/2 - dt)(D - dt - Xn)/b = 0 を解いて"), QString()}});
+                              {QStringLiteral(" - 6･n･at(e + D/2 - du)(D - du - Xn)/b = 0 を解いて"), QString()}});
     LineAt(w, tab.T4, QStringLiteral("Xn"));
     BesideAt(w, tab.T4T2, QStringLiteral("= ") + FormatComputed(r.Xn, QStringLiteral("#,###,##0 (mm)")));
 
@@ -80,7 +82,8 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     w.NewLineSpaced();
     LineAt(w, tab.T4, QStringLiteral("アンカーボルトの引っ張り力は"));
     LineAt(w, tab.T4, QStringLiteral("Z =ΣT "));
-    BesideAt(w, tab.T4T2, QStringLiteral("= Ndx(e - D/2 + Xn/3)/(D - dt - Xn/3)"));
+    BesideAt(w, tab.T4T2,
+             QStringLiteral("= ") + symbols.N + in.DirSuffix + QStringLiteral("(e - D/2 + Xn/3)/(D - du - Xn/3)"));
     LineAt(w, tab.T4T2,
            QStringLiteral("= ") + Format(r.N, QStringLiteral("###,##0.0")) + QStringLiteral("×(") +
                Format(r.e, QStringLiteral("###,##0")) + QStringLiteral("-") + Bd + QStringLiteral("/2 ＋") + Xn +
@@ -105,10 +108,14 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     w.EnsureSpaceOnPage(0, 5);
     LineAt(w, tab.T4, QStringLiteral("アンカーボルト軸部の応力は"));
     LineAt(w, tab.T4, QStringLiteral("σt"));
-    BesideAt(w, tab.T4T2, QStringLiteral("= T/A"));
+    // The doubled stresses take the effective area 0.8·Ab: the formula names it and substitutes the case's Ab.
+    BesideAt(w, tab.T4T2, doubled ? QStringLiteral("= T/(0.8･Ab)") : QStringLiteral("= T/A"));
+    const QString area = doubled
+                             ? QStringLiteral("(0.8×") + Format(in.Ab, QStringLiteral("###,##0")) + QStringLiteral(")")
+                             : Format(r.Ab, QStringLiteral("###,##0"));
     LineAt(w, tab.T4T2,
            QStringLiteral("= ") + FormatComputed(r.T, QStringLiteral("###,##0.0")) + QStringLiteral(" * 1000 / ") +
-               Format(r.Ab, QStringLiteral("###,##0")));
+               area);
     LineAt(w, tab.T4T2, QStringLiteral("= ") + σt + QStringLiteral(" (N/mm²)"));
     LineAt(w, tab.T4, QStringLiteral("σt/ft"));
     const QString comparison = QStringLiteral("= ") + σt + QStringLiteral(" / ") +

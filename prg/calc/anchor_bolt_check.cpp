@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "prg/calc/modular_ratio.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/state/column_base_pattern.h"
 
@@ -25,7 +26,7 @@ Computed SolveNeutralAxisCubic(float e, float Bd, float b, float du, std::int16_
         return std::nullopt;
     const float at = static_cast<float>(nt) * Ab;
     const float q = 3.0f * (e - Bd / 2.0f);
-    const float K = 90.0f * at * (e + Bd / 2.0f - du) / b;  // 90 = 6 × the modular ratio 15
+    const float K = 6.0f * kModularRatioRectangular * at * (e + Bd / 2.0f - du) / b;
     const float c = Bd - du;
     const auto f = [&](float x) { return NeutralAxisCubic(x, q, K, c); };
 

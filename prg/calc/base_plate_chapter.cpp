@@ -111,7 +111,7 @@ void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTen
         return;
     }
     PrintSpacedLine(w, t6, QStringLiteral("P"));
-    PrintBeside(w, t6 + 8, QStringLiteral(" = at･ft"));
+    PrintBeside(w, t6 + 8, QStringLiteral(" = Ab･ft"));
     PrintSpacedLine(w, t6 + 8,
                     QStringLiteral(" = ") + Format(s.Ab, QStringLiteral("###,##0.0")) + QStringLiteral(" × ") +
                         Format(s.ABSFt, QStringLiteral("###,##0")));
@@ -127,7 +127,9 @@ void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTen
                     QStringLiteral(" = ") + Format(s.M, QStringLiteral("###,##0")) + QStringLiteral(" N･mm"));
 
     w.EnsureSpaceOnPage(0, 1);
-    PrintSpacedLine(w, t6, QStringLiteral("有効幅　B = ABLtφ+2･g = ") + AsEntered(s.B) + QStringLiteral(" (mm)"));
+    PrintSpacedLine(w, t6,
+                    QStringLiteral("有効幅　B = φ+2･g = ") + AsEntered(s.BoltDia) + QStringLiteral("+2×") +
+                        AsEntered(s.g) + QStringLiteral(" = ") + AsEntered(s.B) + QStringLiteral(" (mm)"));
 
     w.EnsureSpaceOnPage(0, 3);
     PrintSpacedLine(w, t6, QStringLiteral("Z"));

@@ -41,6 +41,7 @@ PlateTensionSide TensionSide(const CaseWorkingSet& ws, Computed fb1)
         return s;
     s.P = RoundTo(ws.Ab * ws.ABSFt, 0);
     s.M = s.P * s.g;
+    s.BoltDia = ws.BoltDia;
     s.B = RoundTo(2.0f * s.g + ws.BoltDia, 0);
     s.Z = Known(static_cast<double>(s.B) * ws.t * ws.t / 6.0);
     s.SigmaB = Rounded(Quotient(s.M, s.Z), 0);

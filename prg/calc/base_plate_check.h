@@ -37,14 +37,15 @@ struct PlateCompressionSide {
 struct PlateTensionSide {
     float Ab = 0;     // bolt shank area, mm²
     float ABSFt = 0;  // short-term allowable tension of the bolt, N/mm²
-    float g = 0;      // lever arm from the bolt to the column: dt − dc, pattern 11 CornerArm
-    // g ≤ 0 (hand-made data only): the bolt does not stand off the column, the strip has no lever and
-    // the check cannot be made; it fails and nothing below is computed.
+    float g = 0;      // lever arm from the bolt to the column face: dt − dc, pattern 11 CornerArm
+    // g ≤ 0 (bolts within the column's depth, dt ≤ D/2): the bolt does not stand off the column, the
+    // strip has no lever and the check cannot be made; it fails and nothing below is computed.
     bool NoLever = false;
-    float P = 0;  // allowable tension of one bolt, N
-    float M = 0;  // N·mm
-    float B = 0;  // effective width 2g + φ, mm
-    Computed Z;   // B·t² / 6, mm³
+    float P = 0;        // allowable tension of one bolt, N
+    float M = 0;        // N·mm
+    float BoltDia = 0;  // φ, mm
+    float B = 0;        // effective width φ + 2g, whole mm
+    Computed Z;         // B·t² / 6, mm³
     Computed SigmaB;
     Computed Ratio;  // σb / fb1 of the compression side
     bool Passed = false;

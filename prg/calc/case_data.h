@@ -27,7 +27,9 @@ public:
 // mm, forces in kN, moments in kN·m, stresses in N/mm², E in kN/mm². Single = float, Integer = int16.
 struct CaseWorkingSet {
     // Kept from one report run to the next (0 at program start).
-    DirectionPair dc{};      // column centre to the compression-side bolts
+    // dc is the column's half depth (the input panel writes D/2): dt + dc reaches from the tension bolts
+    // to the compression edge of the column, and dt − dc is the bolts' stand-off from the column face.
+    DirectionPair dc{};
     DirectionPair dt{};      // column centre to the tension-side bolts
     DirectionPair D{};       // column depth (patterns 1-9, 11)
     DirectionPair DPrime{};  // D': column diagonal, pattern 11

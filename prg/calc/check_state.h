@@ -19,6 +19,18 @@ inline constexpr float UndefinedValue = std::numeric_limits<float>::quiet_NaN();
 // collapse-mechanism check.
 enum LoadSetNo : std::int16_t { DesignLoadSet = 1, DoubledLoadSet = 2 };
 
+// The symbols the report prints for the loads of a set: "Nd", "Md", "Qd", or under the doubled stresses
+// "ND", "MD", "QD", so that each formula names the numbers it substitutes.
+struct LoadSymbols {
+    QString N, M, Q;
+};
+inline LoadSymbols LoadSymbolsOf(std::int16_t loadSet)
+{
+    if (loadSet == DoubledLoadSet)
+        return {QStringLiteral("ND"), QStringLiteral("MD"), QStringLiteral("QD")};
+    return {QStringLiteral("Nd"), QStringLiteral("Md"), QStringLiteral("Qd")};
+}
+
 // Axial force (kN), moment (kN·m) and shear (kN) of one load set.
 struct LoadTriple {
     float N = 0;

@@ -39,11 +39,13 @@ void PrintBoltTensionAtTheNeutralAxis(ReportWriter& w, const CircularBoltResult&
     PrintPower(w,
                QStringLiteral(" ×( ") + Format(r.e, QStringLiteral("#,###0")) + QStringLiteral(" + ") + Xn +
                    QStringLiteral(" - ") + AsEntered(r.r) + QStringLiteral(") - "),
-               r.Inc, 1);
+               r.Inc, 0);
+    w.PrintRun(QStringLiteral(" )"), QString(), 1);
     w.CurX = tab.T5;
     PrintPower(w, QStringLiteral("    / ( "), r.Inc, 0);
     PrintPower(w, QStringLiteral(" + ( ") + AsEntered(r.Axis.d) + QStringLiteral(" - ") + Xn + QStringLiteral(") × "),
-               r.Snc, 1);
+               r.Snc, 0);
+    w.PrintRun(QStringLiteral(" )"), QString(), 1);
     RunAt(w, tab.T5, QStringLiteral("  = ") + FormatComputed(r.TCircular, QStringLiteral("###,##0.### (kN)")),
           QString(), 1);
 
@@ -92,14 +94,14 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
     const QString RR = AsEntered(r.RR);
     const QString sq = QStringLiteral("2");
 
-    PrintEccentricityLine(w, QString(), QString(), r.M, r.N, r.e);
+    PrintEccentricityLine(w, LoadSymbolsOf(DesignLoadSet), QString(), QString(), r.M, r.N, r.e);
     w.EnsureSpaceOnPage(1, 1);
     LineAt(w, tab.T4,
            QStringLiteral("d' = RR / 2 - dt = ") + RR + QStringLiteral(" / 2 - ") + AsEntered(r.In.dt) +
                QStringLiteral(" = ") + Format(r.dPrimePrint, QStringLiteral("###,##0 (mm)")));
     w.EnsureSpaceOnPage(1, 1);
     LineAt(w, tab.T4,
-           QStringLiteral("d = RR - dt' = ") + RR + QStringLiteral(" - ") + AsEntered(r.dPrimePrint) +
+           QStringLiteral("d = RR - d' = ") + RR + QStringLiteral(" - ") + AsEntered(r.dPrimePrint) +
                QStringLiteral(" = ") + Format(r.dPrint, QStringLiteral("###,##0 (mm)")));
 
     // The neutral axis of the circular plate.
@@ -109,7 +111,7 @@ void PrintCircularBoltTension(ReportWriter& w, HeadingCounters& headings, const 
     w.NewLineSpaced();
     RunAt(w, tab.T3, HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 中立軸位置 Xn"),
           QString(), 1);
-    RunAt(w, tab.T4, QStringLiteral("Xn - r - e = In / Sn"), QString(), 1);
+    RunAt(w, tab.T4, QStringLiteral("Xn - r + e = In / Sn"), QString(), 1);
     w.EnsureSpaceOnPage(1, 3);
     RunAt(w, tab.T4, QStringLiteral("Sn = r"), QStringLiteral("3"), 0);
     w.PrintRun(QStringLiteral("{Sinθ( 2 + Cos"), sq, 0);

@@ -40,7 +40,7 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
              QString()}});
     LineAt(w, tab.T4T2,
            QStringLiteral("  / ( ") + MomentText(in.Inc) + QStringLiteral(" + ( ") + d + QStringLiteral(" - ") + Xn +
-               QStringLiteral(" ) × ") + MomentText(in.Snc));
+               QStringLiteral(" ) × ") + MomentText(in.Snc) + QStringLiteral(" )"));
     LineAt(w, tab.T4T2,
            QStringLiteral("= ") + FormatComputed(r.σc, QStringLiteral("###,##0.0")) + QStringLiteral(" (N/mm²)"));
 

@@ -1,5 +1,7 @@
 #include "prg/calc/collapse_chapter.h"
 
+#include <cmath>
+
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
@@ -15,6 +17,13 @@ const QString kForceKn = QStringLiteral("###,##0.0 (kN)");
 QString F1(float v) { return Format(v, kForce); }
 
 QString Kn(float v) { return Format(v, kForceKn); }
+
+// Mp as the reduction takes it. The Mp line prints it to the whole kN·cm; a fraction is kept here, so that
+// the line re-works to the Mpc printed under it.
+QString MpAsTaken(float Mp)
+{
+    return Format(Mp, Mp == std::floor(Mp) ? QStringLiteral("###,##0") : QStringLiteral("###,##0.0#"));
+}
 
 void DoubleStep(ReportWriter& w) { w.CurY += 2.0f * w.LineHeight; }
 
@@ -96,9 +105,10 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
         LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
     }
     w.EnsureSpaceOnPage(0, 2);
+    // Both sides doubled, so that the numerator is the web (an H column's whole web, a box's two webs).
     Symbol(w, Spaced, x, QStringLiteral("Aw/2A"), vx,
-           QStringLiteral("= ") + Format(r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/") +
-               Format(r.A, QStringLiteral("###,##0")));
+           QStringLiteral("= ") + Format(2.0f * r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/(2×") +
+               Format(r.A, QStringLiteral("###,##0")) + QStringLiteral(")"));
     LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Aw2A, ratio));
     if (!in.F)
         return;
@@ -117,8 +127,7 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
         LineAt(w, x, QStringLiteral("N/Ny ≧ Aw/2A"));
         Symbol(w, Spaced, x, QStringLiteral("∴Mpc"), vx, QStringLiteral("= 1.14×(1 - N/Ny)×Mp"));
         LineAt(w, vx,
-               QStringLiteral("= 1.14×(1-") + FormatComputed(r.NNy, ratio) + QStringLiteral(")×") +
-                   Format(in.Mp, QStringLiteral("###,##0")));
+               QStringLiteral("= 1.14×(1-") + FormatComputed(r.NNy, ratio) + QStringLiteral(")×") + MpAsTaken(in.Mp));
         LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Mpc, QStringLiteral("###,##0 kN･cm")));
     }
 
@@ -153,17 +162,17 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     QString condition, formula, values;
     switch (r.Range) {
     case AxialRange::R1:
-        condition = QStringLiteral("Nu-Tu ＜ N ≦ Lmt_Nu だから");
+        condition = QStringLiteral("Nu-Tu ＜ N ≦ Nu だから");
         formula = QStringLiteral("= N･dt･(Nu/N-1)/1000");
         values = QStringLiteral("= ") + N + QStringLiteral("×") + dt + QStringLiteral("×(") + Nu + QStringLiteral("/") +
                  N + QStringLiteral("-1)/1000");
         break;
     case AxialRange::R2:
         condition = QStringLiteral("-Tu ＜ N ≦ Nu - Tu だから");
-        formula = QStringLiteral("= Tu･dt + (N+Tu)･D･(1-(N+Tu)/Nu)/2/1000");
-        values = QStringLiteral("= ") + AsEntered(r.Tu) + QStringLiteral("×") + dt + QStringLiteral("＋(") + N +
+        formula = QStringLiteral("= (Tu･dt + (N+Tu)･D･(1-(N+Tu)/Nu)/2)/1000");
+        values = QStringLiteral("= (") + AsEntered(r.Tu) + QStringLiteral("×") + dt + QStringLiteral("＋(") + N +
                  QStringLiteral("＋") + Tu + QStringLiteral(")×") + AsEntered(in.Bd) + QStringLiteral("×(1-(") + N +
-                 QStringLiteral("＋") + Tu + QStringLiteral("/") + Nu + QStringLiteral(")/2/1000");
+                 QStringLiteral("＋") + Tu + QStringLiteral(")/") + Nu + QStringLiteral(")/2)/1000");
         break;
     case AxialRange::R3:
         condition = QStringLiteral("-2Tu ＜ N ≦ -Tu だから");

@@ -31,17 +31,17 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
     LineAt(w, tab.T4, QStringLiteral("σc"));
     switch (r.Branch) {
     case EccentricityBranch::WithinKern:
-        BesideAt(w, tab.T4T2, QStringLiteral("= (N/(b･D)(1 + 6e/D)"));
+        BesideAt(w, tab.T4T2, QStringLiteral("= (N/(b･D))(1 + 6e/D)"));
         LineAt(w, tab.T4T2,
                QStringLiteral("= (") + N + QStringLiteral("×1000 /( ") + b + QStringLiteral("×") + B +
-                   QStringLiteral(" )") + QStringLiteral("×(1 + 6×") + Format(in.e, QStringLiteral("###,##0")) +
+                   QStringLiteral(" ))") + QStringLiteral("×(1 + 6×") + Format(in.e, QStringLiteral("###,##0")) +
                    QStringLiteral(" / ") + B + QStringLiteral(")"));
         break;
     case EccentricityBranch::NoBoltTension:
         BesideAt(w, tab.T4T2, QStringLiteral("= 2･N×1000/(3b(D/2 - e))"));
         LineAt(w, tab.T4T2,
-               QStringLiteral("= (2×") + N + QStringLiteral("×1000 /(3b(") + B + QStringLiteral("/2-") +
-                   Format(in.e, QStringLiteral("###,##0.0")) + QStringLiteral(")"));
+               QStringLiteral("= 2×") + N + QStringLiteral("×1000/(3×") + b + QStringLiteral("×(") + B +
+                   QStringLiteral("/2-") + Format(in.e, QStringLiteral("###,##0.0")) + QStringLiteral("))"));
         break;
     case EccentricityBranch::BoltTension: {
         const QString du = Format(in.du, QStringLiteral("###,##0.0"));
@@ -79,23 +79,25 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
         break;
     case EccentricityBranch::BoltTension: LineAt(w, tab.T4, QStringLiteral("D/6+du/3 < e なので")); break;
     }
+    const LoadSymbols symbols = LoadSymbolsOf(in.LoadSet);
     LineAt(w, tab.T4, QStringLiteral("Qa"));
     if (r.Branch == EccentricityBranch::BoltTension) {
-        BesideAt(w, tab.T4T2, QStringLiteral("= 0.4(Z + Nd)"));
+        BesideAt(w, tab.T4T2, QStringLiteral("= 0.4(Z + ") + symbols.N + QStringLiteral(")"));
         LineAt(w, tab.T4T2,
                QStringLiteral("= 0.4×(") + FormatComputed(Known(in.Z), force) + QStringLiteral("＋") +
                    Format(r.N, force) + QStringLiteral(")"));
     } else {
-        BesideAt(w, tab.T4T2, QStringLiteral("= 0.4･Nd"));
+        BesideAt(w, tab.T4T2, QStringLiteral("= 0.4･") + symbols.N);
         LineAt(w, tab.T4T2, QStringLiteral("= 0.4×") + Format(r.N, force));
     }
     const QString capacity = QStringLiteral("= ") + FormatComputed(r.Qa, force);
     const QString shear = QStringLiteral(" = ") + Format(r.Q, force) + QStringLiteral(" (kN)");
     if (!r.Qa)
-        VerdictLineAt(w, tab.T4T2, capacity, QStringLiteral("  Qd") + shear, false);
+        VerdictLineAt(w, tab.T4T2, capacity, QStringLiteral("  ") + symbols.Q + shear, false);
     else
         VerdictLineAt(w, tab.T4T2, capacity,
-                      (r.ShearPassed ? QStringLiteral(" ＞ Qd") : QStringLiteral(" ≦ Qd")) + shear, r.ShearPassed);
+                      (r.ShearPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + symbols.Q + shear,
+                      r.ShearPassed);
 }
 
 }  // namespace quorvel

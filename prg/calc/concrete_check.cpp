@@ -67,6 +67,7 @@ ConcreteInputs ConcreteInputsFor(const AnchorBoltInputs& bolt, const CheckState&
 {
     ConcreteInputs in;
     in.ColumnType = bolt.ColumnType;
+    in.LoadSet = bolt.LoadSet;
     in.Loads = bolt.Loads;
     in.Bd = bolt.Bd;
     in.Bw = bolt.Bw;

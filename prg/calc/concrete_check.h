@@ -19,6 +19,7 @@ bool ShearCheckShown(const ReportOptions& options);
 // the eccentricity, its limits, Xn and Z as the anchor-bolt check of the same pass left them.
 struct ConcreteInputs {
     std::int16_t ColumnType = 0;
+    std::int16_t LoadSet = DesignLoadSet;
     LoadTriple Loads;  // of the load set; pattern 11 turns Q along the diagonal itself
     float Bd = 0, Bw = 0, du = 0;
     float fc = 0;

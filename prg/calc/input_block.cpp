@@ -2,6 +2,7 @@
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
+#include "prg/calc/modular_ratio.h"
 #include "prg/calc/report_lines.h"
 #include "prg/state/column_base_pattern.h"
 
@@ -50,14 +51,14 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
                          AsEntered(ws.ABFt) + kNmm2 + QStringLiteral("   Lft = ") + AsEntered(ws.ABLFt) + kNmm2 +
                          QStringLiteral("   Sft = ") + AsEntered(ws.ABSFt) + kNmm2});
 
-    // The modulus ratio of steel to concrete is fixed at 14.
+    // The modulus ratio n that the case's neutral-axis solver takes.
     const QString allowable = QStringLiteral("###,##0");
     lines.push_back({Step::Spaced, Column::Heading, QStringLiteral("コンクリート")});
     lines.push_back({Step::SameLine, Column::Data,
                      QStringLiteral("Fc = ") + AsEntered(ws.cFc) + kNmm2 + QStringLiteral("   Lfc = ") +
                          platform::text::Format(ws.LcFc, allowable) + kNmm2 + QStringLiteral("   Sfc = ") +
                          platform::text::Format(ws.ScFc, allowable) + kNmm2 + QStringLiteral("   n = ") +
-                         platform::text::Format(std::int32_t{14}, QStringLiteral("##0")) +
+                         platform::text::Format(ModularRatioOf(ws.ColumnType), QStringLiteral("##0")) +
                          QStringLiteral("(ﾔﾝｸﾞ係数比)")});
     return lines;
 }

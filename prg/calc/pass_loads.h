@@ -48,7 +48,7 @@ bool ConfirmZeroLoads(platform::forms::MessageBoxes& boxes, const PassLoads& loa
 
 // The sentence printed under Nd when the column base is pulled; the NG verdict follows it.
 inline const QString NetTensionText =
-    QStringLiteral("NL－NE ＜ 0 のため柱脚に引張軸力が生じます（本計算の適用範囲外）");
+    QStringLiteral("NL－|NE| ＜ 0 のため柱脚に引張軸力が生じます（本計算の適用範囲外）");
 
 // The stress block: NL and NE, Nd (with the net-tension line), Md and Qd (pattern 11 with the diagonal
 // values beside them).

@@ -30,9 +30,8 @@ void PrintShear(ReportWriter& w, const RibColumns& at, const RibPlateCheckResult
     PrintSpacedLine(w, at.label, QStringLiteral("P"));
     PrintBeside(w, at.formula, QStringLiteral(" = Bpx･Bpy･σc"));
     PrintSpacedLine(w, at.formula,
-                    QStringLiteral(" = ") + Format(r.Bpx, QStringLiteral("##0")) + QStringLiteral("×") +
-                        Format(r.Bpy, QStringLiteral("##0")) + QStringLiteral("×") +
-                        FormatComputed(r.SigmaC, QStringLiteral("###,##0.0")));
+                    QStringLiteral(" = ") + AsEntered(r.Bpx) + QStringLiteral("×") + AsEntered(r.Bpy) +
+                        QStringLiteral("×") + FormatComputed(r.SigmaC, QStringLiteral("###,##0.0")));
     PrintSpacedLine(w, at.formula,
                     QStringLiteral(" = ") + FormatComputed(r.P, QStringLiteral("###,##0")) + QStringLiteral(" (N)"));
 

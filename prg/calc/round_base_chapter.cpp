@@ -51,7 +51,8 @@ void PrintRoundBasePlateSection(ReportWriter& w, HeadingCounters& headings, cons
     Line(w, t4,
          {Run(QStringLiteral("bM = w･Sd"), QStringLiteral("2")),
           Run(QStringLiteral(" / 2 = ") + w1 + QStringLiteral(" × ") + E(p.Sd), QStringLiteral("2")),
-          Run(QStringLiteral(" / 2 = ") + FormatComputed(p.bM1, QStringLiteral("###,##0.000")) +
+          Run(QStringLiteral(" / 2 × 10"), QStringLiteral("-6")),
+          Run(QStringLiteral(" = ") + FormatComputed(p.bM1, QStringLiteral("###,##0.000")) +
               QStringLiteral(" (kN･m)"))});
 
     w.EnsureSpaceOnPage(0, 5);
@@ -59,7 +60,7 @@ void PrintRoundBasePlateSection(ReportWriter& w, HeadingCounters& headings, cons
     Line(w, t4, {Run(QStringLiteral("ベースプレート厚 t = ") + E(p.t) + QStringLiteral(" (mm)"))});
     Line(w, t5,
          {Run(QStringLiteral("Zy = t"), QStringLiteral("2")),
-          Run(QStringLiteral(" / 6 = ") + E(p.t), QStringLiteral("2")), Run(QStringLiteral(" = ")),
+          Run(QStringLiteral(" / 6 = ") + E(p.t), QStringLiteral("2")), Run(QStringLiteral(" / 6 = ")),
           Run(Format(p.Zy1, QStringLiteral("###,###,##0")) + QStringLiteral(" (mm"), QStringLiteral("3")),
           Run(QStringLiteral(")"))});
     Line(w, t5,
@@ -122,10 +123,10 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
          {Run(HeadingNumber(headings.SectionNo, QStringLiteral("#0")) + QStringLiteral(") 最大曲げ耐力 Mu の算定"))});
     Line(w, t4, {Run(QStringLiteral("最大曲げ耐力時の応力状態から、基礎コンクリート部の圧縮合力 Nc は、"))});
     Line(w, t5,
-         {Run(QStringLiteral("Nc = 2( 0.854Fc･r"), QStringLiteral("2")),
+         {Run(QStringLiteral("Nc = 2( 0.85Fc･r"), QStringLiteral("2")),
           Run(QStringLiteral(" )(θn / 2 - 0.25sin2θn )"))});
     Line(w, t5,
-         {PowerRun(QStringLiteral("Tu = n･Abe･Fby = ") + platform::text::CStr(s.m) + QStringLiteral(" × ") + E(s.Abe) +
+         {PowerRun(QStringLiteral("Tu = n･Ab･Fby = ") + platform::text::CStr(s.m) + QStringLiteral(" × ") + E(s.Abe) +
                        QStringLiteral(" × ") + E(s.Fby) + QStringLiteral(" / 1000") + QStringLiteral(" = "),
                    s.Tu),
           Run(QStringLiteral(" (kN)"))});
@@ -149,7 +150,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
     w.EnsureSpaceOnPage(0, 4);
     Line(w, t5,
          {Run(QStringLiteral("Mu = 2∫0.85Fc･x√( r"), QStringLiteral("2")),
-          Run(QStringLiteral(" - x )dx + Tu･dt"), QStringLiteral("2"))});
+          Run(QStringLiteral(" - x"), QStringLiteral("2")), Run(QStringLiteral(" )dx + Tu･dt"))});
     Line(w, t5,
          {Run(QStringLiteral("   = 1.7Fc･r"), QStringLiteral("3")),
           Run(QStringLiteral("( sinθn - sin(3θn) / 3 ) / 4 + Tu･dt"))});

@@ -262,9 +262,9 @@ TEST_F(BasePlateChapter, PanelAndTensionSideTexts)
     EXPECT_TRUE(texts.contains(" = 0.35 ＜ 1" + VerdictOk));
     // clang-format off
     EXPECT_EQ(after("(2) アンカーボルトの引張力に対する検討", 23),
-              (QStringList{"P", " = at･ft", " = 353.0 × 235", " = 82,955 N",
+              (QStringList{"P", " = Ab･ft", " = 353.0 × 235", " = 82,955 N",
                            "M", " = P･g", " = 82,955 × 60", " = 4,977,300 N･mm",
-                           "有効幅　B = ABLtφ+2･g = 144 (mm)",
+                           "有効幅　B = φ+2･g = 24+2×60 = 144 (mm)",
                            "Z", " = B･t", "2", "/6", " = 144 × 25^2 / 6", " = 15,000 (mm", "3", ")",
                            "σb", " = M / Z", " = 4,977,300 / 15,000", " = 332 (N/mm", "2", ")"}));
     // clang-format on

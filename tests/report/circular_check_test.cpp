@@ -143,7 +143,7 @@ TEST_F(CircularPrintTest, NeutralAxisAndYieldStrengthLines)
     const QStringList texts = Texts();
     for (const char* line :
          {"e = Md * 1000 / Nd = 60 * 1000 / 300 = 200 (mm)", "d' = RR / 2 - dt = 600 / 2 - 185 = 115 (mm)",
-          "d = RR - dt' = 600 - 115 = 485 (mm)", "3) 中立軸位置 Xn", "Xn = 331 (mm)", "2. 断面設計",
+          "d = RR - d' = 600 - 115 = 485 (mm)", "3) 中立軸位置 Xn", "Xn - r + e = In / Sn", "Xn = 331 (mm)", "2. 断面設計",
           "1) アンカーボルトの降伏耐力", "  = 30.198 (kN)", "      ここで、θ= 1.67431   Sinθ= 0.99465   Cosθ= -0.10333",
           "引張側アンカーボルト本数 ABLn = 5 (本)", "= 5 × 0.75 × 452 × 235 / 1000"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
@@ -164,7 +164,7 @@ TEST_F(CircularPrintTest, ConcreteAndShearYieldLines)
     EXPECT_EQ(headings.SectionNo, 3);
     const QStringList texts = Texts();
     for (const char* line : {"2) 基礎コンクリートの圧縮応力度σcの検討", "= 300 × 10", " × 331 × ( 200 - 300 + 485 )",
-                             "  / ( 4.439E+09 + ( 485 - 331 ) × 2.267E+07", "= 2･Fc / 3 = 4.7 (N/mm", ") ＜ 4.8 (N/mm",
+                             "  / ( 4.439E+09 + ( 485 - 331 ) × 2.267E+07 )", "= 2･Fc / 3 = 4.7 (N/mm", ") ＜ 4.8 (N/mm",
                              "3) せん断降伏耐力", "Ｑy"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
     EXPECT_EQ(texts.last(), QStringLiteral("= 0.4 × ( 300 + 30.198 ) = 132.1 (kN) ＞ 40.0 (kN)") + VerdictOk);
@@ -178,7 +178,7 @@ TEST_F(CircularPrintTest, NegativeMomentsStandInParentheses)
     in.Inc = -1.5e6f;
     in.Snc = -2.25e4f;
     PrintCircularConcreteAndShear(writer, headings, CheckCircularConcreteAndShear(in));
-    EXPECT_TRUE(Texts().contains(QStringLiteral("  / ( (-1.5E+06) + ( 485 - 331 ) × (-2.25E+04)")));
+    EXPECT_TRUE(Texts().contains(QStringLiteral("  / ( (-1.5E+06) + ( 485 - 331 ) × (-2.25E+04) )")));
 }
 
 TEST_F(CircularPrintTest, NoNeutralAxisPrintsItsLineWithNgAndNoValuesThatNeedIt)

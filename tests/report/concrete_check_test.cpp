@@ -162,11 +162,11 @@ TEST_F(ConcretePrintTest, FailuresAndTheOtherBranches)
     PrintConcreteBearingAndShear(writer, headings, CheckConcreteBearingAndShear(full));
     PrintConcreteBearingAndShear(writer, headings, CheckConcreteBearingAndShear(Plate(120)));
     const QStringList texts = Texts();
-    EXPECT_TRUE(texts.contains(QStringLiteral("= (200×1000 /( 400×600 )×(1 + 6×60 / 600)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= (200×1000 /( 400×600 ))×(1 + 6×60 / 600)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 1.3 ≧ 1.3 (N/mm")));
     EXPECT_TRUE(texts.contains(QStringLiteral("e <= B/6 なので")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 80.0 ≦ Qd = 80.0 (kN)") + VerdictNg));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= (2×200×1000 /(3b(600/2-120.0)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 2×200×1000/(3×400×(600/2-120.0))")));
     EXPECT_TRUE(texts.contains(QStringLiteral("B/6 < e <= B/6+du/3 なので")));
     EXPECT_EQ(ng.Items, (QStringList{"1", "1"}));
 }

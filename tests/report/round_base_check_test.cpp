@@ -182,9 +182,9 @@ TEST_F(RoundBaseChapter, PlateSectionTexts)
     EXPECT_EQ(Texts(), (QStringList{
                            "4) ベースプレートの検討",
                            "Sd = 100 (mm)  ,  w = 5.0 (N/mm", "2", ")(等分布とする)",
-                           "bM = w･Sd", "2", " / 2 = 5.0 × 100", "2", " / 2 = 0.025 (kN･m)",
+                           "bM = w･Sd", "2", " / 2 = 5.0 × 100", "2", " / 2 × 10", "-6", " = 0.025 (kN･m)",
                            "ベースプレート厚 t = 30 (mm)",
-                           "Zy = t", "2", " / 6 = 30", "2", " = ", "150 (mm", "3", ")",
+                           "Zy = t", "2", " / 6 = 30", "2", " / 6 = ", "150 (mm", "3", ")",
                            "bMy = Zy･bFy = 150 × 235 × 10", "-6", " = 0.035 (kN･m)",
                            "よって、  bMy ＞ bM" + VerdictOk,
                            "アンカーボルト軸部が降伏するまでベースプレートが降伏しないように設計する",
@@ -211,9 +211,13 @@ TEST_F(RoundBaseChapter, MaximumStrengthTexts)
     EXPECT_TRUE(texts.contains("1) 最大曲げ耐力 Mu の算定"));
     EXPECT_TRUE(texts.contains("2) 最大せん断耐力 Qu の算定"));
     EXPECT_TRUE(texts.contains("ただし、最大耐力時の柱の軸力は N = 200.0 kN とし、"));
-    EXPECT_TRUE(texts.contains("Tu = n･Abe･Fby = 5 × 314 × 235 / 1000 = "));
+    EXPECT_TRUE(texts.contains("Tu = n･Ab･Fby = 5 × 314 × 235 / 1000 = "));
     EXPECT_TRUE(texts.contains("θn = 55.8°"));
     EXPECT_TRUE(texts.contains(" )(θn / 2 - 0.25sin2θn )"));
+    EXPECT_TRUE(texts.contains("Nc = 2( 0.85Fc･r"));
+    const auto integral = texts.indexOf("Mu = 2∫0.85Fc･x√( r");
+    ASSERT_GE(integral, 0);
+    EXPECT_EQ(texts.mid(integral + 1, 4), (QStringList{"2", " - x", "2", " )dx + Tu･dt"}));
     EXPECT_TRUE(texts.contains("Qbu = n･Ab･Ft / √3 = "));
     EXPECT_TRUE(texts.contains("3 × 314 × 235 / √3 × 10"));
     // Qu = Qfu = 284.475 in power-of-ten form.
