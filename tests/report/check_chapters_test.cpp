@@ -60,10 +60,10 @@ TEST_F(CheckChaptersTest, HColumnChaptersInOrderWithoutGaps)
     EXPECT_EQ(report.Headings.ChapterNo, 2);
     // What the checks handed on: e and its limits, the neutral axis, the bolt tension, σc.
     EXPECT_EQ(report.Checks.e, 400);
-    EXPECT_EQ(report.Checks.NoTensionLimit, 150);
-    EXPECT_EQ(report.Checks.Xn, 198);
-    EXPECT_FLOAT_EQ(report.Checks.Z, 86.5f);
-    EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 7.2f);
+    EXPECT_FLOAT_EQ(report.Checks.NoTensionLimit, 116.7f);  // 600/6 + 50/3
+    EXPECT_EQ(report.Checks.Xn, 233);
+    EXPECT_FLOAT_EQ(report.Checks.Z, 75.2f);
+    EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 5.9f);
     EXPECT_EQ(report.Checks.ND, 500);  // the second pass of policy 1
 }
 

@@ -311,8 +311,8 @@ TEST(PrintedFormulas, EverySubstitutedLineGivesThePrintedResult)
         int occurrence;          // 0: every line that starts so
         double relative = 0;     // the result's error allowed beyond its last digit: inputs printed coarser
     };
-    // Kept out: "T = Z/n" with one tension bolt substitutes nothing (the first occurrence in the second
-    // project); "Zy = b･t² / 6" of the round plate has no substituted line; "Qu = max…" picks a value.
+    // "T = Z/n" substitutes nothing with one tension bolt (cases 3 and 6): only the first of each project.
+    // Kept out: "Zy = b･t² / 6" of the round plate has no substituted line; "Qu = max…" picks a value.
     // clang-format off
     const Row rows[] = {
         {u"Kbs ", 0}, {u"e = ", 0}, {u"Z =ΣT", 0}, {u"T = Z/n", 1}, {u"σt = T/", 0}, {u"σt/ft", 0},

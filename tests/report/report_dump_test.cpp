@@ -126,11 +126,10 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
 
     ExpectGoldenText(out.filePath("report.txt"), QStringLiteral("three-cases.report.txt"));
 
-    // The bolts of cases 1 and 2 stand where the compression-side bolts do (dt = dc): their tension-side
-    // plates have no lever (pages 2 and 5). Case 2 (pages 4 to 6) is pulled, its bolts fail and its
-    // doubled moment exceeds Mu; case 3's plate fails in bending on the compression side (page 8);
-    // case 3's zero shear was asked about once per run, preview and print.
-    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"2", "4", "4", "5", "6", "8"}));
+    // Case 2 (pages 4 to 6) is pulled, its bolts fail and its doubled moment exceeds Mu; case 3's plate
+    // fails in bending on the compression side (page 8); case 3's zero shear was asked about once per
+    // run, preview and print.
+    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"4", "4", "6", "8"}));
     EXPECT_EQ(result.Questions.size(), 2);
     EXPECT_EQ(Hash(test::ThreeCaseProjectFile), before);
 
@@ -155,8 +154,8 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
         return qsizetype{0};
     };
     EXPECT_EQ(pageWith(QStringLiteral("X1-Y1 通り 柱脚 C1")), 1);
-    EXPECT_EQ(pageWith(QStringLiteral("X2-Y1 通り 柱脚 C2")), pageWith(QStringLiteral("= 30,887 (kN･m/rad)")));
-    EXPECT_EQ(pageWith(QStringLiteral("X3-Y2 通り 柱脚 C3")), pageWith(QStringLiteral("= 16,414 (kN･m/rad)")));
+    EXPECT_EQ(pageWith(QStringLiteral("X2-Y1 通り 柱脚 C2")), pageWith(QStringLiteral("= 23,648 (kN･m/rad)")));
+    EXPECT_EQ(pageWith(QStringLiteral("X3-Y2 通り 柱脚 C3")), pageWith(QStringLiteral("= 14,226 (kN･m/rad)")));
     EXPECT_TRUE(pages[result.PrintedPages - 1].contains(QStringLiteral("- %1 -").arg(result.PrintedPages)));
 }
 
@@ -187,9 +186,9 @@ TEST(ReportDump, StiffnessListFromTheGridLoadedFromTheTable)
     EXPECT_TRUE(Lines(out.filePath("ng.txt")).isEmpty());
     const QStringList dumped = Lines(out.filePath("report.txt"));
     // Blocks of 7.5 line heights (2.836 mm) from 22.54 mm; Kbs is a block's sixth line.
-    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t36.72\t9\tKbs = 14,483"))) << dumped.join('\n').toStdString();
-    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t57.99\t9\tKbs = 30,886")));
-    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t79.26\t9\tKbsx = 15,934    Kbsy = 15,934")));
+    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t36.72\t9\tKbs = 32,587"))) << dumped.join('\n').toStdString();
+    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t57.99\t9\tKbs = 23,647")));
+    EXPECT_TRUE(dumped.contains(QStringLiteral("1\t70.00\t79.26\t9\tKbsx = 13,389    Kbsy = 13,389")));
 }
 
 TEST(ReportDump, MissingProjectIsAnError)

@@ -185,12 +185,12 @@ TEST_F(ReportRunTest, DiagonalColumnTexts)
     for (const char* symbol : {"NEx =", "Ndx =", "Mdx =", "Qdx =", "Mdx' =", "Qdx' ="})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(symbol))) << symbol;
     EXPECT_TRUE(texts.contains(QStringLiteral("28.3 (kN･m)")));  // 40 / √2 = 28.28
-    EXPECT_TRUE(texts.contains(QStringLiteral("500 × 500 × 32  dc' = 212.1 (mm)  dt = 150 (mm)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("500 × 500 × 32  dc' = 176.8 (mm)  dt = 150 (mm)")));
 
-    // Kbs with one bolt, dt' = 150√2 = 212.1 and √2: 77,900 × 362.1² / 880 / 1000 × √2 = 16,414.5.
+    // Kbs with one bolt, dt' = 150√2 = 212.1, dc = 125 and √2: 77,900 × 337.1² / 880 / 1000 × √2 = 14,226.1.
     EXPECT_TRUE(texts.contains(QStringLiteral("= √2･E･nt･Ab( dt' + dc )")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= √2×205×1×380×(212.1＋150)")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 16,414 (kN･m/rad)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= √2×205×1×380×(212.1＋125)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 14,226 (kN･m/rad)")));
 }
 
 TEST_F(ReportRunTest, ColumnLineShowsTheCornerRadiusOnlyWhenThereIsOne)

@@ -23,7 +23,8 @@ RotationalStiffnessResult ReportStiffness(const MapCaseRecord& record)
 
 TEST(RotationalStiffness, WorkedExampleOfTheFullReport)
 {
-    // E = 205, two tension bolts, φ 20 → Ab = 314, dt = dc = 150, lb = 400.
+    // E = 205, two tension bolts, φ 20 → Ab = 314, dt = dc = 150, lb = 400. The worked example's bolts
+    // stand at the column's half depth (no stand-off), which only the formula here cares about.
     const RotationalStiffnessResult k = ReportStiffness(MapCaseRecord());
     EXPECT_FALSE(k.Diagonal);
     EXPECT_EQ(k.E, 205);

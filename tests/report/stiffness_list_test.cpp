@@ -74,6 +74,7 @@ TEST(StiffnessListBlock, TextsByPattern)
         QStringList expected;
     };
     const Row rows[] = {
+        // The full report's worked example: dt = dc = 150 (bolts at the column's half depth) gives 14,483.
         {"H column",
          {},
          {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 400", "Dy = 200", "ベースプレート(mm)", "Bx = 600", "By = 400",
