@@ -52,11 +52,11 @@ PreviewPages::~PreviewPages()
 double PreviewPages::Run(const std::function<void()>& report)
 {
     const auto start = std::chrono::steady_clock::now();
-    queue_.Stop();
     pages_.clear();
-    queue_.Pause();
-    report();
-    queue_.Resume();
+    {
+        const PageImageQueue::RunHold hold(queue_);
+        report();
+    }
     queue_.WaitAll();
     return SecondsSince(start);
 }

@@ -69,13 +69,13 @@ void PageImageQueue::Work()
         lock.unlock();
 
         QString error;
-        const bool written = Write(page, surface::BandWork::OnThisThread, generation, error, image);
-        Finish(page.Path, generation, written, error, true);
+        const Outcome outcome = Write(page, surface::BandWork::OnThisThread, generation, error, image);
+        Finish(page.Path, generation, outcome, error, true);
     }
 }
 
-bool PageImageQueue::Write(const surface::RecordedPage& page, surface::BandWork work, std::size_t generation,
-                           QString& error, QImage& image) const
+PageImageQueue::Outcome PageImageQueue::Write(const surface::RecordedPage& page, surface::BandWork work,
+                                              std::size_t generation, QString& error, QImage& image) const
 {
     try {
         // A page given up by Stop is left unfinished and unwritten.
@@ -83,30 +83,31 @@ bool PageImageQueue::Write(const surface::RecordedPage& page, surface::BandWork 
         page.PaintOn(image, givenUp);
         if (givenUp()) {
             image = QImage();  // unfinished: never shown
-            return true;
+            return Outcome::GivenUp;
         }
         surface::WritePageImage(image, page.Path, work);
-        return true;
+        return Outcome::Written;
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
     } catch (...) {
         error = QStringLiteral("the page image %1 could not be written").arg(page.Path);
     }
-    return false;
+    return Outcome::Failed;
 }
 
-void PageImageQueue::Finish(const QString& path, std::size_t generation, bool written, const QString& error,
+void PageImageQueue::Finish(const QString& path, std::size_t generation, Outcome outcome, const QString& error,
                             bool byWorker)
 {
     bool report = false;
     {
         std::lock_guard lock(mutex_);
         // A page given up by Stop is forgotten with the rest of its run.
-        if (generation == generation_) {
+        if (outcome != Outcome::GivenUp && generation == generation_) {
+            const bool failed = outcome == Outcome::Failed;
             Entry& entry = pages_[path];
-            entry.state = written ? State::Written : State::Failed;
+            entry.state = failed ? State::Failed : State::Written;
             entry.error = error;
-            if (!written && byWorker && !held_) {
+            if (failed && byWorker && !held_) {
                 held_ = true;
                 report = true;
             }
@@ -142,9 +143,9 @@ std::optional<QImage> PageImageQueue::MakeReady(const QString& path)
         // On screen now: its bands are compressed side by side.
         QString error;
         QImage image;
-        const bool written = Write(page, surface::BandWork::OnThreadPool, generation, error, image);
-        Finish(path, generation, written, error, false);
-        if (written && !image.isNull())
+        const Outcome outcome = Write(page, surface::BandWork::OnThreadPool, generation, error, image);
+        Finish(path, generation, outcome, error, false);
+        if (outcome == Outcome::Written)
             painted = std::move(image);
         lock.lock();
     }
@@ -181,6 +182,14 @@ void PageImageQueue::WaitAll()
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return painting_ == 0 && (held_ || paused_ || waiting_.empty()); });
 }
+
+PageImageQueue::RunHold::RunHold(PageImageQueue& queue) : queue_(queue)
+{
+    queue_.Stop();
+    queue_.Pause();
+}
+
+PageImageQueue::RunHold::~RunHold() { queue_.Resume(); }
 
 void PageImageQueue::Pause()
 {

@@ -41,8 +41,22 @@ public:
     // painted only when asked for. Set before the first page is added.
     std::function<void(const QString&)> OnFailure;
 
-    // A finished page to be written as its page image. Called on the thread of the application object: the
-    // page's fonts are shared before any worker paints with them.
+    // A report run's hold on the queue, from its start to its end however it ends: the pages of the run before
+    // are dropped (the run deletes their images) and the workers take no page until the hold ends, so the run
+    // lays its pages out undisturbed, and the fonts its pages bring are registered while no worker paints.
+    class RunHold {
+    public:
+        explicit RunHold(PageImageQueue& queue);
+        ~RunHold();
+        RunHold(const RunHold&) = delete;
+        RunHold& operator=(const RunHold&) = delete;
+
+    private:
+        PageImageQueue& queue_;
+    };
+
+    // A finished page to be written as its page image. Called on the thread of the application object while a
+    // run holds the queue: the page's fonts are shared before any worker paints with them.
     void Add(platform::surface::RecordedPage page);
     // When this returns, the page image of path is on disk: painted here if no worker has begun it, waited
     // for if one has; the image painted here is returned, so it need not be read back. Throws the error
@@ -54,29 +68,29 @@ public:
     // Drops every page not yet begun and waits for the workers to put down the pages in their hands,
     // written or not: after it returns no page image is written until the next Add.
     void Stop();
-    // Waits until every page added has been written or has failed (or is held back by Pause).
+    // Waits until every page added has been written or has failed (or is held back by a run's hold).
     void WaitAll();
-    // The workers take no page until Resume: a report run lays its pages out first, undisturbed, and
-    // the page it shows is painted on demand.
-    void Pause();
-    void Resume();
 
     // Pages added and not yet written (or failed).
     std::size_t Outstanding() const;
 
 private:
     enum class State { Waiting, Painting, Written, Failed };
+    enum class Outcome { Written, GivenUp, Failed };
     struct Entry {
         State state = State::Waiting;
         QString error;
     };
 
     void Work();
-    // Paints one page on image and writes it; false with the error's text when it could not be written.
-    // The write is skipped when the generation has moved on (the page was given up while being painted).
-    bool Write(const platform::surface::RecordedPage& page, platform::surface::BandWork work, std::size_t generation,
-               QString& error, QImage& image) const;
-    void Finish(const QString& path, std::size_t generation, bool written, const QString& error, bool byWorker);
+    // Paints one page on image and writes it. Given up, unwritten, when the generation has moved on while it
+    // was painted; failed, with the error's text, when it could not be written.
+    Outcome Write(const platform::surface::RecordedPage& page, platform::surface::BandWork work,
+                  std::size_t generation, QString& error, QImage& image) const;
+    void Finish(const QString& path, std::size_t generation, Outcome outcome, const QString& error, bool byWorker);
+    // The workers take no page until Resume (see RunHold).
+    void Pause();
+    void Resume();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;      // a page waits, or the threads are to end

@@ -463,12 +463,7 @@ void Form表示::RunAndLayout()
         return;
     // The run deletes the page images: the old run's pages must not be written after that. Its own pages
     // are written once it has laid them all out and shown the first.
-    pageImages_.Stop();
-    pageImages_.Pause();
-    struct ResumeAfterRun {
-        PageImageQueue& queue;
-        ~ResumeAfterRun() { queue.Resume(); }
-    } resume{pageImages_};
+    const PageImageQueue::RunHold hold(pageImages_);
     failureShown_ = false;
     try {
         RunReport();
