@@ -1,7 +1,10 @@
 #include "platform/text/decimal_digits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace platform::text::detail {
@@ -26,10 +29,11 @@ DecimalDigits toDecimalDigits(double value, int significant)
     // The exactly rounded digits of the binary value (ties to even), as printf's %.*e gives them, in a
     // fraction of its time: d.ddddde±XX.
     char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
-    if (error != std::errc())
-        return DecimalDigits{};
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific, std::max(significant, 1) - 1);
+    // A precision the buffer cannot hold (or none at all) has no digits to give; they must not pass for a zero.
+    if (significant < 1 || error != std::errc())
+        throw std::invalid_argument("cannot give " + std::to_string(significant) + " significant digits");
     const char* e = buffer;
     for (; e != end && *e != 'e'; ++e)
         if (*e >= '0' && *e <= '9')

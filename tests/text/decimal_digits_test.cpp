@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,13 @@ TEST(DecimalDigits, ZeroAndWhatIsNotANumberHaveNoDigits)
         EXPECT_TRUE(toDecimalDigits(value, 7).isZero()) << value;
         EXPECT_EQ(toDecimalDigits(value, 7).pointPos, 0) << value;
     }
+}
+
+TEST(DecimalDigits, APrecisionItCannotGiveFailsInsteadOfGivingZero)
+{
+    for (const int significant : {0, -3, 100})
+        EXPECT_THROW(toDecimalDigits(1.5, significant), std::invalid_argument) << significant;
+    EXPECT_EQ(toDecimalDigits(1.5, 40).digits, "15");
 }
 
 }  // namespace
