@@ -4,6 +4,7 @@
 #include "platform/text/val.h"
 #include "prg/report/report_messages.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,13 @@ Form印刷条件指定::Form印刷条件指定(ProgramState& state, ReportOption
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Opt表紙ページ番号[0] = new QRadioButton(QStringLiteral("表紙にページ番号を付けない"), Frame2);
     Opt表紙ページ番号[1] = new QRadioButton(QStringLiteral("表紙にページ番号を付ける"), Frame2);
+    // Each pair is a choice of its own. Left to the toolkit, the exclusivity would span all four buttons (the
+    // page-number pair sits inside the cover frame), and a click on the chosen cover would clear it.
+    for (const auto& pair : {Opt表紙, Opt表紙ページ番号}) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(pair[0]);
+        group->addButton(pair[1]);
+    }
     for (int i = 0; i < 2; ++i) {
         Opt表紙[i]->setObjectName(QStringLiteral("Opt表紙_%1").arg(i));
         Opt表紙ページ番号[i]->setObjectName(QStringLiteral("Opt表紙ページ番号_%1").arg(i));

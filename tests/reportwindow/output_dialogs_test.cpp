@@ -115,6 +115,35 @@ TEST_F(DialogTest, ANumberedCoverIsConfirmed)
     EXPECT_EQ(state.CollapseOutput, 1);
 }
 
+// Each pair is a choice of its own: a click on the chosen button of either pair keeps it chosen, and the other
+// pair's choice with it.
+TEST_F(DialogTest, AClickOnAChosenCoverOrNumberChoiceKeepsIt)
+{
+    const struct {
+        int cover;   // chosen first, then clicked again
+        int number;  // likewise (while a cover is chosen)
+    } cases[] = {{1, 0}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "cover " << c.cover << ", number " << c.number);
+        Form印刷条件指定 dialog(state, options, boxes);
+        dialog.show();
+        dialog.Opt表紙ページ番号[c.number]->click();
+        dialog.Opt表紙[c.cover]->click();
+        dialog.Opt表紙[c.cover]->click();
+        if (c.cover == 1)
+            dialog.Opt表紙ページ番号[c.number]->click();
+        EXPECT_TRUE(dialog.Opt表紙[c.cover]->isChecked());
+        EXPECT_FALSE(dialog.Opt表紙[1 - c.cover]->isChecked());
+        EXPECT_TRUE(dialog.Opt表紙ページ番号[c.number]->isChecked());
+        EXPECT_FALSE(dialog.Opt表紙ページ番号[1 - c.number]->isChecked());
+        EXPECT_EQ(dialog.Frame2->isEnabled(), c.cover == 1);
+        dialog.Cmd印刷->click();
+        EXPECT_EQ(options.PrintConfirmed, 1);
+        EXPECT_EQ(options.PrintCover, c.cover);
+        EXPECT_EQ(options.CoverPageNumbered, c.cover == 1 ? c.number : 0);
+    }
+}
+
 TEST_F(DialogTest, TheFirstPageNumberIsTheTextsLeadingNumberRoundedHalfToEven)
 {
     const struct {
