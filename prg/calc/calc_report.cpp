@@ -195,11 +195,12 @@ void CalcReport::PrintRoundBaseChapters()
 
 void CalcReport::EndRun()
 {
-    if (state_.Page.PrintMode == 0)
-        w_.objOutput->LoadPicture(w_.PageImagePath(1));  // a missing first page shows a blank page
     CloseCalcDatabase();
     if (w_.NGCount > 0 && w_.CmbNG)
         w_.CmbNG->SetVisible(true);
+    // Last, as it may fail (page 1 cannot be written): the run is done with whatever it shows.
+    if (state_.Page.PrintMode == 0)
+        w_.objOutput->LoadPicture(w_.PageImagePath(1));  // a missing first page shows a blank page
 }
 
 }  // namespace quorvel
