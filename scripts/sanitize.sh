@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the test programs that open no window with the address and undefined-behaviour sanitizers, in a
-# build tree of their own (build-sanitize/), and runs them: text, files, database, lifecycle, writer,
-# report and dravelin. A fault or a leak fails its test. Extra arguments go to ctest.
+# Builds test programs with the address and undefined-behaviour sanitizers, in a build tree of their own
+# (build-sanitize/), and runs them: text, files, database, lifecycle, writer, report, reportwindow (the only
+# place the page images are written on worker threads; offscreen windows) and dravelin. A fault or a leak
+# fails its test. Extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build-sanitize
-labels=(text files database lifecycle writer report dravelin)
+labels=(text files database lifecycle writer report reportwindow dravelin)
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   gen=()
   command -v ninja >/dev/null && gen=(-G Ninja)

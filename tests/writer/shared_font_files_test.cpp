@@ -48,6 +48,15 @@ int MappingsOf(const QString& path)
     return static_cast<int>(maps.readAll().count(QFile::encodeName(path)));
 }
 
+// Fonts registered from memory in this process (registrations are numbered from 0, a few hundred at most here).
+int RegisteredFonts()
+{
+    int registered = 0;
+    for (int id = 0; id < 1000; ++id)
+        registered += QFontDatabase::applicationFontFamilies(id).isEmpty() ? 0 : 1;
+    return registered;
+}
+
 class SharedFontFilesTest : public ::testing::Test {
 protected:
     SharedFontFilesTest() { platform::forms::InstallFontSubstitutions(); }
@@ -98,11 +107,14 @@ TEST_F(SharedFontFilesTest, PagesPaintedFromFontsInMemoryAreThePixelsOfTheFontFi
     EXPECT_EQ(saved[0].Paint(), fromFiles);
     const QImage secondFromFiles = saved[1].Paint();
 
+    const int registeredBefore = RegisteredFonts();
     std::optional<SharedFontFiles> fonts(std::in_place);
     for (const RecordedPage& page : saved)
         for (const QString& font : page.Drawing.FontNames())
             fonts->Share(font);
+    EXPECT_EQ(RegisteredFonts(), registeredBefore + 2);  // the Gothic and the Mincho file
     fonts->Share(QStringLiteral("IPAPGothic"));  // the family behind a name already shared: one registration
+    EXPECT_EQ(RegisteredFonts(), registeredBefore + 2);
 
     // Each thread paints both pages on one image, the second over the first, as the workers do.
     std::vector<std::pair<QImage, QImage>> painted(4);
@@ -175,6 +187,8 @@ TEST_F(SharedFontFilesTest, ThreadsPaintingFromFontsInMemoryOpenNoFontFileOfThei
         fonts.Share(font);
     const int gothicBefore = MappingsOf(gothic);
     const int minchoBefore = MappingsOf(mincho);
+    ASSERT_GE(gothicBefore, 0) << "the process's mappings cannot be read";
+    ASSERT_GE(minchoBefore, 0);
 
     // The threads hold their font engines (and whatever they opened) until the files are counted.
     constexpr int kThreads = 4;
