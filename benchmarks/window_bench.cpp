@@ -11,7 +11,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/forms/printer_dialogs_service.h"
 #include "platform/surface/page_canvas.h"
-#include "platform/surface/print_jobs.h"
+#include "platform/surface/print_system_cups.h"
 #include "prg/report/calc_report_procedures.h"
 #include "prg/report/preview_widgets.h"
 #include "prg/report/report_window.h"
@@ -44,12 +44,12 @@ struct WindowRig {
     CalcReportProcedures procedures{rig.report, rig.writer, rig.state, rig.options};
     NoPrinter printers;
     platform::files::DiskFileOps files;
-    platform::surface::QtPrintJobs jobs;
+    platform::surface::CupsPrintSystem spooler;
     Form表示 window{rig.state,
                     rig.writer,
                     rig.options,
                     procedures,
-                    ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0, 0, &ReportFonts()},
+                    ReportWindowServices{rig.boxes, printers, files, spooler, ExecModal(), 96.0, 0, &ReportFonts()},
                     QSize(12000, 11000)};
 };
 
@@ -73,12 +73,12 @@ void BM_FirstPageVisible(benchmark::State& bm)
     CalcReportProcedures procedures{rig.report, rig.writer, rig.state, rig.options};
     NoPrinter printers;
     platform::files::DiskFileOps files;
-    platform::surface::QtPrintJobs jobs;
+    platform::surface::CupsPrintSystem spooler;
     for (auto _ : bm) {
         rig.writer.DeletePageImages();
         auto window = std::make_unique<Form表示>(
             rig.state, rig.writer, rig.options, procedures,
-            ReportWindowServices{rig.boxes, printers, files, jobs, ExecModal(), 96.0, 0, &ReportFonts()},
+            ReportWindowServices{rig.boxes, printers, files, spooler, ExecModal(), 96.0, 0, &ReportFonts()},
             QSize(12000, 11000));
         window->show();
         while (window->ReadyFlag == 0)

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev sqlite3 libgtest-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   poppler-utils xvfb xauth x11-apps imagemagick openbox xdotool
-  zlib1g-dev libfontconfig-dev libbenchmark-dev
+  zlib1g-dev libfontconfig-dev libbenchmark-dev libcups2-dev
 )
 missing=()
 for p in "${packages[@]}"; do

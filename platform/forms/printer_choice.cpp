@@ -18,12 +18,11 @@ bool PrintPages::Includes(std::optional<int> number) const
     return true;
 }
 
-PrinterChoice PrinterChoice::ToPrinter(std::unique_ptr<QPrinter> printer, PrintPages pages)
+PrinterChoice PrinterChoice::ToPrinter(std::unique_ptr<QPrinter> printer, PrintPages pages, PrinterQueue queue)
 {
     PrinterChoice choice;
     choice.m_pages = pages;
-    if (printer)
-        choice.m_printerName = printer->printerName();
+    choice.m_queue = std::move(queue);
     choice.m_printer = std::move(printer);
     return choice;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -41,10 +42,17 @@ struct PrinterDialogRequest {
     QString PdfFileName;  // and the name proposed
 };
 
+// The chosen printer as the print system knows it: its queue's name and the print-system options the dialog set
+// (name, value, name, value, ...).
+struct PrinterQueue {
+    QString Name;
+    QStringList Options;
+};
+
 // The user's choice: a printer set up by the dialog with the pages to send on it, or the path of a PDF file.
 class PrinterChoice {
 public:
-    static PrinterChoice ToPrinter(std::unique_ptr<QPrinter> printer, PrintPages pages = {});
+    static PrinterChoice ToPrinter(std::unique_ptr<QPrinter> printer, PrintPages pages = {}, PrinterQueue queue = {});
     static PrinterChoice ToPdfFile(const QString& path);
 
     PrinterChoice(PrinterChoice&&) noexcept;
@@ -53,8 +61,8 @@ public:
 
     bool IsPdfFile() const { return m_isPdf; }
     const QString& PdfPath() const { return m_pdfPath; }
-    // The chosen printer's name; empty for a PDF file.
-    const QString& PrinterName() const { return m_printerName; }
+    // The chosen printer's queue; empty for a PDF file.
+    const PrinterQueue& Queue() const { return m_queue; }
     // What the run sends on the printer; every page once for a PDF file.
     const PrintPages& Pages() const { return m_pages; }
     // Hands the printer, as the dialog left it, to whatever prints on it; empty for a PDF file or once taken.
@@ -65,7 +73,7 @@ private:
 
     bool m_isPdf = false;
     QString m_pdfPath;
-    QString m_printerName;
+    PrinterQueue m_queue;
     PrintPages m_pages;
     std::unique_ptr<QPrinter> m_printer;
 };

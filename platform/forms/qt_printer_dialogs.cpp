@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTabWidget>
@@ -11,6 +12,9 @@
 
 namespace platform::forms {
 namespace {
+
+// Where the toolkit keeps the print-system options its dialogs set (name, value, name, value, ...).
+constexpr auto kPrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // Hides the tab whose page holds the named control.
 void HideTabHolding(QWidget& dialog, const char* controlName)
@@ -26,6 +30,16 @@ void HideTabHolding(QWidget& dialog, const char* controlName)
     }
 }
 
+// The page-set list as the toolkit makes it: all, odd and even pages, in that order; none when the toolkit's
+// dialog has it under another name or shape.
+const QComboBox* PageSetList(const QWidget& dialog)
+{
+    const auto* list = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    return list && list->count() == 3 ? list : nullptr;
+}
+
+}  // namespace
+
 // The toolkit's print dialog offers a few choices that act on each print job by itself: reverse order, two-sided
 // printing, a free list of pages handed to the print system, and in the printer's properties the page tab (paper,
 // orientation, margins, pages per sheet) and banner pages. Every report page being its own job on A4 portrait,
@@ -40,7 +54,14 @@ void HideChoicesActingPerJob(QWidget& dialog)
     // Without two-sided printing the options tab holds only the colour choice, which the toolkit shows for PDF
     // output alone (a printer takes its colour from its properties): the tab would stand empty.
     HideTabHolding(dialog, "duplex");
+    // A page set the run cannot read is not offered: it would print every page whatever the user chose.
+    if (!PageSetList(dialog))
+        for (const char* name : {"pageSetCombo", "pageSetLabel"})
+            if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
+                control->hide();
 }
+
+namespace {
 
 // The printer's properties dialog is made when the user opens it, as a child of the print dialog.
 class PropertiesDialogTrimmer : public QObject {
@@ -58,8 +79,8 @@ public:
 // whenever a page range starts on an even page, so the list itself is read: all, odd and even pages, in that order.
 PageSet ChosenPageSet(const QPrintDialog& dialog)
 {
-    const auto* list = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
-    if (!list || list->count() != 3)
+    const QComboBox* list = PageSetList(dialog);
+    if (!list)
         return PageSet::All;
     switch (list->currentIndex()) {
     case 1: return PageSet::Odd;
@@ -108,7 +129,9 @@ std::optional<PrinterChoice> QtPrinterDialogs::ShowPrinter(const PrinterDialogRe
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const PrintPages pages = ChosenPages(dialog, *printer);
-    return PrinterChoice::ToPrinter(std::move(printer), pages);
+    PrinterQueue queue{printer->printerName(),
+                       printer->printEngine()->property(kPrintSystemOptions).toStringList()};
+    return PrinterChoice::ToPrinter(std::move(printer), pages, std::move(queue));
 }
 
 QAbstractPrintDialog::PrintDialogOptions PrintDialogOptionsFromFlags(int flags)

@@ -27,6 +27,10 @@ private:
     std::function<bool()> m_printerIsSetUp;
 };
 
+// Hides the choices of the toolkit's print dialog (or of its printer's properties dialog) that would act on each
+// one-page job by itself, and the page-set choice when the dialog's list cannot be read.
+void HideChoicesActingPerJob(QWidget& dialog);
+
 // The choices the print dialog offers under the old platform's flags.
 QAbstractPrintDialog::PrintDialogOptions PrintDialogOptionsFromFlags(int flags);
 

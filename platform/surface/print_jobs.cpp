@@ -2,56 +2,68 @@
 
 #include "platform/surface/report_surface.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintEngine>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QStringList>
 
 namespace platform::surface {
 namespace {
 
-// Where the toolkit keeps the print-system options a printer dialog set (name, value, name, value, ...).
-constexpr auto kPrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-// Print-system options that act across the pages of a job.
+// Options the jobs set themselves, and those that act across the pages of a job.
 const QStringList kPerJobPageOptions{QStringLiteral("page-set"),
                                      QStringLiteral("page-ranges"),
                                      QStringLiteral("number-up"),
                                      QStringLiteral("number-up-layout"),
                                      QStringLiteral("outputorder"),
                                      QStringLiteral("Collate"),
-                                     QStringLiteral("multiple-document-handling")};
+                                     QStringLiteral("multiple-document-handling"),
+                                     QStringLiteral("copies"),
+                                     QStringLiteral("media")};
 
-void DropPerJobPageOptions(QPrinter& printer)
+std::vector<PrintOption> JobOptions(const QStringList& chosen)
 {
-    QPrintEngine* engine = printer.printEngine();
-    if (!engine)
-        return;
-    const QStringList options = engine->property(kPrintSystemOptions).toStringList();
-    if (options.isEmpty())
-        return;
-    QStringList kept;
-    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
-        if (!kPerJobPageOptions.contains(options[i]))
-            kept << options[i] << options[i + 1];
-    }
-    if (kept.size() != options.size())
-        engine->setProperty(kPrintSystemOptions, kept);
+    std::vector<PrintOption> options{{"media", "A4"}, {"copies", "1"}};
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+        if (!kPerJobPageOptions.contains(chosen[i]))
+            options.push_back({chosen[i].toUtf8(), chosen[i + 1].toUtf8()});
+    return options;
 }
 
 }  // namespace
 
-void QtPrintJobs::PrintJob(QPrinter& printer, const PageDrawing& page)
+PageJobs::PageJobs(PrintSystem& system, const QString& printer, const QStringList& chosenOptions)
+    : system_(system), printer_(printer), options_(JobOptions(chosenOptions))
+{}
+
+void PageJobs::Send(const QPrinter& printer, const QString& title, const PageDrawing& page)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw SurfaceError(errPrinter, "the printer cannot start a print job");
-    for (const auto& op : page)
-        op(painter);
-    if (!painter.end())
-        throw SurfaceError(errPrinter, "the printer did not take the print job");
+    const JobReceipt receipt = system_.Submit(printer_, title, PageAsPdf(printer, title, page), options_);
+    if (!receipt.Accepted())
+        throw SurfaceError(errPrinter, receipt.Refusal.toStdString());
+}
+
+QByteArray PageAsPdf(const QPrinter& printer, const QString& title, const PageDrawing& page)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Quorvel"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw SurfaceError(errPrinter, "the print job's page cannot be written");
+        for (const auto& op : page)
+            op(painter);
+        painter.end();
+    }
+    return pdf;
 }
 
 void PrepareForPageJobs(QPrinter& printer)
@@ -62,12 +74,6 @@ void PrepareForPageJobs(QPrinter& printer)
     printer.setFullPage(false);
     const QPageLayout layout = printer.pageLayout();
     printer.setPageMargins(layout.minimumMargins(), layout.units());
-    printer.setCopyCount(1);
-    printer.setCollateCopies(false);
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setFromTo(0, 0);
-    printer.setPageOrder(QPrinter::FirstPageFirst);
-    DropPerJobPageOptions(printer);
 }
 
 }  // namespace platform::surface

@@ -1,6 +1,12 @@
-// The printer at the level the print run uses it: one print job holding one page. Tests put a recording
-// stand-in in its place; the program sends every job to the system's printer.
+// The printer at the level the print run uses it: one print job holding one page, written as a one-page PDF
+// laid out as the printer's page and handed to the print system, which takes it or refuses it.
 #pragma once
+
+#include "platform/surface/print_system.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -13,22 +19,31 @@ namespace platform::surface {
 // A finished page: its drawing operations in device pixels, from the page's origin.
 using PageDrawing = std::vector<std::function<void(QPainter&)>>;
 
-class PrintJobs {
+class PageJobs {
 public:
-    virtual ~PrintJobs() = default;
-    // Sends one job: the page drawn on the printer, which carries the job's title and settings.
-    // Throws SurfaceError when the printer refuses the job.
-    virtual void PrintJob(QPrinter& printer, const PageDrawing& page) = 0;
+    // printer: the queue the dialog chose; chosenOptions: the print-system options the dialog set (name, value,
+    // name, value, ...). Every job carries A4 and one copy, and of the chosen options those that act on a page
+    // by itself (a paper tray, a colour mode): the ones that act across a job's pages (page set, ranges, pages
+    // per sheet, order, collation) would act on each page alone.
+    PageJobs(PrintSystem& system, const QString& printer, const QStringList& chosenOptions);
+
+    // Sends the page as a job of its own, titled title and laid out as printer's page. Throws SurfaceError with
+    // the print system's reason when it refused the job.
+    void Send(const QPrinter& printer, const QString& title, const PageDrawing& page);
+
+    const std::vector<PrintOption>& Options() const { return options_; }
+
+private:
+    PrintSystem& system_;
+    QString printer_;
+    std::vector<PrintOption> options_;
 };
 
-class QtPrintJobs final : public PrintJobs {
-public:
-    void PrintJob(QPrinter& printer, const PageDrawing& page) override;
-};
+// The page as a one-page PDF: the printer's page size and resolution, drawn from its margins' corner.
+QByteArray PageAsPdf(const QPrinter& printer, const QString& title, const PageDrawing& page);
 
 // Sets a printer up for the run's one-page jobs: A4 portrait drawn from the printable area's corner with no
-// margin of its own, and none of the settings that act across a job's pages (copies, collation, page range,
-// page order, page set, pages per sheet): on a one-page job they would act on that page alone.
+// margin of its own.
 void PrepareForPageJobs(QPrinter& printer);
 
 }  // namespace platform::surface

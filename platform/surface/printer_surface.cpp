@@ -1,5 +1,6 @@
 #include "platform/surface/printer_surface.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -42,14 +43,8 @@ std::unique_ptr<PrinterSurface> PrinterSurface::ToPdf(const QString& pdfPath)
 
 bool PrinterSurface::PrinterIsSetUp() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-PrinterSurface::~PrinterSurface()
-{
-    try {
-        Finish();
-    } catch (...) {
-        // Nothing can be reported from here; Finish is called first on the ordinary path.
-    }
-}
+// A print command that ends on an error is not finished: its pages are not the whole report.
+PrinterSurface::~PrinterSurface() { Discard(); }
 
 void PrinterSurface::Finish()
 {
@@ -63,6 +58,16 @@ void PrinterSurface::Finish()
         if (error)
             throw SurfaceError(errPathFileAccess, "cannot write " + pdfPath_.toStdString());
     }
+}
+
+void PrinterSurface::Discard()
+{
+    page_.clear();
+    if (!painter_.isActive())
+        return;
+    painter_.end();
+    if (IsPdf())
+        QFile::remove(PartialName(pdfPath_));
 }
 
 const QPaintDevice& PrinterSurface::MetricsDevice() const { return *printer_; }

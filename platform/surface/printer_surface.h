@@ -20,7 +20,8 @@ public:
 
     // A printer as the printer dialog left it, set up here for one-page jobs; every finished page goes to pageEnded.
     PrinterSurface(std::unique_ptr<QPrinter> printer, PageEnded pageEnded);
-    // A PDF file written when the print command finishes (replacing an older file of that name).
+    // A PDF file written when the print command finishes (replacing an older file of that name); a command
+    // that does not finish leaves none.
     static std::unique_ptr<PrinterSurface> ToPdf(const QString& pdfPath);
     // True when the system has a printer to print on.
     static bool PrinterIsSetUp();
@@ -29,8 +30,10 @@ public:
     PrinterSurface(const PrinterSurface&) = delete;
     PrinterSurface& operator=(const PrinterSurface&) = delete;
 
-    // Ends the print command: closes the PDF; an unfinished page is dropped.
+    // Ends the print command: the PDF takes its name; an unfinished page is dropped.
     void Finish();
+    // Ends a print command that did not complete: no PDF is left under its name (an older file stays).
+    void Discard();
     // The printer the pages are drawn for.
     QPrinter& Printer() { return *printer_; }
     // Pages finished so far.

@@ -9,7 +9,7 @@
 #include "platform/forms/qt_printer_dialogs.h"
 #include "platform/forms/qt_translation.h"
 #include "platform/surface/allocator_threshold.h"
-#include "platform/surface/print_jobs.h"
+#include "platform/surface/print_system_cups.h"
 #include "platform/surface/shared_font_files.h"
 #include "prg/main/main_window.h"
 #include "prg/main/program_windows.h"
@@ -41,9 +41,9 @@ int main(int argc, char** argv)
     platform::files::DiskFileOps files;
     platform::forms::InstanceLock lock;
     platform::forms::QtPrinterDialogs printers(dialogs, currentWindow);
-    platform::surface::QtPrintJobs printJobs;
+    platform::surface::CupsPrintSystem printSystem;
     platform::surface::SharedFontFiles reportFonts;  // registered once, for every report window
-    quorvel::ReportWindowServices reportServices{boxes, printers, files, printJobs};
+    quorvel::ReportWindowServices reportServices{boxes, printers, files, printSystem};
     reportServices.SharedFonts = &reportFonts;
     quorvel::ReportWindows report(state, reportServices);
     quorvel::ProgramWindows windows(boxes, report);

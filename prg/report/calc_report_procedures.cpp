@@ -4,11 +4,13 @@
 
 namespace quorvel {
 
-void CalcReportProcedures::ReportRotationalStiffnessList()
+// The list asks nothing, so it always runs to its end.
+bool CalcReportProcedures::ReportRotationalStiffnessList()
 {
     quorvel::ReportRotationalStiffnessList(writer_, state_, options_);
+    return true;
 }
 
-void CalcReportProcedures::MakeCalcReport() { report_.MakeCalcReport(); }
+bool CalcReportProcedures::MakeCalcReport() { return report_.MakeCalcReport(); }
 
 }  // namespace quorvel

@@ -15,9 +15,9 @@ public:
         : report_(report), writer_(writer), state_(state), options_(options)
     {}
 
-    void ReportRotationalStiffnessList() override;
+    bool ReportRotationalStiffnessList() override;
     // A Cancel at the zero-load question ends the run with the pages finished before it.
-    void MakeCalcReport() override;
+    bool MakeCalcReport() override;
 
 private:
     CalcReport& report_;

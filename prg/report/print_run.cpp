@@ -1,9 +1,8 @@
 #include "prg/report/print_run.h"
 
-#include "prg/report/report_messages.h"
-
 #include <QPrinter>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -18,9 +17,10 @@ QString JobTitle(const QString& dataName, std::optional<std::int32_t> number)
 
 }  // namespace
 
-PrintRun::PrintRun(platform::surface::PrintJobs& jobs, const platform::forms::PrintPages& pages,
+PrintRun::PrintRun(platform::surface::PrintSystem& system, const platform::forms::PrinterChoice& choice,
                    const QString& dataName)
-    : jobs_(jobs), pages_(pages), dataName_(dataName.isEmpty() ? QStringLiteral("Quorvel") : dataName)
+    : jobs_(system, choice.Queue().Name, choice.Queue().Options), pages_(choice.Pages()),
+      dataName_(dataName.isEmpty() ? QStringLiteral("Quorvel") : dataName)
 {}
 
 void PrintRun::PageEnded(QPrinter& printer, std::optional<std::int32_t> number, platform::surface::PageDrawing page)
@@ -35,26 +35,32 @@ void PrintRun::PageEnded(QPrinter& printer, std::optional<std::int32_t> number, 
         kept_.push_back(std::move(finished));
 }
 
-void PrintRun::Finish(QPrinter& printer)
+void PrintRun::Finish(QPrinter& printer, bool completed)
 {
-    for (int copy = 1; copy < pages_.Copies; ++copy)
+    // A stopped run's first copy is short of its later pages: copies of it would be no report either.
+    for (int copy = 1; completed && copy < pages_.Copies; ++copy)
         for (const Page& page : kept_)
             Send(printer, page);
     kept_.clear();
-    if (!refused_.isEmpty())
-        throw std::runtime_error(report_messages::PagesNotPrinted(refused_).toStdString());
+    if (refusals_.empty())
+        return;
+    throw std::runtime_error(report_messages::PagesNotPrinted(refusals_).toStdString());
 }
 
 void PrintRun::Send(QPrinter& printer, const Page& page)
 {
     const QString title = JobTitle(dataName_, page.Number);
-    printer.setDocName(title);
     try {
-        jobs_.PrintJob(printer, page.Drawing);
-    } catch (const std::exception&) {
-        // The other pages still go out; the refused ones are named when the run ends.
-        if (!refused_.contains(title))
-            refused_ << title;
+        jobs_.Send(printer, title, page.Drawing);
+    } catch (const std::exception& e) {
+        // The other pages still go out; the refused ones are named, with the reason, when the run ends.
+        const QString reason = QString::fromStdString(e.what());
+        auto same = std::find_if(refusals_.begin(), refusals_.end(),
+                                 [&](const report_messages::RefusedPages& pages) { return pages.Reason == reason; });
+        if (same == refusals_.end())
+            same = refusals_.insert(refusals_.end(), {{}, reason});
+        if (!same->Titles.contains(title))
+            same->Titles << title;
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "platform/forms/printer_dialogs_service.h"
 #include "platform/surface/print_jobs.h"
+#include "prg/report/report_messages.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -19,12 +19,15 @@ namespace quorvel {
 
 class PrintRun {
 public:
-    PrintRun(platform::surface::PrintJobs& jobs, const platform::forms::PrintPages& pages, const QString& dataName);
+    PrintRun(platform::surface::PrintSystem& system, const platform::forms::PrinterChoice& choice,
+             const QString& dataName);
 
     // A finished page with the number it carries, none for a page without one (a cover).
     void PageEnded(QPrinter& printer, std::optional<std::int32_t> number, platform::surface::PageDrawing page);
-    // The report has ended: the further copies of a collated run. Throws when the printer refused a job.
-    void Finish(QPrinter& printer);
+    // The report has ended, completed or stopped part-way: a completed run sends the further copies of a
+    // collated run, a stopped one sends nothing more. Throws when the print system refused a job, naming its
+    // pages and the print system's reasons.
+    void Finish(QPrinter& printer, bool completed);
 
 private:
     struct Page {
@@ -33,11 +36,11 @@ private:
     };
     void Send(QPrinter& printer, const Page& page);
 
-    platform::surface::PrintJobs& jobs_;
+    platform::surface::PageJobs jobs_;
     platform::forms::PrintPages pages_;
     QString dataName_;
-    std::vector<Page> kept_;  // the pages sent, for the further copies of a collated run
-    QStringList refused_;     // titles of the jobs the printer refused
+    std::vector<Page> kept_;         // the pages sent, for the further copies of a collated run
+    std::vector<report_messages::RefusedPages> refusals_;  // the jobs the print system refused, by its reason
 };
 
 }  // namespace quorvel

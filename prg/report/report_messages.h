@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace quorvel::report_messages {
 
 inline const QString kWarningTitle = QStringLiteral("警告");
@@ -19,10 +21,19 @@ inline QString NotWritten(const QString& fileName)
     return QStringLiteral("「") + fileName + QStringLiteral("」に書き込めませんでした。");
 }
 
-// Print jobs the printer refused, by their titles.
-inline QString PagesNotPrinted(const QStringList& titles)
+// Print jobs the print system refused for one reason: their titles, and the reason in its words.
+struct RefusedPages {
+    QStringList Titles;
+    QString Reason;
+};
+
+inline QString PagesNotPrinted(const std::vector<RefusedPages>& refused)
 {
-    return QStringLiteral("次のページを印刷できませんでした。\r\n") + titles.join(QStringLiteral("\r\n"));
+    QString text = QStringLiteral("次のページを印刷できませんでした。");
+    for (const RefusedPages& pages : refused)
+        text += QStringLiteral("\r\n") + pages.Titles.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n理由：") +
+                pages.Reason;
+    return text;
 }
 
 inline const QString kBadCalibration = QStringLiteral("調整値には 0 より大きい数値を入力してください。");

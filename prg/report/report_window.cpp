@@ -445,16 +445,18 @@ void Form表示::ChooseFont(std::int16_t fontChoice)
     });
 }
 
-void Form表示::RunReport()
+bool Form表示::RunReport()
 {
     // The shear check follows the screen option in every preview and the print option on paper.
     options_.ViewMode = state_.Page.PrintMode != 0 ? 2 : 1;
-    if (state_.OutputKind == 1) {
-        procedures_.ReportRotationalStiffnessList();
-    } else if (state_.OutputKind == 2) {
-        procedures_.MakeCalcReport();
+    if (state_.OutputKind == 1)
+        return procedures_.ReportRotationalStiffnessList();
+    if (state_.OutputKind == 2) {
+        const bool completed = procedures_.MakeCalcReport();
         CmbNG->setEnabled(CmbNG->count() != 1);
+        return completed;
     }
+    return true;
 }
 
 void Form表示::RunAndLayout()

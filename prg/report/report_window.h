@@ -37,7 +37,7 @@ class MessageBoxes;
 class PrinterDialogs;
 }  // namespace platform::forms
 namespace platform::surface {
-class PrintJobs;
+class PrintSystem;
 class SharedFontFiles;
 }  // namespace platform::surface
 
@@ -50,7 +50,7 @@ struct ReportWindowServices {
     platform::forms::MessageBoxes& Boxes;
     platform::forms::PrinterDialogs& Printers;
     platform::files::FileOps& Files;
-    platform::surface::PrintJobs& Jobs;  // the chosen printer's one-page jobs
+    platform::surface::PrintSystem& Spooler;  // takes the printer's one-page jobs
     ModalRunner ShowModal = ExecModal();
     // The screen's logical resolution for twips and the canvas's fonts; 0 takes the screen's.
     double LogicalDpi = 0.0;
@@ -147,7 +147,8 @@ private:
     void SetZoom(float pct);
     void ClearZoomChecks();
     void ZoomMenu(QAction* menu, float pct);
-    void RunReport();
+    // The report of the output kind on the writer's surface; false when the user stopped it part-way.
+    bool RunReport();
     void RunAndLayout();
     void LayoutNavigation();
     void ShowPage(std::int16_t page, std::int16_t caseNo);

@@ -64,7 +64,7 @@ void Form表示::PrintReport()
         state_.Page.PrintMode = 0;
         return;
     }
-    PrintRun run(services_.Jobs, choice->Pages(), state_.DataNameNoExt);
+    PrintRun run(services_.Spooler, *choice, state_.DataNameNoExt);
     // The pages numbered so far: a page ending without a new number is one that carries none (the cover).
     std::int16_t numbered = 0;
     const auto pageEnded = [&](QPrinter& device, platform::surface::PageDrawing page) {
@@ -107,17 +107,22 @@ void Form表示::PrintReport()
     } restore{*this, preview};
 
     writer_.objOutput = printer.get();
+    bool completed = true;
     if (ReadyFlag == 1) {
         try {
-            RunReport();
+            completed = RunReport();
         } catch (...) {
             printer->AbortPage();
             throw;
         }
     }
-    printer->Finish();
+    // A run the user stopped leaves no PDF under the chosen name and sends no further copies.
+    if (completed)
+        printer->Finish();
+    else
+        printer->Discard();
     if (!choice->IsPdfFile())
-        run.Finish(printer->Printer());
+        run.Finish(printer->Printer(), completed);
 }
 
 }  // namespace quorvel

@@ -102,16 +102,18 @@ TEST_F(BackgroundPagesTest, ClosingDuringTheBackgroundWorkLeavesNoThreadAndNoStr
     auto& w = Open(ManyPages());
     ASSERT_GT(w.PageImagesOutstanding(), 0u);
     w.close();
-    window.reset();
-    EXPECT_EQ(SettledThreadCount(threads), threads);
     EXPECT_TRUE(WorkFiles(QStringLiteral("*.part")).isEmpty());
 
-    // The main window deletes the page images after the window: none comes back.
+    // The main window deletes the page images once the window has closed, while it still exists: none comes back.
     for (const QString& name : WorkFiles(QStringLiteral("*.pct")))
         QFile::remove(Work(name));
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(PagesWritten(), 0);
+    EXPECT_EQ(w.PageImagesOutstanding(), 0u);
+
+    window.reset();
+    EXPECT_EQ(SettledThreadCount(threads), threads);
 }
 
 TEST_F(BackgroundPagesTest, AFailedWriteIsReportedOnceAndTheOtherPagesAreWrittenWhenAskedFor)
@@ -193,6 +195,22 @@ protected:
     CalcReport calc{state, options, writer, boxes};
     CalcReportProcedures procedures{calc, writer, state, options};
 };
+
+// Page 1 is shown at the run's end; when it cannot be written the failure is reported, and the run is
+// otherwise done: the NG list shows its pages and the working copy is closed.
+TEST_F(BackgroundPagesThreeCaseTest, WhenPageOneCannotBeWrittenTheNgListShowsAndTheWorkingCopyIsClosed)
+{
+    ASSERT_TRUE(QDir(Work(QString())).mkdir(QStringLiteral("1.pct")));
+    boxes.Plan(vbOK);  // the zero-load question of the third case
+    boxes.Plan(vbOK);  // the failure
+    auto& w = OpenWith(procedures);
+    ASSERT_EQ(boxes.Shown.size(), 2);
+    EXPECT_EQ(boxes.Shown[1].Title, QStringLiteral("警告"));
+    EXPECT_TRUE(boxes.Shown[1].Text.contains(QStringLiteral("1.pct"))) << boxes.Shown[1].Text.toStdString();
+    EXPECT_GT(w.NgList().Items().size(), 1);
+    EXPECT_TRUE(w.CmbNG->isVisible());
+    EXPECT_FALSE(calc.dbCalcData.IsOpen());
+}
 
 TEST_F(BackgroundPagesThreeCaseTest, PageImagesTablesAndNgListAreThoseOfTheCanvasDrawnAtOnce)
 {

@@ -1,5 +1,6 @@
 // Printing on a printer: every page is its own print job, so the run sends the pages, copies and page set the
-// user chose itself, each job on the printable area's origin, titled with the data name and the page.
+// user chose itself, each job titled with the data name and the page and carrying A4 and one copy; a job the
+// print system refuses is named, with its reason, once the other pages have gone.
 #include "report_window_fixture.h"
 
 namespace quorvel::testing {
@@ -8,7 +9,11 @@ namespace {
 using platform::forms::PageSet;
 using platform::forms::PrintPages;
 using platform::forms::vbOK;
-using testsupport::FakePrintJobs;
+using platform::forms::PrinterQueue;
+using platform::surface::PrintOption;
+using testsupport::FakePrintSystem;
+
+const QString kNotAccepting = QStringLiteral("Destination \"事務所\" is not accepting jobs.");
 
 // A printer as a dialog could leave it: copies, collation, a range, reverse order and a margin of its own.
 std::unique_ptr<QPrinter> PrinterWithJobSettings()
@@ -23,20 +28,15 @@ std::unique_ptr<QPrinter> PrinterWithJobSettings()
     return printer;
 }
 
-// Every job carries one page as it is: no setting that would act across a job's pages, the page drawn from
-// the printable area's origin with no margin of its own.
-void ExpectOnePageJob(const FakePrintJobs::Job& job)
+// Every job carries one page as it is, on the chosen queue: A4, one copy, and of the options the dialog set
+// only those that act on a page by itself.
+void ExpectOnePageJob(const FakePrintSystem::Job& job, const std::vector<PrintOption>& keptOptions)
 {
     SCOPED_TRACE(job.Title.toStdString());
-    EXPECT_EQ(job.Copies, 1);
-    EXPECT_FALSE(job.Collate);
-    EXPECT_EQ(job.Range, QPrinter::AllPages);
-    EXPECT_EQ(job.FromPage, 0);
-    EXPECT_EQ(job.Order, QPrinter::FirstPageFirst);
-    for (const char* option : {"page-set", "page-ranges", "number-up", "Collate"})
-        EXPECT_FALSE(job.PrintSystemOptions.contains(QLatin1String(option))) << option;
-    EXPECT_FALSE(job.FullPage);
-    EXPECT_EQ(job.Margins, job.MinimumMargins);
+    EXPECT_EQ(job.Printer, QStringLiteral("事務所"));
+    std::vector<PrintOption> options{{"media", "A4"}, {"copies", "1"}};
+    options.insert(options.end(), keptOptions.begin(), keptOptions.end());
+    EXPECT_EQ(job.Options, options);
 }
 
 struct RunCase {
@@ -46,7 +46,11 @@ struct RunCase {
     std::int16_t cover = 0;          // a cover page
     std::int16_t coverNumbered = 0;  // carrying the first number
     std::int16_t firstPageNo = 1;
-    QStringList footers;  // of the jobs in the order sent; "" for the cover without a number
+    QStringList footers;  // of the jobs taken in the order sent; "" for the cover without a number
+    QStringList chosenOptions = {};         // print-system options the dialog set
+    std::vector<PrintOption> keptOptions = {};  // those of them every job carries
+    std::map<int, QString> refused = {};        // jobs the print system refuses, by their place in the order sent
+    QString warning = {};                   // the end of the box that names them
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -62,18 +66,26 @@ TEST_P(PrintRunTest, SendsTheChosenPagesAsOnePageJobs)
     options.PrintCover = c.cover;
     options.CoverPageNumbered = c.coverNumbered;
     options.FirstPageNo = c.firstPageNo;
-    printers.PlanPrinter(PrinterWithJobSettings(), c.chosen);
+    printers.PlanPrinter(PrinterWithJobSettings(), c.chosen, PrinterQueue{QStringLiteral("事務所"), c.chosenOptions});
+    spooler.Refusals = c.refused;
+    if (!c.warning.isEmpty())
+        boxes.Plan(vbOK);
     w.menu印刷->trigger();
 
-    EXPECT_EQ(jobs.Footers(), c.footers);
-    for (const FakePrintJobs::Job& job : jobs.Jobs) {
-        ExpectOnePageJob(job);
+    EXPECT_EQ(spooler.Footers(), c.footers);
+    for (const FakePrintSystem::Job& job : spooler.Jobs) {
+        ExpectOnePageJob(job, c.keptOptions);
         const QString number = job.Footer();
         EXPECT_EQ(job.Title,
                   number.isEmpty() ? QStringLiteral("本社ビル柱脚") : QStringLiteral("本社ビル柱脚 - ") + number);
         if (number.isEmpty()) {
-            EXPECT_TRUE(job.Texts.contains(QStringLiteral("Quorvel")));  // the cover
+            EXPECT_TRUE(job.Text().contains(QStringLiteral("Quorvel")));  // the cover
         }
+    }
+    if (!c.warning.isEmpty()) {
+        ASSERT_EQ(boxes.Shown.size(), 1);
+        EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("警告"));
+        EXPECT_TRUE(boxes.Shown[0].Text.endsWith(c.warning)) << boxes.Shown[0].Text.toStdString();
     }
     EXPECT_EQ(state.Page.PrintMode, 0);
     EXPECT_TRUE(ShowsPage(1));
@@ -101,26 +113,76 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"UnnumberedCoverWithEveryPage", 2, Copies(2, true), 1, 0, 1, {"", "1", "2", "", "1", "2"}},
         RunCase{"UnnumberedCoverOutsideARange", 3, Range(1, 2), 1, 0, 1, {"1", "2"}},
         RunCase{"UnnumberedCoverOutsideAPageSet", 3, Copies(1, false, PageSet::Odd), 1, 0, 1, {"1", "3"}},
-        RunCase{"NumberedCoverInARange", 3, Range(1, 2), 1, 1, 1, {"1", "2"}}),
+        RunCase{"NumberedCoverInARange", 3, Range(1, 2), 1, 1, 1, {"1", "2"}},
+        RunCase{"PrintSystemOptionsActingAcrossPagesStayOff",
+                2,
+                {},
+                0,
+                0,
+                1,
+                {"1", "2"},
+                {"page-set", "odd", "number-up", "2", "Collate", "true", "copies", "3", "InputSlot", "Tray2"},
+                {{"InputSlot", "Tray2"}}},
+        RunCase{"SecondJobRefused",
+                3,
+                {},
+                0,
+                0,
+                1,
+                {"1", "3"},
+                {},
+                {},
+                {{2, kNotAccepting}},
+                "次のページを印刷できませんでした。\r\n本社ビル柱脚 - 2\r\n理由：Destination \"事務所\" is not accepting jobs."}),
     [](const ::testing::TestParamInfo<RunCase>& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(ReportWindowTest, ARefusedJobIsNamedAfterTheOtherPagesWentOut)
+TEST_F(ReportWindowTest, ARefusedJobIsNamedOnceWithEachReasonAfterTheOtherPagesWentOut)
 {
     state.OutputKind = 1;
     state.DataNameNoExt = QStringLiteral("本社ビル柱脚");
     auto& w = Open({1, 2});
-    jobs.Refuse = [](const QString& title) { return title == QStringLiteral("本社ビル柱脚 - 2"); };
+    // Page 2 of both copies, then page 3 of the second copy for another reason.
+    spooler.Refusals = {{2, kNotAccepting}, {5, kNotAccepting}, {6, QStringLiteral("Unsupported document-format.")}};
     printers.PlanPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution), Copies(2, true));
     boxes.Plan(vbOK);
     w.menu印刷->trigger();
 
-    EXPECT_EQ(jobs.Footers(), (QStringList{"1", "3", "1", "3"}));
+    EXPECT_EQ(spooler.Submitted, 6);
+    EXPECT_EQ(spooler.Footers(), (QStringList{"1", "3", "1"}));
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("警告"));
-    EXPECT_TRUE(boxes.Shown[0].Text.endsWith(QStringLiteral("次のページを印刷できませんでした。\r\n本社ビル柱脚 - 2")))
+    EXPECT_TRUE(boxes.Shown[0].Text.endsWith(QStringLiteral(
+        "次のページを印刷できませんでした。\r\n本社ビル柱脚 - 2\r\n理由：Destination \"事務所\" is not accepting jobs."
+        "\r\n本社ビル柱脚 - 3\r\n理由：Unsupported document-format.")))
         << boxes.Shown[0].Text.toStdString();
     EXPECT_EQ(state.Page.PrintMode, 0);
     EXPECT_EQ(writer.PageCount, 3);
+    EXPECT_TRUE(ShowsPage(1));
+}
+
+// A run the user stops part-way (a Cancel at a question) sends no copy beyond the pages it printed, and on the
+// PDF route leaves no file under the chosen name, nor in place of an older one.
+TEST_F(ReportWindowTest, AStoppedPrintSendsNoFurtherCopiesAndLeavesNoPdf)
+{
+    state.OutputKind = 1;
+    auto& w = Open({4});
+    report.StopPrintingAt = 3;
+    printers.PlanPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution), Copies(2, true));
+    w.menu印刷->trigger();
+    EXPECT_EQ(spooler.Footers(), (QStringList{"1", "2"}));
+
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    WriteFile(pdf, "an older report");
+    printers.PlanPdfFile(pdf);
+    w.menu印刷->trigger();
+    EXPECT_EQ(ReadFile(pdf), QByteArray("an older report"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    printers.PlanPdfFile(dir.filePath(QStringLiteral("new.pdf")));
+    w.menu印刷->trigger();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("new.pdf"))));
+
+    EXPECT_TRUE(boxes.Shown.isEmpty());
+    EXPECT_EQ(state.Page.PrintMode, 0);
     EXPECT_TRUE(ShowsPage(1));
 }
 

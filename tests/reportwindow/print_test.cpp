@@ -15,6 +15,7 @@
 namespace quorvel::testing {
 namespace {
 
+using platform::forms::vbCancel;
 using platform::forms::vbOK;
 
 // What a tool prints about a PDF file.
@@ -123,6 +124,48 @@ TEST_F(ThreeCaseReportTest, PrintingToPdfNumbersThePagesAndLeavesThePreviewNavig
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Data：2/3"));
 }
 
+// A Cancel at the zero-load question of the third case stops the print: the pages printed before it go once,
+// with no second copy of them, and a PDF is not left under the chosen name.
+TEST_F(ThreeCaseReportTest, ACancelAtTheZeroLoadQuestionStopsThePrint)
+{
+    boxes.Plan(vbOK);  // the preview run's question
+    auto& w = OpenWith(procedures);
+    modalScript = [](QDialog& d) { ConfirmPrint(d, [](Form印刷条件指定& dialog) { dialog.Cmd印刷->click(); }); };
+    const auto titles = [this] {
+        QStringList sent;
+        for (const auto& job : spooler.Jobs)
+            sent << job.Title;
+        return sent;
+    };
+    const platform::forms::PrintPages twoCollated{0, 0, 2, true, platform::forms::PageSet::All};
+
+    printers.PlanPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution), twoCollated);
+    boxes.Plan(vbOK);
+    w.menu印刷->trigger();
+    const QStringList whole = titles();
+    ASSERT_GE(whole.size(), 8);
+    const QStringList firstCopy = whole.mid(0, whole.size() / 2);
+    EXPECT_EQ(whole.mid(whole.size() / 2), firstCopy);
+
+    spooler.Jobs.clear();
+    printers.PlanPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution), twoCollated);
+    boxes.Plan(vbCancel);
+    w.menu印刷->trigger();
+    const QStringList stopped = titles();
+    EXPECT_GE(stopped.size(), 3);  // the cover and the first two cases
+    EXPECT_LT(stopped.size(), firstCopy.size());
+    EXPECT_EQ(stopped, firstCopy.mid(0, stopped.size()));
+
+    const QString pdf = dir.filePath(QStringLiteral("stopped.pdf"));
+    printers.PlanPdfFile(pdf);
+    boxes.Plan(vbCancel);
+    w.menu印刷->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
+    EXPECT_EQ(boxes.Shown.size(), 4);
+    EXPECT_TRUE(ShowsPage(1));
+}
+
 TEST_F(ThreeCaseReportTest, TheStiffnessListPrintsWithoutThePrintConditions)
 {
     state.OutputKind = 1;
@@ -188,6 +231,9 @@ TEST_F(ReportWindowTest, AnErrorWhilePrintingIsReportedAndThePreviewComesBack)
     printers.PlanPdfFile(dir.filePath(QStringLiteral("failed.pdf")));
     boxes.Plan(vbOK);
     w.menu印刷->trigger();
+    // The pages before the error are no whole report: no PDF is left under the chosen name.
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("failed.pdf"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("failed.pdf.part"))));
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("警告"));
     EXPECT_TRUE(boxes.Shown[0].Text.contains(QStringLiteral("printer jammed")));

@@ -13,7 +13,7 @@
 #include "prg/startup/anchor_bolt_master.h"
 #include "prg/startup/page_model.h"
 #include "support/fake_message_boxes.h"
-#include "support/fake_print_jobs.h"
+#include "support/fake_print_system.h"
 #include "support/fake_printer_dialogs.h"
 
 #include <QComboBox>
@@ -45,12 +45,14 @@ public:
     int Runs = 0;
     int PrintRuns = 0;
     std::function<void()> FailDuring;  // called in the middle of the run when set
+    // A print run stops while drawing this page, as a Cancel at a question stops it; 0: never.
+    int StopPrintingAt = 0;
 
-    void ReportRotationalStiffnessList() override { Run(); }
-    void MakeCalcReport() override { Run(); }
+    bool ReportRotationalStiffnessList() override { return Run(); }
+    bool MakeCalcReport() override { return Run(); }
 
 private:
-    void Run()
+    bool Run()
     {
         ++Runs;
         const bool printing = state_.Page.PrintMode != 0;
@@ -83,6 +85,10 @@ private:
                     w_.MarkNG();
                 if (FailDuring && c == cases && k == PagesPerCase[c - 1])
                     FailDuring();
+                if (printing && StopPrintingAt == w_.PageCount + 1) {
+                    w_.objOutput->AbortPage();
+                    return false;
+                }
                 const bool last = c == cases && k == PagesPerCase[c - 1];
                 w_.EndPage(printing && last ? 1 : 0);
             }
@@ -92,6 +98,7 @@ private:
             if (w_.NGCount > 0 && w_.CmbNG)
                 static_cast<NgCombo*>(w_.CmbNG)->SetVisible(true);
         }
+        return true;
     }
 
     ReportWriter& w_;
@@ -139,8 +146,9 @@ protected:
 
     ReportWindowServices Services()
     {
-        return ReportWindowServices{boxes, printers,         files,         jobs, [this](QDialog& d) { ShowModal(d); },
-                                    96.0,  pageImageThreads, &ReportFonts()};
+        return ReportWindowServices{
+            boxes, printers, files, spooler, [this](QDialog& d) { ShowModal(d); }, 96.0, pageImageThreads,
+            &ReportFonts()};
     }
     // As in the program, one for the whole process: the windows of every test share it.
     static platform::surface::SharedFontFiles& ReportFonts()
@@ -219,7 +227,7 @@ protected:
     ShapedReport report{writer, state};
     testsupport::FakeMessageBoxes boxes;
     testsupport::FakePrinterDialogs printers;
-    testsupport::FakePrintJobs jobs;
+    testsupport::FakePrintSystem spooler;
     platform::files::DiskFileOps files;
     std::unique_ptr<Form表示> window;
 };

@@ -27,10 +27,12 @@ public:
         m_plans.emplace_back(platform::forms::PrinterChoice::ToPdfFile(path));
         return *this;
     }
-    // The user picks this printer (a test's stand-in may be a printer that writes a PDF file) and these pages.
-    FakePrinterDialogs& PlanPrinter(std::unique_ptr<QPrinter> printer, platform::forms::PrintPages pages = {})
+    // The user picks this printer (a test's stand-in may be a printer that writes a PDF file), these pages, and the
+    // print system's queue with the options its dialog set.
+    FakePrinterDialogs& PlanPrinter(std::unique_ptr<QPrinter> printer, platform::forms::PrintPages pages = {},
+                                    platform::forms::PrinterQueue queue = {})
     {
-        m_plans.emplace_back(platform::forms::PrinterChoice::ToPrinter(std::move(printer), pages));
+        m_plans.emplace_back(platform::forms::PrinterChoice::ToPrinter(std::move(printer), pages, std::move(queue)));
         return *this;
     }
 
