@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -232,6 +233,27 @@ TEST(PrinterDialogs, ThePrintDialogHandsPagesCopiesAndPageSetToTheRun)
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(offered, (QStringList{"printRange", "collate", "pageSetCombo"}));
     EXPECT_EQ(choice->Pages(), (PrintPages{2, 5, 3, false, PageSet::Even}));
+}
+
+// The run reads the page set from the dialog's list of all, odd and even pages. A list it cannot read (another
+// shape, or none under that name) is not offered, so no choice is shown that the run would not honour.
+TEST(PrinterDialogs, APageSetListThatCannotBeReadIsNotOffered)
+{
+    for (const int items : {3, 2, -1}) {  // -1: no list under the toolkit's name
+        SCOPED_TRACE(items);
+        QWidget dialog;
+        auto* label = new QLabel(QStringLiteral("Page Set:"), &dialog);
+        label->setObjectName(QStringLiteral("pageSetLabel"));
+        auto* list = new QComboBox(&dialog);
+        list->setObjectName(items < 0 ? QStringLiteral("pageSetChoice") : QStringLiteral("pageSetCombo"));
+        for (int i = 0; i < items; ++i)
+            list->addItem(QString::number(i));
+        HideChoicesActingPerJob(dialog);
+        EXPECT_EQ(label->isHidden(), items != 3);
+        if (items >= 0) {
+            EXPECT_EQ(list->isHidden(), items != 3);
+        }
+    }
 }
 
 TEST(PrinterDialogs, WithoutAPrinterTheUserPicksAPdfFile)
