@@ -27,12 +27,19 @@ struct RefusedPages {
     QString Reason;
 };
 
+// The first pages of each reason are named; a queue that refused a long run would otherwise give a box
+// taller than the screen.
+inline constexpr qsizetype kRefusedPagesNamed = 10;
+
 inline QString PagesNotPrinted(const std::vector<RefusedPages>& refused)
 {
     QString text = QStringLiteral("次のページを印刷できませんでした。");
-    for (const RefusedPages& pages : refused)
-        text += QStringLiteral("\r\n") + pages.Titles.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n理由：") +
-                pages.Reason;
+    for (const RefusedPages& pages : refused) {
+        text += QStringLiteral("\r\n") + pages.Titles.mid(0, kRefusedPagesNamed).join(QStringLiteral("\r\n"));
+        if (pages.Titles.size() > kRefusedPagesNamed)
+            text += QStringLiteral("\r\nほか %1 ページ").arg(pages.Titles.size() - kRefusedPagesNamed);
+        text += QStringLiteral("\r\n理由：") + pages.Reason;
+    }
     return text;
 }
 

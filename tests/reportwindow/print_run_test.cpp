@@ -3,13 +3,15 @@
 // print system refuses is named, with its reason, once the other pages have gone.
 #include "report_window_fixture.h"
 
+#include "prg/report/report_messages.h"
+
 namespace quorvel::testing {
 namespace {
 
 using platform::forms::PageSet;
+using platform::forms::PrinterQueue;
 using platform::forms::PrintPages;
 using platform::forms::vbOK;
-using platform::forms::PrinterQueue;
 using platform::surface::PrintOption;
 using testsupport::FakePrintSystem;
 
@@ -46,11 +48,11 @@ struct RunCase {
     std::int16_t cover = 0;          // a cover page
     std::int16_t coverNumbered = 0;  // carrying the first number
     std::int16_t firstPageNo = 1;
-    QStringList footers;  // of the jobs taken in the order sent; "" for the cover without a number
-    QStringList chosenOptions = {};         // print-system options the dialog set
+    QStringList footers;             // of the jobs taken in the order sent; "" for the cover without a number
+    QStringList chosenOptions = {};  // print-system options the dialog set
     std::vector<PrintOption> keptOptions = {};  // those of them every job carries
     std::map<int, QString> refused = {};        // jobs the print system refuses, by their place in the order sent
-    QString warning = {};                   // the end of the box that names them
+    QString warning = {};                       // the end of the box that names them
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -133,8 +135,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {},
                 {{2, kNotAccepting}},
-                "次のページを印刷できませんでした。\r\n本社ビル柱脚 - 2\r\n理由：Destination \"事務所\" is not accepting jobs."}),
+                "次のページを印刷できませんでした。\r\n本社ビル柱脚 - 2\r\n理由：Destination \"事務所\" is not "
+                "accepting jobs."}),
     [](const ::testing::TestParamInfo<RunCase>& testCase) { return std::string(testCase.param.name); });
+
+// A long run refused whole names its first pages and counts the rest, so the box stays on the screen.
+TEST(PagesNotPrinted, NamesTheFirstTenPagesOfEachReasonAndCountsTheRest)
+{
+    QStringList many;
+    for (int page = 1; page <= 25; ++page)
+        many << QStringLiteral("本社ビル柱脚 - %1").arg(page);
+    const QString text = quorvel::report_messages::PagesNotPrinted(
+        {{many, QStringLiteral("not accepting")}, {many.mid(0, 10), QStringLiteral("too large")}});
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 1 + 10 + 1 + 1 + 10 + 1);
+    EXPECT_EQ(lines.mid(1, 10), many.mid(0, 10));
+    EXPECT_EQ(lines[11], QStringLiteral("ほか 15 ページ"));
+    EXPECT_EQ(lines[12], QStringLiteral("理由：not accepting"));
+    EXPECT_EQ(lines.mid(13, 10), many.mid(0, 10));  // exactly ten: no count
+    EXPECT_EQ(lines[23], QStringLiteral("理由：too large"));
+}
 
 TEST_F(ReportWindowTest, ARefusedJobIsNamedOnceWithEachReasonAfterTheOtherPagesWentOut)
 {
