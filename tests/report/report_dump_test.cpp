@@ -5,16 +5,18 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/forms/font_substitutions.h"
 #include "report/three_case_project.h"
+#include "report/unsound_lines.h"
 #include "tools/report_dump/dump_options.h"
 #include "tools/report_dump/report_dump.h"
 
 namespace quorvel::tools {
 namespace {
+
+using test::UnsoundLines;
 
 QStringList Lines(const QString& path)
 {
@@ -31,28 +33,6 @@ QByteArray Hash(const QString& path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-// Lines of report.txt (page, x, y, size, text) whose text is no number ("nan", "inf"), shows a negative
-// value with an OK verdict, or lies below the frame (other than the page footer).
-QStringList UnsoundLines(const QStringList& dumped)
-{
-    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression negative(QStringLiteral("(^|[=＝ (])-\\d"));
-    static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
-    QStringList unsound;
-    for (const QString& line : dumped) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() < 5)
-            continue;
-        const QString text = f.mid(4).join(QLatin1Char('\t'));
-        const bool belowFrame = f[2].toFloat() > 275.0f && !footer.match(text).hasMatch();
-        if (notANumber.match(text).hasMatch() ||
-            (text.contains(QStringLiteral("ＯＫ")) && negative.match(text).hasMatch()) || belowFrame)
-            unsound << line;
-    }
-    return unsound;
 }
 
 // report.txt line by line against a golden text of the fixtures folder, and sound throughout.
