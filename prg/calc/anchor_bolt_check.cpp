@@ -4,6 +4,7 @@
 
 #include "prg/calc/modular_ratio.h"
 #include "prg/calc/numeric_rules.h"
+#include "prg/calc/scan_limits.h"
 #include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
@@ -22,7 +23,7 @@ float NeutralAxisCubic(float x, float q, float K, float c)
 
 Computed SolveNeutralAxisCubic(float e, float Bd, float b, float du, std::int16_t nt, float Ab)
 {
-    if (!(b > 0.0f) || !(Bd > 0.0f))
+    if (!(b > 0.0f) || !(Bd > 0.0f) || !IsScannablePlate(Bd))
         return std::nullopt;
     const float at = static_cast<float>(nt) * Ab;
     const float q = 3.0f * (e - Bd / 2.0f);

@@ -62,7 +62,7 @@ float NeutralAxisCubic(float x, float q, float K, float c);
 // The neutral-axis depth of the rectangular plate: the cubic's root bracketed with steps of 1, 0.1,
 // 0.01 and 0.001 mm and the midpoint of the last bracket returned. The scan runs over (0, Bd]: a depth
 // outside the plate means nothing, and without a bound the scan would not end when the cubic has no
-// root there (bad input). Nothing is returned then.
+// root there (bad input). Nothing is returned then, nor for a plate beyond LargestScannedPlate.
 Computed SolveNeutralAxisCubic(float e, float Bd, float b, float du, std::int16_t nt, float Ab);
 
 AnchorBoltResult CheckAnchorBoltTension(const AnchorBoltInputs& in);

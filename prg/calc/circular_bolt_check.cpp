@@ -5,6 +5,7 @@
 
 #include "prg/calc/anchor_bolt_check.h"
 #include "prg/calc/numeric_rules.h"
+#include "prg/calc/scan_limits.h"
 
 namespace quorvel {
 namespace {
@@ -35,6 +36,8 @@ CircularNeutralAxis SolveNeutralAxisCircular(float D, float By, float a, float A
     axis.d = 2.0f * r - axis.dPrime;
     const double rho = std::pow(static_cast<double>(rBolt) / r, 2) / 2.0;
     const double rd = r;
+    if (!IsScannablePlate(2.0f * r))
+        return axis;
 
     double best = 0.0;
     for (double x = 0.0; static_cast<float>(x) < 2.0f * r; x += 1.0) {

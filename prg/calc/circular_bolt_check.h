@@ -13,7 +13,8 @@ namespace quorvel {
 
 // The depth the scan retained, with the compression-zone angle there and the plate's lever arms.
 struct CircularNeutralAxis {
-    bool Found = false;  // false when no x requires a positive depth (or the input is degenerate); Xn is 0 then
+    bool Found = false;  // false when no x requires a positive depth, the input is degenerate or the plate is
+                         // beyond LargestScannedPlate (or not a number); Xn is 0 then
     float Xn = 0;
     float ThetaN = 0, CosThetaN = 0, SinThetaN = 0;
     float dPrime = 0;  // tension-bolt centroid to the plate edge

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "prg/calc/numeric_rules.h"
+#include "prg/calc/scan_limits.h"
 
 namespace quorvel {
 namespace {
@@ -73,9 +74,9 @@ CompressionAngle SolveCompressionAngle(float Nc, float plateDiameter, float Fc)
     const double K = 1e3 * Nc;
     const float r = plateDiameter / 2.0f;
     const float target = Single(K / (static_cast<double>(r) * r * (Fc * 1.7)));
-    // The first scan point must lie within the plate, the target must be a number, and a step of
-    // 0.1 mm must still move a Single at the plate's edge (else the scan would never end).
-    if (!(r >= 0.1f) || !std::isfinite(target) || Single(static_cast<double>(r) + 0.1) <= r)
+    // The first scan point must lie within the plate, the target must be a number, and the plate must be
+    // one the scan can cross in bounded time.
+    if (!(r >= 0.1f) || !std::isfinite(target) || !IsScannablePlate(plateDiameter))
         return result;
     double best = 1e16;
     float x = 0.1f;

@@ -11,8 +11,8 @@ namespace quorvel {
 // The compression half-angle θn (radians) of the circular concrete zone that carries Nc (kN), found by
 // scanning the neutral axis from the plate centre outwards in steps of 0.1 mm.
 struct CompressionAngle {
-    bool Found = false;  // false when the plate has no scan point (radius below 0.1 mm) or no residual
-                         // could be measured (Fc of 0, a zero plate)
+    bool Found = false;  // false when the plate has no scan point (radius below 0.1 mm), is beyond
+                         // LargestScannedPlate or no residual could be measured (Fc of 0, a zero plate)
     float x = 0;         // neutral axis from the plate centre, mm
     float ThetaN = 0;
 };

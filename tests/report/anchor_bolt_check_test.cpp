@@ -8,6 +8,7 @@
 #include "prg/calc/anchor_bolt_check.h"
 #include "prg/calc/concrete_check.h"
 #include "report/chapter_fixture.h"
+#include "report/plate_size_rows.h"
 
 namespace quorvel::test {
 namespace {
@@ -128,6 +129,16 @@ TEST(NeutralAxisCubic, NoRootWithinThePlateIsNoResult)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         EXPECT_FALSE(SolveNeutralAxisCubic(row.e, row.Bd, row.b, 150, 2, 314).has_value());
+    }
+}
+
+TEST(NeutralAxisCubic, OnlyPlatesUpToTheLargestScannedHaveARoot)
+{
+    // e = 1 km puts the root a few metres in on any long plate; beyond the largest scanned plate, or on
+    // a plate that is no number, it is not looked for.
+    for (const PlateSizeRow& row : PlateSizesAroundTheScanLimit()) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(SolveNeutralAxisCubic(1e6f, row.size, 400, 150, 2, 314).has_value(), row.scanned);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "prg/calc/circular_concrete_chapter.h"
 #include "prg/calc/circular_concrete_check.h"
 #include "report/chapter_fixture.h"
+#include "report/plate_size_rows.h"
 
 namespace quorvel::test {
 namespace {
@@ -81,6 +82,17 @@ TEST(CircularNeutralAxis, NoPlateRetainsNoDepth)
     const CircularNeutralAxis axis = SolveNeutralAxisCircular(0, 0, 0, 452, 8, 0, 200);
     EXPECT_FALSE(axis.Found);
     EXPECT_EQ(axis.Xn, 0);
+}
+
+TEST(CircularNeutralAxis, OnlyPlatesUpToTheLargestScannedHaveADepth)
+{
+    // The worked example's pipe and bolts on ever larger plates: beyond the largest scanned plate, or on
+    // a plate that is no number, the scan does not start.
+    for (const PlateSizeRow& row : PlateSizesAroundTheScanLimit()) {
+        SCOPED_TRACE(row.what);
+        const CircularNeutralAxis axis = SolveNeutralAxisCircular(318.5f, 50, row.size / 2 - 209.25f, 452, 8, 185, 200);
+        EXPECT_EQ(axis.Found, row.scanned);
+    }
 }
 
 TEST(CircularBoltCheck, TensionAndYieldStrength)

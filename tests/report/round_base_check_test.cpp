@@ -8,6 +8,7 @@
 #include "prg/calc/round_base_check.h"
 #include "report/case_record_fixture.h"
 #include "report/chapter_fixture.h"
+#include "report/plate_size_rows.h"
 
 namespace quorvel::test {
 namespace {
@@ -147,6 +148,14 @@ TEST(CompressionAngle, PlatesTheScanCannotCoverFindNothing)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_FALSE(SolveCompressionAngle(500, row.diameter, row.Fc).Found);
+    }
+}
+
+TEST(CompressionAngle, OnlyPlatesUpToTheLargestScannedHaveAnAngle)
+{
+    for (const PlateSizeRow& row : PlateSizesAroundTheScanLimit()) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(SolveCompressionAngle(500, row.size, 21).Found, row.scanned);
     }
 }
 
