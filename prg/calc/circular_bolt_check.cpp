@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "prg/calc/anchor_bolt_check.h"
+#include "prg/calc/modular_ratio.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/scan_limits.h"
 
@@ -45,8 +46,9 @@ CircularNeutralAxis SolveNeutralAxisCircular(float D, float By, float a, float A
         const double c = u / rd;
         const double s = std::sqrt(std::max(0.0, rd * rd - u * u)) / rd;
         const double theta = std::atan2(s, c);  // in [0, π]: π/2 where u = 0
-        const double Sn = ConcreteFirstMoment(rd, theta, c, s) - 14.0 * Pg * kPi * std::pow(rd, 3) * c;
-        const double In = ConcreteSecondMoment(rd, theta, c, s) + 14.0 * Pg * kPi * std::pow(rd, 4) * (c * c + rho);
+        const double Sn = ConcreteFirstMoment(rd, theta, c, s) - kModularRatioCircular * Pg * kPi * std::pow(rd, 3) * c;
+        const double In =
+            ConcreteSecondMoment(rd, theta, c, s) + kModularRatioCircular * Pg * kPi * std::pow(rd, 4) * (c * c + rho);
         const double v = rd + In / Sn - e;
         // x = 0 is evaluated, never retained; a required depth that is not positive (or not finite,
         // Sn = 0) is no neutral axis, however close its magnitude comes to x.
