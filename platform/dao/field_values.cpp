@@ -249,9 +249,15 @@ QVariant FromStorage(const QVariant& stored, const FieldDef& field)
     }
     if (!ok)
         return {};
+    // A file written elsewhere (or damaged) may hold any number in a whole-number column: one the field
+    // cannot hold is refused as writing it would be, never cast out of range.
     switch (field.Type) {
-    case FieldType::Integer: return QVariant::fromValue(static_cast<qint16>(std::nearbyint(number)));
-    case FieldType::Long: return QVariant::fromValue(static_cast<qint32>(std::nearbyint(number)));
+    case FieldType::Integer:
+        return QVariant::fromValue(
+            static_cast<qint16>(WholeNumber(number, -32768.0, 32767.0, field, QStringLiteral("dao.Field"))));
+    case FieldType::Long:
+        return QVariant::fromValue(
+            static_cast<qint32>(WholeNumber(number, -2147483648.0, 2147483647.0, field, QStringLiteral("dao.Field"))));
     case FieldType::Single: return QVariant::fromValue(static_cast<float>(number));
     case FieldType::Double: return number;
     case FieldType::Boolean: return number != 0.0;

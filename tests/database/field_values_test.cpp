@@ -143,5 +143,42 @@ TEST_F(FieldValuesTest, ValuesTheFieldCannotHoldAreRefused)
             << c.field << " " << c.value.toString().left(20).toStdString();
 }
 
+// A file written elsewhere or damaged can hold any number in a whole-number column: reading one that the
+// field cannot hold fails as writing it would, instead of a value cut to 16 or 32 bits.
+TEST_F(FieldValuesTest, StoredNumbersTheFieldCannotHoldAreRefusedWhenRead)
+{
+    struct Case {
+        const char* field;
+        QVariant stored;
+        int number;  // 0: read as `read`
+        QVariant read;
+    };
+    const std::vector<Case> cases{
+        {"整数", 32767, 0, 32767},
+        {"整数", "-32768", 0, -32768},
+        {"整数", 40000, err::NumericOverflow, {}},
+        {"整数", "1e30", err::NumericOverflow, {}},
+        {"整数", "inf", err::NumericOverflow, {}},
+        {"整数", "nan", err::ConversionError, {}},
+        {"長整数", 2147483648.0, err::NumericOverflow, {}},
+        {"長整数", "-inf", err::NumericOverflow, {}},
+    };
+    {
+        Recordset rs = db_.OpenRecordset("値");
+        rs.AddNew();
+        rs.Update();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.stored.toString().toStdString());
+        db_.Execute(QStringLiteral("UPDATE \"値\" SET \"%1\" = ?1").arg(QString::fromUtf8(c.field)), {c.stored});
+        Recordset rs = db_.OpenRecordset("値");
+        QVariant read;
+        EXPECT_EQ(ErrorOf([&] { read = rs.Value(c.field); }), c.number);
+        if (c.number == 0) {
+            EXPECT_EQ(read.toInt(), c.read.toInt());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dao_test
