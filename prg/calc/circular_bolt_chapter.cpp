@@ -80,6 +80,10 @@ void PrintBoltYieldStrength(ReportWriter& w, const CircularBoltResult& r)
         QStringLiteral("= ") + Format(r.aPy, QStringLiteral("###,###,##0")) + QStringLiteral(" (kN)");
     if (!r.TCircular)
         VerdictLineAt(w, tab.T5T2, strength + QStringLiteral("  T = ") + tension, QString(), false);
+    else if (*r.TCircular < 0.0f)
+        // A small eccentricity compresses the whole plate: the tension side's bolts are pushed, not pulled,
+        // and the yield strength has no tension to carry.
+        VerdictLineAt(w, tab.T5T2, strength, QStringLiteral(" ＞ 0 (kN)（T ＜ 0：引張力は生じない）"), true);
     else if (r.Passed)
         VerdictLineAt(w, tab.T5T2, strength, QStringLiteral(" ≧ ") + tension + QStringLiteral(" (kN)"), true);
     else

@@ -61,10 +61,13 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
     SectionHeadingLine(w, headings, 4, QStringLiteral(") せん断降伏耐力"));
     LineAt(w, tab.T4, QStringLiteral("Ｑy"));
     BesideAt(w, tab.T4T2, QStringLiteral("= 0.4( N + T )"));
-    const QString strength = QStringLiteral("= 0.4 × ( ") + AsEntered(in.Nd) + QStringLiteral(" + ") +
-                             FormatComputed(Known(in.TCircular), QStringLiteral("###,##0.###")) + QStringLiteral(" )") +
-                             QStringLiteral(" = ") + FormatComputed(r.Qy, QStringLiteral("###,##0.0")) +
-                             QStringLiteral(" (kN)");
+    // A negative T (the bolts pushed) is subtracted as such, so that no negative number stands in the sum.
+    const Computed T = Known(in.TCircular);
+    const bool pushed = T && *T < 0.0f;
+    const QString strength =
+        QStringLiteral("= 0.4 × ( ") + AsEntered(in.Nd) + (pushed ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+        FormatComputed(pushed ? Computed(-*T) : T, QStringLiteral("###,##0.###")) + QStringLiteral(" )") +
+        QStringLiteral(" = ") + FormatComputed(r.Qy, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
     const QString shear = Format(in.Qd, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
     if (!r.Qy)
         VerdictLineAt(w, tab.T4T2, strength, QStringLiteral("  Qd = ") + shear, false);

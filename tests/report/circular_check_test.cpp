@@ -183,6 +183,29 @@ TEST_F(CircularPrintTest, ConcreteAndShearYieldLines)
     EXPECT_EQ(ng.Items, QStringList{"1"});
 }
 
+// A small moment compresses the whole plate (Xn = 599 of 600): T comes out negative, the bolts are pushed.
+// No negative number is marked OK: the yield check says there is no tension, Qy subtracts the push.
+TEST_F(CircularPrintTest, APushedBoltGroupHasNoTensionAndNoNegativeNumberIsMarkedOk)
+{
+    HeadingCounters headings;
+    CircularBoltInputs bolts = RoundBolts();
+    bolts.Loads = {300, 5, 40};  // e = 17
+    const CircularBoltResult bolt = CheckCircularBoltTension(bolts);
+    ASSERT_TRUE(bolt.TCircular);
+    EXPECT_NEAR(*bolt.TCircular, -67.148, 5e-4);
+    PrintCircularBoltTension(writer, headings, bolt);
+    CircularConcreteInputs concrete = RoundConcrete(bolt);
+    PrintCircularConcreteAndShear(writer, headings, CheckCircularConcreteAndShear(concrete));
+    const QStringList texts = Texts();
+    EXPECT_TRUE(texts.contains("  = -67.148 (kN)"));
+    EXPECT_TRUE(texts.contains("= 398 (kN) ＞ 0 (kN)（T ＜ 0：引張力は生じない）" + VerdictOk));
+    EXPECT_EQ(texts.last(), "= 0.4 × ( 300 - 67.148 ) = 93.1 (kN) ＞ 40.0 (kN)" + VerdictOk);
+    static const QRegularExpression negative(QStringLiteral("(^|[=＝ (])-\\d"));
+    for (const QString& text : texts.filter(QStringLiteral("ＯＫ")))
+        EXPECT_FALSE(negative.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(ng.Items.isEmpty());
+}
+
 TEST_F(CircularPrintTest, NegativeMomentsStandInParentheses)
 {
     HeadingCounters headings;
