@@ -7,6 +7,7 @@
 #include "platform/dao/database.h"
 #include "prg/startup/anchor_bolt_master.h"
 #include "prg/startup/page_model.h"
+#include "prg/startup/project_file_name.h"
 #include "report/three_case_project.h"
 
 namespace quorvel::bench {
@@ -108,7 +109,7 @@ ProgramState BenchProject::OpenState()
     SetPageModel(state.Page, state.ScreenScale);
     state.AnchorBoltTable = bolts_;
     state.DataName = projectName_;
-    state.DataNameNoExt = projectName_.left(projectName_.size() - 4);
+    state.DataNameNoExt = DataNameOf(projectName_);
     state.DataFileName = QStringLiteral("TR_") + projectName_;
     state.DataFolder = DataFolder();
     state.DataMdbName = projectName_;

@@ -193,11 +193,16 @@ void MainWindow::menu名前を付けて保存_Click()
     if (RefuseWithoutProject() || !FlushPendingEdits())
         return;
     ProgramState& s = m_state;
-    if (m_projectFiles.SaveDataAs(s.AppPath, s.DataFolder, s.DataName, s.DataChanged)) {
-        s.DataFileName = WorkingCopyName(s.DataName);
-        s.DataChanged = 0;
-    }
+    if (m_projectFiles.SaveDataAs(s.AppPath, s.DataFolder, s.DataName, s.DataChanged))
+        TakeSavedAsNames();
     Panel->RefreshHeader();
+}
+
+void MainWindow::TakeSavedAsNames()
+{
+    m_state.DataFileName = WorkingCopyName(m_state.DataName);
+    m_state.DataNameNoExt = m_state.Files.CurDataName;
+    m_state.DataChanged = 0;
 }
 
 // ---- exit
@@ -261,10 +266,8 @@ bool MainWindow::FileUnfiledCases()
     if (!FlushPendingEdits())
         return false;
     const bool saved = m_projectFiles.SaveDataAsChosen(s.AppPath, s.DataFolder, s.DataName, *chosen);
-    if (saved) {
-        s.DataFileName = WorkingCopyName(s.DataName);
-        s.DataChanged = 0;
-    }
+    if (saved)
+        TakeSavedAsNames();
     Panel->RefreshHeader();
     return saved;
 }

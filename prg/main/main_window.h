@@ -171,6 +171,8 @@ private:
     // Exit's save question for unfiled cases; on Yes they are filed in a project the user names.
     int ConfirmSaveUnfiledCases();
     bool FileUnfiledCases();
+    // After a save as: the working copy's name and the data name follow the new file, and nothing is unsaved.
+    void TakeSavedAsNames();
     // The "確認" question before removing cases: true on Yes.
     bool AskBeforeRemoving(const QString& question);
     // After a removal: CaseCount, DataChanged = -1, the labels, a new case and the focus in TextNo.

@@ -31,6 +31,13 @@ inline QString SaveAsRefused()
     return QStringLiteral("保存しようとしているファイル名は使用できません。\r\n処理を中断します。");
 }
 
+// The save-as name became an existing file's once ".mdb" was added to it (Yes/No, exclamation, the dialog's
+// title): Yes replaces that file.
+inline QString AskReplaceFile(const QString& fileName)
+{
+    return fileName + QStringLiteral(" は既に存在します。\r\n上書きしますか？");
+}
+
 // After a successful save (information icon, the program's title); three ideographic spaces follow.
 inline QString Saved() { return QStringLiteral("上書き保存をしました　　　"); }
 

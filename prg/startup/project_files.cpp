@@ -9,6 +9,7 @@
 #include "prg/startup/last_data_file.h"
 #include "prg/startup/new_project_database.h"
 #include "prg/startup/project_file_messages.h"
+#include "prg/startup/project_file_name.h"
 
 namespace quorvel {
 
@@ -20,15 +21,6 @@ namespace {
 const QString kBackupPrefix = QStringLiteral("BK_");
 
 QString InFolder(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
-
-// The data name of a project file name: the name less its last four characters (".mdb").
-QString DataNameOf(const QString& fileName) { return fileName.left(fileName.size() - 4); }
-
-// The folder of a file chosen in a dialog: its path less the name and the separator before it.
-QString FolderOf(const platform::forms::ChosenFile& chosen)
-{
-    return chosen.FileName.left(chosen.FileName.size() - chosen.FileTitle.size() - 1);
-}
 
 }  // namespace
 
@@ -367,7 +359,7 @@ std::optional<platform::forms::ChosenFile> 実行データ管理::AskFileForUnfi
 {
     const QString dataFolder = DatFolderOf(appPath);
     const auto chosen =
-        AskFileToSaveAs(dataFolder, ChooseNewDataName(m_services.Files, dataFolder) + QStringLiteral(".mdb"));
+        AskFileToSaveAs(dataFolder, ChooseNewDataName(m_services.Files, dataFolder) + kProjectFileEnding);
     RestoreCurrentDir(appPath);
     return chosen;
 }

@@ -297,6 +297,49 @@ const Scenario kScenarios[] = {
      L({"TR_R.mdb"}),
      "\"R\",\"%OTHER%\"\r\n",
      L({"P.mdb", "Q.mdb", "R.mdb"})},
+    {"SaveAsANameWithoutTheEndingGetsItAndIsReopenedAtTheNextStart",
+     [](LifeCycle& t) {
+         t.StartWithP();
+         t.Edit("p1");
+         t.dialogs.PlanSave(t.Other("本社ビル柱脚"));
+         ASSERT_TRUE(t.SaveAs());
+         EXPECT_EQ(t.dialogs.Shown.back().request.DefaultExt, QStringLiteral("mdb"));
+         EXPECT_EQ(t.state.DataName, QStringLiteral("本社ビル柱脚.mdb"));
+         EXPECT_EQ(t.state.Files.CurDataName, QStringLiteral("本社ビル柱脚"));
+         EXPECT_EQ(LifeCycle::Cases(t.Other("本社ビル柱脚.mdb")), L({"p0", "p1"}));
+         EXPECT_EQ(t.Exit(), forms::vbYes);
+         t.Start();  // the next start reopens it from the last-project file
+         EXPECT_EQ(t.state.DataName, QStringLiteral("本社ビル柱脚.mdb"));
+         EXPECT_EQ(t.state.DataNameNoExt, QStringLiteral("本社ビル柱脚"));
+         EXPECT_EQ(t.state.DataFolder, t.Other());
+     },
+     {},
+     L({"P.mdb"}),
+     L({"TR_本社ビル柱脚.mdb"}),
+     "\"本社ビル柱脚\",\"%OTHER%\"\r\n",
+     L({"P.mdb", "Q.mdb", "本社ビル柱脚.mdb"})},
+    {"SaveAsANameWhoseEndingNamesAnotherFileAsksBeforeReplacingIt",
+     [](LifeCycle& t) {
+         t.StartWithP();
+         t.Edit("p1");
+         // No: the dialog again, on the name with its ending; then Yes replaces the file.
+         t.dialogs.PlanSave(t.Other("Q")).PlanSave(t.Other("Q"));
+         t.boxes.Plan(forms::vbNo).Plan(forms::vbYes);
+         ASSERT_TRUE(t.SaveAs());
+         ASSERT_EQ(t.dialogs.Shown.size(), 2);
+         EXPECT_EQ(t.dialogs.Shown[1].request.InitDir, t.Other());
+         EXPECT_EQ(t.dialogs.Shown[1].request.FileName, QStringLiteral("Q.mdb"));
+         for (const auto& box : t.boxes.Shown) {
+             EXPECT_EQ(box.Title, QStringLiteral("名前を付けて保存"));
+             EXPECT_EQ(box.Buttons, forms::vbYesNo | forms::vbExclamation);
+         }
+         EXPECT_EQ(t.state.DataName, QStringLiteral("Q.mdb"));
+         EXPECT_EQ(LifeCycle::Cases(t.Other("Q.mdb")), L({"p0", "p1"}));
+     },
+     {msg::AskReplaceFile("Q.mdb"), msg::AskReplaceFile("Q.mdb")},
+     L({"P.mdb"}),
+     L({"TR_Q.mdb"}),
+     "\"Q\",\"%OTHER%\"\r\n"},
     {"SaveAsAWorkingCopyNameIsRefusedAndSaveKeepsTheFolder",
      [](LifeCycle& t) {
          t.StartWithP();
@@ -469,6 +512,48 @@ TEST_P(LifeCycle, Scenario)
     EXPECT_EQ(InstallTree::Listing(Other()), s.other);
     EXPECT_EQ(LadText(), Placeholders(s.lad));
     EXPECT_EQ(QDir::currentPath(), tree.AppPath());
+}
+
+// The data name is the file name less ".mdb" in any case, whatever comes before it. It names the project in
+// the last-project file, from which the next start finds the file again; opening the file gives it too.
+class DataName : public LifeCycle {};
+
+TEST_F(DataName, IsTheFileNameLessItsEnding)
+{
+    const struct {
+        const char* typed;
+        const char* file;
+        const char* data;
+    } cases[] = {
+        {"x.MDB", "x.MDB", "x"},
+        {"a.b", "a.b.mdb", "a.b"},
+        {"a.b.mdb", "a.b.mdb", "a.b"},
+        {"第一ビル.mdb", "第一ビル.mdb", "第一ビル"},
+        {"第二ビル.Mdb", "第二ビル.Mdb", "第二ビル"},
+    };
+    StartWithP();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString data = QString::fromUtf8(c.data);
+        dialogs.PlanSave(Third() + QLatin1Char('/') + QString::fromUtf8(c.typed));
+        ASSERT_TRUE(SaveAs());
+        EXPECT_EQ(state.DataName, QString::fromUtf8(c.file));
+        EXPECT_EQ(state.Files.CurDataName, data);
+        EXPECT_EQ(LadText(), QStringLiteral("\"%1\",\"%2\"\r\n").arg(data, Third()));
+        EXPECT_EQ(Cases(Third() + QLatin1Char('/') + QString::fromUtf8(c.file)), L({"p0"}));
+
+        ASSERT_EQ(Exit(), forms::vbYes);
+        Start();
+        EXPECT_EQ(state.DataNameNoExt, data) << "reopened at the next start";
+        EXPECT_EQ(state.DataFolder, Third());
+    }
+
+    dialogs.PlanOpen(Third() + QStringLiteral("/x.MDB"));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(state.DataName, QStringLiteral("x.MDB"));
+    EXPECT_EQ(state.DataNameNoExt, QStringLiteral("x"));
+    EXPECT_EQ(LadText(), QStringLiteral("\"x\",\"%1\"\r\n").arg(Third()));
+    EXPECT_EQ(InstallTree::Listing(Third()), QStringList({"a.b.mdb", "x.MDB", "第一ビル.mdb", "第二ビル.Mdb"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifeCycle, testing::ValuesIn(kScenarios),

@@ -77,6 +77,25 @@ TEST_F(MainWindowTest, NewProjectCancelledAtTheSavePromptKeepsTheProjectAndSaysS
     EXPECT_EQ(window->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("A"));
 }
 
+// A name typed without ".mdb" is saved with it: the file stays visible to the open dialog, and the data name
+// (print titles, the header's default project name) follows the new name.
+TEST_F(MainWindowTest, SaveAsANameWithoutTheEndingSavesItWithTheEnding)
+{
+    Start();
+    CreateProject();
+    CommitCases({QStringLiteral("A")});
+    dialogs.PlanSave(tree.Data + QStringLiteral("/本社ビル柱脚"));
+    window->menu名前を付けて保存->trigger();
+
+    EXPECT_EQ(state.DataName, QStringLiteral("本社ビル柱脚.mdb"));
+    EXPECT_EQ(state.DataNameNoExt, QStringLiteral("本社ビル柱脚"));
+    EXPECT_EQ(state.DataFileName, QStringLiteral("TR_本社ビル柱脚.mdb"));
+    EXPECT_EQ(state.DataChanged, 0);
+    EXPECT_EQ(StoredCases(tree.Data + QStringLiteral("/本社ビル柱脚.mdb")), QStringList({"1:1:A"}));
+    EXPECT_FALSE(QFile::exists(tree.Data + QStringLiteral("/本社ビル柱脚")));
+    EXPECT_EQ(window->Panel->Lblデータ名->text(), QStringLiteral("本社ビル柱脚.mdb"));
+}
+
 TEST_F(MainWindowTest, OpenBeforeAnyProjectShowsTheDataFolder)
 {
     Start();
@@ -289,6 +308,7 @@ TEST_P(UnfiledExitTest, SavesTheCasesAsAProjectDiscardsThemOrStays)
     if (c.result == vbYes) {
         EXPECT_EQ(StoredCases(tree.Data + QStringLiteral("/現場A.mdb")), QStringList({"1:1:A", "2:2:B"}));
         EXPECT_EQ(state.DataName, QStringLiteral("現場A.mdb"));
+        EXPECT_EQ(state.DataNameNoExt, QStringLiteral("現場A"));
     }
 }
 
@@ -299,6 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnfiledExitCase{"NoDiscards", vbNo, {}, vbNo, {}},
         UnfiledExitCase{"YesThenCancelInTheDialog", vbYes, std::nullopt, vbCancel, {}},
         UnfiledExitCase{"YesAndANameFilesThem", vbYes, QStringLiteral("現場A.mdb"), vbYes, {"Lad.dat", "現場A.mdb"}},
+        UnfiledExitCase{"YesAndANameWithoutTheEndingFilesThemWithIt",
+                        vbYes,
+                        QStringLiteral("現場A"),
+                        vbYes,
+                        {"Lad.dat", "現場A.mdb"}},
         UnfiledExitCase{"YesAndAWorkingCopyNameIsRefused", vbYes, QStringLiteral("TR_A.mdb"), vbCancel, {}}),
     [](const ::testing::TestParamInfo<UnfiledExitCase>& tested) { return std::string(tested.param.name); });
 
