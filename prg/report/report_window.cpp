@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -55,6 +56,24 @@ constexpr FontEntry kReportFonts[] = {
     {3, u"ＭＳ ゴシック"},
     {4, u"ＭＳ 明朝"},
 };
+
+// The widest texts the page and case labels show: a report of four-digit pages and cases.
+const QString kWidestLabelTexts[] = {QStringLiteral("Page：9999/9999"), QStringLiteral("Data：9999/9999")};
+
+// Pixels a label needs to show every one of those texts whole, its margins included.
+int WidestLabelPixels(const QLabel& label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    int widest = 0;
+    for (const QString& text : kWidestLabelTexts) {
+        // The box the label lays the text out in may be a pixel wider than the text's advance.
+        const int laidOut =
+            metrics.boundingRect(QRect(0, 0, 2000, 2000), static_cast<int>(label.alignment()), text).width();
+        widest = std::max({widest, metrics.horizontalAdvance(text), laidOut});
+    }
+    const QMargins margins = label.contentsMargins();
+    return widest + margins.left() + margins.right() + 2 * (label.margin() + label.frameWidth());
+}
 
 std::int16_t TableEntry(const std::vector<std::int16_t>& table, int index)
 {
@@ -225,8 +244,12 @@ void Form表示::BuildControls()
         slider->Width = kSliderDesignWidth;
         slider->Height = kSliderHeight;
     }
+    // The design width, or wider where the font needs it: a cut label reads "ge：1625/1625".
+    const float labelWidth =
+        std::max(kLabelWidth,
+                 static_cast<float>(std::max(WidestLabelPixels(*Label1), WidestLabelPixels(*Label2)) * twipsPerPixel_));
     for (ControlTwips* label : {&controls_.Label1, &controls_.Label2}) {
-        label->Width = kLabelWidth;
+        label->Width = labelWidth;
         label->Height = kLabelHeight;
     }
     controls_.CmbNG.Width = kComboWidth;

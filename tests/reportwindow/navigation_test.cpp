@@ -66,6 +66,25 @@ TEST_F(ReportWindowTest, SeveralCasesShowBothSlidersPlacedBelowTheViewport)
     EXPECT_LT(w.HScroll1->geometry().right(), w.Label1->geometry().left());
 }
 
+// A report of four-digit pages and cases: both labels show their texts whole, beside the sliders, and the
+// scroll bar still stops short of them.
+TEST_F(ReportWindowTest, TheLabelsFitFourDigitPagesAndCases)
+{
+    auto& w = Open({2, 1, 2});
+    w.Label1->setText(QStringLiteral("Page：9999/9999"));
+    w.Label2->setText(QStringLiteral("Data：9999/9999"));
+    for (QLabel* label : {w.Label1, w.Label2}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        const QMargins margins = label->contentsMargins();
+        EXPECT_GE(label->width() - margins.left() - margins.right(),
+                  label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    EXPECT_LE(w.Label1->geometry().right(), w.Slider1->geometry().left());
+    EXPECT_LE(w.Label2->geometry().right(), w.Slider2->geometry().left());
+    EXPECT_LT(w.HScroll1->geometry().right(), w.Label1->geometry().left());
+}
+
 TEST_F(ReportWindowTest, ThePageSliderGrowsWithThePageCount)
 {
     const struct {
