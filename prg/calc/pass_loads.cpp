@@ -62,7 +62,7 @@ QStringList ZeroLoadItems(const PassLoads& loads)
 
 QString ZeroLoadQuestionText(const QStringList& items)
 {
-    return QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつずけてもいいですか？\r\n") +
+    return QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつづけてもいいですか？\r\n") +
            items.join(QStringLiteral("\r\n"));
 }
 

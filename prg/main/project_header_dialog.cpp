@@ -115,6 +115,8 @@ void ProjectHeaderDialog::BuildControls()
     fields->addWidget(Textファイル名, 2, 1);
     fields->addWidget(Caption(QStringLiteral("作成日"), Text作成日), 3, 0);
     auto* dates = new QHBoxLayout;
+    // The row sits in the grid, but its own caption needs the grid's gap before its box as well.
+    dates->setSpacing(fields->horizontalSpacing());
     for (QLineEdit* date : {Text作成日, Text更新日})
         date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 24);
     dates->addWidget(Text作成日);

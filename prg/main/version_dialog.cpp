@@ -135,8 +135,8 @@ void VersionDialog::Form_Load()
     lblTitle->setText(msg::kProgramTitle);
     lblVersion->setText(QStringLiteral("ver. ") + msg::kVersionNumber);
     lblRevision->setText(msg::kRevision);
-    lblsubTitle->setText(QStringLiteral("For 32bit Windows Application") + QStringLiteral("\n\n") + kRightsLine);
-    lblDescription->setText(QStringLiteral("この製品は、鉄骨造建築物のQuorvelをするための個別計算プログラムです。"));
+    lblsubTitle->setText(QStringLiteral("For Linux (x86-64)") + QStringLiteral("\n\n") + kRightsLine);
+    lblDescription->setText(QStringLiteral("この製品は、鉄骨造建築物の柱脚の設計をするための個別計算プログラムです。"));
     lblDisclaimer->setText(kLegalNotice);
 }
 

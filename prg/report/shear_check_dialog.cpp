@@ -20,7 +20,7 @@ formせん断検討::formせん断検討(ProgramState& state, platform::files::F
     setWindowTitle(QStringLiteral("せん断力の検討の出力について"));
     setModal(true);
     Label1 = new QLabel(
-        QStringLiteral("露出Quorvelにおけるせん断力の検討の結果の出力について、以下の条件で指定してください。"), this);
+        QStringLiteral("露出柱脚におけるせん断力の検討の結果の出力について、以下の条件で指定してください。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     chk画面 = new QCheckBox(QStringLiteral("画面に表示する"), this);
     chk画面->setObjectName(QStringLiteral("chk画面"));

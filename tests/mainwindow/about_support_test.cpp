@@ -20,11 +20,11 @@ TEST(VersionDialogTest, ShowsTheProgramsVersionTexts)
     EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Quorvel"));
     EXPECT_EQ(about.lblVersion->text(), QStringLiteral("ver. 3.13"));
     EXPECT_EQ(about.lblRevision->text(), QStringLiteral("rev. 080317"));
-    EXPECT_TRUE(about.lblsubTitle->text().startsWith(QStringLiteral("For 32bit Windows Application\n\n")));
-    EXPECT_GT(about.lblsubTitle->text().size(), QStringLiteral("For 32bit Windows Application\n\n").size())
+    EXPECT_TRUE(about.lblsubTitle->text().startsWith(QStringLiteral("For Linux (x86-64)\n\n")));
+    EXPECT_GT(about.lblsubTitle->text().size(), QStringLiteral("For Linux (x86-64)\n\n").size())
         << "the maker's rights line follows";
     EXPECT_EQ(about.lblDescription->text(),
-              QStringLiteral("この製品は、鉄骨造建築物のQuorvelをするための個別計算プログラムです。"));
+              QStringLiteral("この製品は、鉄骨造建築物の柱脚の設計をするための個別計算プログラムです。"));
     EXPECT_FALSE(about.lblDisclaimer->text().isEmpty());
     EXPECT_FALSE(about.picIcon->pixmap().isNull());
     EXPECT_EQ(about.cmdOK->text(), QStringLiteral("OK"));

@@ -4,6 +4,8 @@
 #include "prg/main/project_header_dialog.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +75,28 @@ TEST_F(ProjectHeaderDialogTest, LoadShowsTheHeaderWithDatesWithoutLeadingZeros)
     EXPECT_TRUE(dialog->Text作成日->isReadOnly());
     EXPECT_TRUE(dialog->Opt出力しない->isChecked());
     EXPECT_EQ(state.CollapseOutput, 0) << "loading the option is not a click";
+}
+
+// Every caption stands as far from its box as the first column's captions do from theirs, 更新日 beside
+// the creation date included.
+TEST_F(ProjectHeaderDialogTest, EveryCaptionStandsApartFromItsBox)
+{
+    const auto dialog = Open();
+    dialog->show();
+    const QList<QLabel*> captions = dialog->findChildren<QLabel*>();
+    int checked = 0;
+    for (QLineEdit* box : {dialog->Text工事名, dialog->Text作成日, dialog->Text更新日}) {
+        for (const QLabel* caption : captions) {
+            if (caption->buddy() != box)
+                continue;
+            SCOPED_TRACE(caption->text().toStdString());
+            const int textRight = caption->x() + caption->contentsRect().left() +
+                                  caption->fontMetrics().horizontalAdvance(caption->text());
+            EXPECT_GE(box->x() - textRight, 10);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 3);
 }
 
 TEST_F(ProjectHeaderDialogTest, ConfirmWithEmptyBoxesStoresTheDefaultsAndToday)

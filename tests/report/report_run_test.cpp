@@ -66,14 +66,14 @@ TEST_F(ReportRunTest, ZeroLoadQuestionListsEveryZeroLoadAndOkGoesOn)
     ASSERT_EQ(boxes.Shown.size(), 2);
     // NL = NE = 0 makes Nd 0 as well.
     EXPECT_EQ(boxes.Shown[0].Text,
-              QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつずけてもいいですか？\r\n"
+              QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつづけてもいいですか？\r\n"
                              "長期軸力 NL\r\n短期軸力 NE\r\n設計用短期軸力 Nd=NL±NE"));
     EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("Quorvel"));  // no title of its own
     EXPECT_EQ(boxes.Shown[0].ButtonSet(), vbOKCancel);
     EXPECT_EQ(boxes.Shown[0].Icon(), vbQuestion);
     // A diagonal column names its symbols with the direction.
     EXPECT_EQ(boxes.Shown[1].Text,
-              QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつずけてもいいですか？\r\n"
+              QStringLiteral("以下の値が 0 となっています。\r\nこのまま計算をつづけてもいいですか？\r\n"
                              "短期せん断力 Qdx"));
     EXPECT_EQ(writer.PageCaseIndex[writer.PageCount], 2);
 }

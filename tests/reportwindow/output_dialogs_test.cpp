@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -197,6 +198,8 @@ TEST_F(DialogTest, TheCloseBoxCancelsThePrint)
 TEST_F(DialogTest, WithoutItsFileTheShearDialogChecksBothAndWritesThem)
 {
     formせん断検討 dialog(state, files, boxes);
+    EXPECT_EQ(dialog.Label1->text(),
+              QStringLiteral("露出柱脚におけるせん断力の検討の結果の出力について、以下の条件で指定してください。"));
     EXPECT_TRUE(dialog.chk画面->isChecked());
     EXPECT_TRUE(dialog.chk印刷->isChecked());
     EXPECT_EQ(ReadBytes(Program(QStringLiteral("QchRep.dat"))), ShearLine(1, 1));
