@@ -123,6 +123,33 @@ void MasterMaintenanceForm::MSFlexGrid1を最初の入力状態にする(int col
     SelectText(*Text_dummy0);
 }
 
+void MasterMaintenanceForm::ShowFromTheFirstRow()
+{
+    CellGrid& grid = *MSFlexGrid1;
+    // Parked first, so that the scroll below opens no box on the cell of the table shown before.
+    NextCol = -1;
+    NextRow = -1;
+    Text_dummy0->hide();
+    Text_dummy1->hide();
+    grid.SetTopRow(1);
+    if (grid.RowIsWhollyVisible(TopLimit)) {
+        MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
+        return;
+    }
+    // The first free row lies below the view: its box opens when the user scrolls to it, or on a click. The
+    // box holds the cell's text meanwhile, so that committing it changes nothing.
+    ListTwin = 1;
+    TextTwin = 0;
+    CurCol = FirstEditColumn;
+    CurRow = TopLimit;
+    NextCol = CurCol;
+    NextRow = CurRow;
+    grid.SetRow(CurRow);
+    grid.SetCol(CurCol);
+    Text_dummy0->setText(Trim(grid.Clip()));
+    grid.setFocus();
+}
+
 void MasterMaintenanceForm::Text_dummy_KeyDown(int keyCode, int)
 {
     const EditArea area{GridRows, TopLimit, FirstEditColumn, LastEditColumn};

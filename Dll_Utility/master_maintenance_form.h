@@ -95,6 +95,9 @@ public:
     void SelectText(QLineEdit& editor);
     void ShowComboEditor(QComboBox& editor);
     void MSFlexGrid1を最初の入力状態にする(int col, int row);
+    // After a table or class is loaded: the grid shows its first row, and the box opens on the first free
+    // row when that row is in view.
+    void ShowFromTheFirstRow();
     void Text_dummy_KeyDown(int keyCode, int shift);
     void MSFlexGrid1_MouseDown();
     void MSFlexGrid1_Scroll();

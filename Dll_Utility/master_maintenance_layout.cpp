@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -33,6 +34,20 @@ void Place(QWidget& widget, int left, int top, int width, int height, bool visib
 }
 
 int Right(const QWidget& widget) { return TwipsLeft(widget) + TwipsWidth(widget); }
+
+// The class list in twips: as tall as the whole rows that fit the band, so that no row shows cut at its
+// foot, and wide enough for its longest name beside the scroll bar. The design size while it is empty.
+QSize ClassListSize(const QListWidget& list)
+{
+    const int row = list.count() > 0 ? list.sizeHintForRow(0) : 0;
+    if (row <= 0)
+        return {kListWidth, kBandHeight};
+    const TwipsScale scale = TwipsScale::Of(list);
+    const int frame = 2 * list.frameWidth();
+    const int rows = std::max(1, (scale.PixelsY(kBandHeight) - frame) / row);
+    const int names = list.sizeHintForColumn(0) + frame + list.verticalScrollBar()->sizeHint().width();
+    return {std::max(kListWidth, scale.TwipsX(names)), scale.TwipsY(rows * row + frame)};
+}
 
 }  // namespace
 
@@ -58,13 +73,15 @@ void MasterMaintenanceForm::LayoutControls()
         bandRight = Right(*Picture2);
         break;
     case kind::SteelSections:
-    case kind::DeadLoads:
-        Place(*List分類リスト共通, 0, 0, kListWidth, kBandHeight, true);
-        Place(*Picture1, Right(*List分類リスト共通), 0, kPictureWidth, kBandHeight, true);
+    case kind::DeadLoads: {
+        const QSize list = ClassListSize(*List分類リスト共通);
+        Place(*List分類リスト共通, 0, 0, list.width(), list.height(), true);
+        Place(*Picture1, Right(*List分類リスト共通), 0, kPictureWidth, list.height(), true);
         Picture2->hide();
-        band = kBandHeight - labelHeight;
+        band = list.height() - labelHeight;
         bandRight = Right(*Picture1);
         break;
+    }
     default:
         List分類リスト共通->hide();
         Picture1->hide();
@@ -86,12 +103,18 @@ void MasterMaintenanceForm::LayoutControls()
         width = GridRight + kPictureWidth + kFrameAllowance;
     } else {
         SetTwipsTop(grid, band + labelHeight);
+        // The count stands at the grid's right, beside the pictures: a grid narrower than that widens its
+        // last column up to the count's right.
+        if (const int shortBy = bandRight + labelWidth - GridRight; bandRight > 0 && shortBy > 0) {
+            const int last = static_cast<int>(MasterColumns.size());
+            grid.SetColWidth(last, grid.ColWidth(last) + shortBy);
+            SetGridWidth(GridWidth + shortBy);
+        }
         GridBottom = static_cast<std::int16_t>(TwipsTop(grid) + TwipsHeight(grid));
         GridRight = static_cast<std::int16_t>(Right(grid));
         SetTwipsTop(*DataSuu, band);
         SetTwipsLeft(*DataSuu, GridRight - labelWidth);
-        // A grid narrower than the list and pictures above it must not cut them off.
-        width = std::max<int>(GridRight, bandRight) + kFrameAllowance;
+        width = GridRight + kFrameAllowance;
     }
     ShowMasterPictures();
 

@@ -115,7 +115,7 @@ void MasterMaintenanceForm::Form_Activate()
          TwipsScale::Of(*this).PixelsY((ScreenHeightTwips() - FormHeight()) / 2));
     有効データ行数を得る(ValidRows);
     ShowDataCount();
-    MSFlexGrid1を最初の入力状態にする(0, 0);
+    ShowFromTheFirstRow();
 }
 
 void MasterMaintenanceForm::マスターデータの固定データ数を得る()
@@ -201,7 +201,7 @@ void MasterMaintenanceForm::List分類リスト共通_Click()
     FitColumnsToContents();
     有効データ行数を得る(ValidRows);
     ShowDataCount();
-    MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
+    ShowFromTheFirstRow();
 }
 
 void MasterMaintenanceForm::SetColumnDefinitions()

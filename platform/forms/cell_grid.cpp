@@ -604,7 +604,11 @@ int CellGrid::CellTop()
     return m_scale.TwipsY(CellRectPixels(m_row, m_col).y());
 }
 
-bool CellGrid::RowIsVisible(int row) const
+bool CellGrid::RowIsVisible(int row) const { return RowInView(row, false); }
+
+bool CellGrid::RowIsWhollyVisible(int row) const { return RowInView(row, true); }
+
+bool CellGrid::RowInView(int row, bool whole) const
 {
     CheckIndex(Axis::Row, row);
     if (LengthPixels(Axis::Row, row) == 0)
@@ -613,6 +617,8 @@ bool CellGrid::RowIsVisible(int row) const
         return true;
     const QRect cell = CellRectPixels(row, m_fixedCols < Cols() ? m_fixedCols : 0);
     const QRect view = viewport()->geometry();
+    if (whole)
+        return cell.top() >= view.top() && cell.bottom() <= view.bottom();
     return cell.bottom() >= view.top() && cell.top() <= view.bottom();
 }
 

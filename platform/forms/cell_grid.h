@@ -97,6 +97,8 @@ public:
 
     // Whether any part of the row or column lies in the grid's view (fixed ones: whenever they are shown).
     bool RowIsVisible(int row) const;
+    // Whether the whole row lies in the view, none of it cut off at the view's edge.
+    bool RowIsWhollyVisible(int row) const;
     bool ColIsVisible(int col) const;
     // The first scrollable row in view; setting it scrolls that row to the top as far as the rows allow.
     int TopRow() const;
@@ -153,6 +155,7 @@ private:
     int FitPixels(const QString& text) const;
     int ShownTableColumn() const;
     void EnsureInView(int row, int col);
+    bool RowInView(int row, bool whole) const;
     QRect CellRectPixels(int row, int col) const;
     void SetCurrent(int row, int col);
     void ShowCurrent();

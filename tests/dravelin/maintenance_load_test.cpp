@@ -87,3 +87,49 @@ TEST(MaintenanceLoad, DeadLoadsKeepTheirStoredOrderAndGuardTheirTextFields)
     EXPECT_EQ(f.Row(3, 7), QStringLiteral("3|after|150|x|y|1|5"));
     EXPECT_TRUE(f.Boxes.Shown.isEmpty());
 }
+
+// A table or class just loaded shows its first row, whatever the grid showed before. The box opens on the
+// first free row when that row is in view; below the view it opens once the user scrolls there.
+TEST(MaintenanceLoad, ATableOrClassLoadShowsItsFirstRow)
+{
+    MaintenanceFixture f;
+    MasterMaintenanceForm& form = f.Open(kind::SteelSections);  // class 1: 22 shipped rows
+    ASSERT_EQ(form.TopLimit, 23);
+    EXPECT_EQ(f.Grid().TopRow(), 1);
+    EXPECT_FALSE(f.Editor().isVisible()) << "the first free row is below the view";
+    EXPECT_EQ(form.CurRow, 23);
+
+    f.Grid().SetTopRow(30);
+    form.List分類リスト共通->setCurrentRow(5);  // class 6: 9 shipped rows
+    ASSERT_EQ(form.CurrentClass, 6);
+    EXPECT_EQ(f.Grid().TopRow(), 1);
+    ASSERT_TRUE(f.Editor().isVisible());
+    EXPECT_EQ(form.CurRow, 10);
+    EXPECT_TRUE(f.Grid().geometry().contains(f.Editor().geometry()));
+
+    form.List分類リスト共通->setCurrentRow(13);  // class 14: 127 shipped rows
+    EXPECT_EQ(f.Grid().TopRow(), 1);
+    EXPECT_FALSE(f.Editor().isVisible());
+    f.Grid().SetTopRow(120);
+    ASSERT_TRUE(f.Editor().isVisible()) << "scrolled to the first free row";
+    EXPECT_EQ(form.CurRow, 128);
+    EXPECT_EQ(f.Grid().Row(), 128);
+
+    // Reloading the table with more rows starts at the top as well.
+    form.menu10行追加_Click();
+    EXPECT_EQ(f.Grid().TopRow(), 1);
+}
+
+// While the first free row is below the view, its box holds that cell's text: a box typed into on the
+// class before is not written into the new class when the user saves or changes the class.
+TEST(MaintenanceLoad, ABoxLeftFromTheClassBeforeWritesNothingIntoTheNewClass)
+{
+    MaintenanceFixture f;
+    MasterMaintenanceForm& form = f.OpenClass(kind::SteelSections, 6);
+    ASSERT_TRUE(f.Editor().isVisible());
+    f.Type(QStringLiteral("99"));
+    form.List分類リスト共通->setCurrentRow(0);  // class 1: its first free row is below the view
+    ASSERT_FALSE(f.Editor().isVisible());
+    form.入力値の確定処理(form.CurCol, form.CurRow);
+    EXPECT_EQ(f.Cell(23, 1), QString());
+}

@@ -247,9 +247,70 @@ TEST(MaintenanceLayout, PlacesTheControlsByKind)
     MasterMaintenanceForm& sections = steel.Open(kind::SteelSections);
     steel.F().List分類リスト共通->setCurrentRow(13);
     EXPECT_TRUE(sections.List分類リスト共通->isVisible());
-    EXPECT_EQ(TwipsLeft(*sections.Picture1), 3955);
+    EXPECT_GE(TwipsWidth(*sections.List分類リスト共通), 3955);
+    EXPECT_EQ(TwipsLeft(*sections.Picture1), TwipsWidth(*sections.List分類リスト共通));
     EXPECT_FALSE(sections.Picture2->isVisible());
     EXPECT_GE(sections.FormWidth(), 3955 + 2175 + 120);  // the list and picture fit in the window
+}
+
+// At every class of both classified masters, and in every other master: the list, the pictures, the count
+// label and the grid each keep their own place, inside the window.
+TEST(MaintenanceLayout, NothingOverlapsAnotherControlAtAnyClass)
+{
+    const auto check = [](const MasterMaintenanceForm& form, const std::string& where) {
+        QList<const QWidget*> shown;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{form.List分類リスト共通, form.Picture1,
+                                                                      form.Picture2, form.DataSuu, form.MSFlexGrid1})
+            if (w->isVisible())
+                shown.append(w);
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i]->parentWidget()->rect().contains(shown[i]->geometry()))
+                << where << ": " << shown[i]->objectName().toStdString() << " reaches out of the window";
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << where << ": " << shown[i]->objectName().toStdString() << " overlaps "
+                    << shown[j]->objectName().toStdString();
+        }
+        const QLabel& count = *form.DataSuu;
+        EXPECT_GE(count.contentsRect().width(), count.fontMetrics().horizontalAdvance(count.text())) << where;
+    };
+    for (std::int16_t kind = 1; kind <= kind::Count; ++kind) {
+        MaintenanceFixture f;
+        MasterMaintenanceForm& form = f.Open(kind);
+        if (!IsClassified(kind)) {
+            check(form, "kind " + std::to_string(kind));
+            continue;
+        }
+        for (int row = 0; row < form.List分類リスト共通->count(); ++row) {
+            form.List分類リスト共通->setCurrentRow(row);
+            check(form, "kind " + std::to_string(kind) + " class " + std::to_string(form.CurrentClass));
+        }
+    }
+}
+
+// The class list shows whole rows, none cut at its foot whichever class is chosen, and every name whole.
+TEST(MaintenanceLayout, TheClassListShowsWholeRowsAndWholeNames)
+{
+    for (const int kind : {kind::SteelSections, kind::DeadLoads}) {
+        MaintenanceFixture f;
+        MasterMaintenanceForm& form = f.Open(static_cast<std::int16_t>(kind));
+        QListWidget& list = *form.List分類リスト共通;
+        const int row = list.sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(list.viewport()->height() % row, 0) << "kind " << kind;
+        EXPECT_GE(list.viewport()->height() / row, 4) << "kind " << kind;
+        EXPECT_GE(list.viewport()->width(), list.sizeHintForColumn(0)) << "kind " << kind << ": a name is cut";
+        for (int current = 0; current < list.count(); ++current) {
+            list.setCurrentRow(current);
+            for (int i = 0; i < list.count(); ++i) {
+                const QRect item = list.visualItemRect(list.item(i));
+                if (item.intersects(list.viewport()->rect())) {
+                    EXPECT_TRUE(list.viewport()->rect().contains(item))
+                        << "kind " << kind << ", class row " << current << ": row " << i << " is cut";
+                }
+            }
+        }
+    }
 }
 
 TEST(MaintenanceLayout, AddingRowsReloadsTheStoredRowsWithTenMore)

@@ -229,6 +229,14 @@ TEST(CellGrid, CellPositionAndSizeInTwips)
     grid.SetCol(0);
     EXPECT_EQ(grid.CellLeft(), frame * 15);
 
+    // The row cut off at the view's foot is visible, but not wholly.
+    const int cutRow = (grid.viewport()->height() / 20) + 1;
+    ASSERT_NE(grid.viewport()->height() % 20, 0) << "the view ends inside a row";
+    EXPECT_TRUE(grid.RowIsWhollyVisible(cutRow - 1));
+    EXPECT_TRUE(grid.RowIsVisible(cutRow));
+    EXPECT_FALSE(grid.RowIsWhollyVisible(cutRow));
+    EXPECT_FALSE(grid.RowIsVisible(cutRow + 1));
+
     // A cell below the view: reading its position scrolls it into view first.
     EXPECT_FALSE(grid.RowIsVisible(30));
     grid.SetRow(30);
