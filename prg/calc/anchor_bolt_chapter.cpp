@@ -108,10 +108,12 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     w.EnsureSpaceOnPage(0, 5);
     LineAt(w, tab.T4, QStringLiteral("アンカーボルト軸部の応力は"));
     LineAt(w, tab.T4, QStringLiteral("σt"));
-    // The doubled stresses take the effective area 0.8·Ab: the formula names it and substitutes the case's Ab.
+    // The doubled stresses take the effective area 0.8·Ab to the whole mm²: the formula names it, and the
+    // line substitutes the case's Ab and shows the area taken ("(0.8×452 ≒ 362)"), so that σt re-works.
     BesideAt(w, tab.T4T2, doubled ? QStringLiteral("= T/(0.8･Ab)") : QStringLiteral("= T/A"));
     const QString area = doubled
-                             ? QStringLiteral("(0.8×") + Format(in.Ab, QStringLiteral("###,##0")) + QStringLiteral(")")
+                             ? QStringLiteral("(0.8×") + Format(in.Ab, QStringLiteral("###,##0")) +
+                                   QStringLiteral(" ≒ ") + Format(r.Ab, QStringLiteral("###,##0")) + QStringLiteral(")")
                              : Format(r.Ab, QStringLiteral("###,##0"));
     LineAt(w, tab.T4T2,
            QStringLiteral("= ") + FormatComputed(r.T, QStringLiteral("###,##0.0")) + QStringLiteral(" * 1000 / ") +

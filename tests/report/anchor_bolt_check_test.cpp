@@ -240,6 +240,23 @@ TEST_F(AnchorBoltPrintTest, TensionLinesWithTheVerdict)
     EXPECT_EQ(writer.NGCount, 0);
 }
 
+// Under the doubled stresses the lines name ND and MD, and σt shows the effective area it takes: 0.8 × 314
+// is 251.2, taken as 251, and 43,300 / 251 = 172.5 prints 173 where 43,300 / 251.2 would give 172.
+TEST_F(AnchorBoltPrintTest, DoubledLoadsNameTheirSymbolsAndTheEffectiveAreaTaken)
+{
+    AnchorBoltInputs in = WorkedExample();
+    in.LoadSet = DoubledLoadSet;
+    in.F = 325;
+    PrintAnchorBoltTension(writer, CheckAnchorBoltTension(in));
+    const QStringList texts = Texts();
+    EXPECT_EQ(texts.first(), QStringLiteral("e = MD * 1000 / ND = 80 * 1000 / 200 = 400 (mm)"));
+    const auto sigma = texts.indexOf(QStringLiteral("σt"));
+    ASSERT_GE(sigma, 0);
+    EXPECT_EQ(texts.mid(sigma, 4),
+              (QStringList{"σt", "= T/(0.8･Ab)", "= 43.3 * 1000 / (0.8×314 ≒ 251)", "= 173 (N/mm"}));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= ND(e - D/2 + Xn/3)/(D - du - Xn/3)")));
+}
+
 TEST_F(AnchorBoltPrintTest, ARatioOfOneAfterRoundingFails)
 {
     AnchorBoltInputs in = WorkedExample();

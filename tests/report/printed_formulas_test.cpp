@@ -152,11 +152,28 @@ private:
         }
         if (Take(u"(")) {
             const std::optional<double> v = Sum();
+            if (v && Take(u"≒"))
+                return Approximately(*v);
             if (!v || !Take(u")"))
                 return std::nullopt;
             return v;
         }
         return Number();
+    }
+    // "(0.8×452 ≒ 362)": the value taken, which must be the one before it rounded at its last digit.
+    std::optional<double> Approximately(double exact)
+    {
+        SkipBlanks();
+        const qsizetype start = pos_;
+        const std::optional<double> taken = Number();
+        const QString digits = s_.mid(start, pos_ - start);
+        if (!taken || !Take(u")"))
+            return std::nullopt;
+        const qsizetype point = digits.indexOf(QLatin1Char('.'));
+        const auto decimals = point < 0 ? 0 : static_cast<int>(digits.size() - 1 - point);
+        if (std::fabs(exact - *taken) > 0.5 * std::pow(10.0, -decimals) + 1e-9)
+            return std::nullopt;
+        return taken;
     }
     std::optional<double> Number()
     {
@@ -287,6 +304,8 @@ TEST(PrintedFormulas, ExpressionsAsPrinted)
         {u"5.311×10^(2) + 300", 831.1},
         {u"0.4 × ( 400 + 51.23 )", 180.492},
         {u"2(3 + 4)", 14.0},
+        {u"158.8 * 1000 / (0.8×452 ≒ 362)", 158800.0 / 362},
+        {u"(0.8×452 ≒ 361)", std::nullopt},
         {u"( 4.439E+09 + 2.267E+07 )", 4.46167e9},
         {u"150.＋(500.0－147.6)", 502.4},
         {u"n･Ab", std::nullopt},
