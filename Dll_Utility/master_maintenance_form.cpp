@@ -81,8 +81,8 @@ void MasterMaintenanceForm::BuildControls()
     List分類リスト共通 = new QListWidget(m_area);
     named(List分類リスト共通, "List分類リスト共通");
     MoveTwips(*List分類リスト共通, 0, 0, 3955, 1140);
-    List分類リスト共通->setHorizontalScrollBarPolicy(
-        Qt::ScrollBarAlwaysOff);  // the layout makes it as wide as its names
+    // The layout makes the list as wide as its names.
+    List分類リスト共通->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Picture1 = new QLabel(m_area);
     named(Picture1, "Picture1");

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace platform::dao {
@@ -83,15 +84,19 @@ double NumberOf(const QVariant& v, const FieldDef& field, const QString& source)
     Raise(err::ConversionError, source, field.Name);
 }
 
-qlonglong WholeNumber(double d, double lo, double hi, const FieldDef& field, const QString& source)
+// The whole number an Integer (qint16) or Long (qint32) field holds for d, or the error of one it cannot hold.
+template <typename Int> Int WholeNumber(double d, const FieldDef& field, const QString& source)
 {
     if (std::isnan(d))
         Raise(err::ConversionError, source, field.Name);
     const double r = std::nearbyint(d);  // half to even, as the engine rounds into whole-number fields
-    if (!(r >= lo && r <= hi))
+    if (!(r >= std::numeric_limits<Int>::min() && r <= std::numeric_limits<Int>::max()))
         Raise(err::NumericOverflow, source, field.Name);
-    return static_cast<qlonglong>(r);
+    return static_cast<Int>(r);
 }
+
+// Where a value read from a field reports its error.
+const QString kReadSource = QStringLiteral("dao.Field");
 
 QString DateText(const QDateTime& dt)
 {
@@ -180,9 +185,8 @@ QVariant ToStorage(const QVariant& value, const FieldDef& field, const QString& 
     if (IsNullValue(value))
         return {};
     switch (field.Type) {
-    case FieldType::Integer: return WholeNumber(NumberOf(value, field, source), -32768.0, 32767.0, field, source);
-    case FieldType::Long:
-        return WholeNumber(NumberOf(value, field, source), -2147483648.0, 2147483647.0, field, source);
+    case FieldType::Integer: return qlonglong{WholeNumber<qint16>(NumberOf(value, field, source), field, source)};
+    case FieldType::Long: return qlonglong{WholeNumber<qint32>(NumberOf(value, field, source), field, source)};
     case FieldType::Boolean: return qlonglong(NumberOf(value, field, source) != 0.0 ? -1 : 0);
     case FieldType::Single: {
         const double d = NumberOf(value, field, source);
@@ -252,12 +256,8 @@ QVariant FromStorage(const QVariant& stored, const FieldDef& field)
     // A file written elsewhere (or damaged) may hold any number in a whole-number column: one the field
     // cannot hold is refused as writing it would be, never cast out of range.
     switch (field.Type) {
-    case FieldType::Integer:
-        return QVariant::fromValue(
-            static_cast<qint16>(WholeNumber(number, -32768.0, 32767.0, field, QStringLiteral("dao.Field"))));
-    case FieldType::Long:
-        return QVariant::fromValue(
-            static_cast<qint32>(WholeNumber(number, -2147483648.0, 2147483647.0, field, QStringLiteral("dao.Field"))));
+    case FieldType::Integer: return QVariant::fromValue(WholeNumber<qint16>(number, field, kReadSource));
+    case FieldType::Long: return QVariant::fromValue(WholeNumber<qint32>(number, field, kReadSource));
     case FieldType::Single: return QVariant::fromValue(static_cast<float>(number));
     case FieldType::Double: return number;
     case FieldType::Boolean: return number != 0.0;

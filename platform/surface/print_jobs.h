@@ -31,8 +31,6 @@ public:
     // the print system's reason when it refused the job.
     void Send(const QPrinter& printer, const QString& title, const PageDrawing& page);
 
-    const std::vector<PrintOption>& Options() const { return options_; }
-
 private:
     PrintSystem& system_;
     QString printer_;
