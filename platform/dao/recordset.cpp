@@ -269,6 +269,16 @@ QVariant Recordset::Value(int index) const
     return FromStorage(s.CurrentRow()[index], s.fields[index]);
 }
 
+QVariant Recordset::StoredValue(const QString& name) const
+{
+    if (!d_)
+        Raise(err::ObjectClosed, kFieldSource);
+    State& s = Checked(kFieldSource);
+    const int index = d_->IndexOf(name);
+    s.CheckIndex(index);
+    return s.mode != EditMode::None ? s.buffer[index] : s.CurrentRow()[index];
+}
+
 void Recordset::SetValue(const QString& name, const QVariant& value)
 {
     if (!d_)

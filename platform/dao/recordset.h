@@ -53,6 +53,9 @@ public:
     // comes as float, to be written as a float (QVariant::toString would widen it to 12.300000190734863).
     QVariant Value(const QString& name) const;
     QVariant Value(int index) const;
+    // The current record's value as the file holds it, not converted to the field's type (Null, a whole
+    // number, a real or a text): what a check of a damaged or hand-written file reads.
+    QVariant StoredValue(const QString& name) const;
     // Sets a field of the record being added or edited (3020 otherwise). The value is converted to
     // the field's type at once: 3421 when it cannot be, 3349 when out of range, 3163 when too long.
     void SetValue(const QString& name, const QVariant& value);

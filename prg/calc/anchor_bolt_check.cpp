@@ -100,7 +100,7 @@ AnchorBoltResult CheckAnchorBoltTension(const AnchorBoltInputs& in)
         r.ft = in.F;
     }
     r.σt = Rounded(Quotient(r.T ? Computed(*r.T * 1000.0f) : std::nullopt, r.Ab), 0);
-    r.Ratio = Rounded(Quotient(r.σt, r.ft), 2);
+    r.Ratio = Rounded(Utilisation(r.σt, r.ft), 2);
     r.Passed = r.Ratio && *r.Ratio < 1.0f;
     return r;
 }

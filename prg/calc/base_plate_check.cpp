@@ -25,7 +25,7 @@ PlateCompressionSide CompressionSide(const CaseWorkingSet& ws, const PlatePanelC
     c.Z = Rounded(Known(static_cast<double>(ws.t) * ws.t / 6.0), 0);
     c.SigmaB = Rounded(Quotient(c.Mmax, c.Z), 0);
     c.Fb1 = Rounded(Known(static_cast<double>(ws.BPFt) * 1.5 / 1.3), 0);
-    c.Ratio = Rounded(Quotient(c.SigmaB, c.Fb1), 2);
+    c.Ratio = Rounded(Utilisation(c.SigmaB, c.Fb1), 2);
     c.Passed = c.Ratio && *c.Ratio < 1.0f;
     return c;
 }
@@ -45,7 +45,7 @@ PlateTensionSide TensionSide(const CaseWorkingSet& ws, Computed fb1)
     s.B = RoundTo(2.0f * s.g + ws.BoltDia, 0);
     s.Z = Known(static_cast<double>(s.B) * ws.t * ws.t / 6.0);
     s.SigmaB = Rounded(Quotient(s.M, s.Z), 0);
-    s.Ratio = Rounded(Quotient(s.SigmaB, fb1), 2);
+    s.Ratio = Rounded(Utilisation(s.SigmaB, fb1), 2);
     s.Passed = s.Ratio && *s.Ratio < 1.0f;
     return s;
 }

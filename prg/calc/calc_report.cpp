@@ -1,10 +1,12 @@
 #include "prg/calc/calc_report.h"
 
 #include <QDir>
+#include <stdexcept>
 
 #include "prg/calc/base_plate_chapter.h"
 #include "prg/calc/bolt_concrete_chapters.h"
 #include "prg/calc/case_head.h"
+#include "prg/calc/check_lines.h"
 #include "prg/calc/collapse_chapter.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/input_block.h"
@@ -24,6 +26,16 @@ class RecordsetCaseFields : public CaseFieldSource {
 public:
     explicit RecordsetCaseFields(const platform::dao::Recordset& rs) : rs_(rs) {}
     QVariant Field(const QString& name) const override { return rs_.Value(name); }
+
+private:
+    const platform::dao::Recordset& rs_;
+};
+
+// The current record as the file holds it, for the rules a case must meet before it is read.
+class StoredCaseFields : public CaseFieldSource {
+public:
+    explicit StoredCaseFields(const platform::dao::Recordset& rs) : rs_(rs) {}
+    QVariant Field(const QString& name) const override { return rs_.StoredValue(name); }
 
 private:
     const platform::dao::Recordset& rs_;
@@ -99,6 +111,11 @@ bool CalcReport::ReportCase()
         IgnoringErrors([&] { w_.DrawPageFrame(); });
     Headings = HeadingCounters{};
 
+    const StoredCaseFields stored(rsCalcData);
+    if (const std::optional<CaseFault> fault = FindCaseFault(stored)) {
+        ReportUncheckableCase(stored, *fault);
+        return true;
+    }
     CaseStep(Case, RecordsetCaseFields(rsCalcData), state_);
     for (DirIndex = 0; DirIndex <= Case.LastDirIndex; ++DirIndex)
         if (!DirectionPass())
@@ -129,6 +146,30 @@ bool CalcReport::DirectionPass()
 
     PrintCheckChapters();
     return true;
+}
+
+void CalcReport::ReportUncheckableCase(const CaseFieldSource& stored, const CaseFault& fault)
+{
+    PrintCaseCaption(w_, options_.ReportFontName, stored.Field(QStringLiteral("適用")).toString());
+    // What is stored as numbers its fields can hold is shown as the input block shows it; anything else
+    // would print a number the file does not hold.
+    int ptn = 0;
+    if (!FindFieldFault(stored)) {
+        try {
+            CaseStep(Case, RecordsetCaseFields(rsCalcData), state_);
+            DirectionStep(Case, 0);
+            ptn = Case.ColumnType;
+            PrintColumnLine(w_, ColumnLineText(Case, 0), SteelGradeText(Case));
+            if (!IsRoundColumn(Case.ColumnType))
+                PrintDesignPolicy(w_, DesignPolicySentence(Case));
+            if (InputBlockPrintable(Case))
+                PrintInputBlock(w_, ComposeInputBlock(Case));
+        } catch (const std::exception&) {
+            // A count beyond its field: the head printed so far stands.
+        }
+    }
+    w_.NewLineSpaced();
+    VerdictLineAt(w_, w_.LeftMargin + w_.ReportTab1, CaseFaultLine(fault, ptn), QString(), false);
 }
 
 void CalcReport::ComputeColumnPlasticMoment()

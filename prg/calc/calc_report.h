@@ -8,6 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/message_boxes_service.h"
 #include "prg/calc/case_data.h"
+#include "prg/calc/case_rules.h"
 #include "prg/calc/case_table_grid.h"
 #include "prg/calc/check_state.h"
 #include "prg/calc/pass_loads.h"
@@ -51,6 +52,9 @@ public:
 private:
     bool ReportCase();     // false when cancelled
     bool DirectionPass();  // false when cancelled
+    // A case that breaks a rule of case_rules.h: its head and input block as far as the file lets them
+    // be read, then the rule's line with ＮＧ, and no check.
+    void ReportUncheckableCase(const CaseFieldSource& stored, const CaseFault& fault);
     void ComputeColumnPlasticMoment();
     // The check chapters of the pass, in the order the report prints them.
     void PrintCheckChapters();

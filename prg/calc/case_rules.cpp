@@ -58,7 +58,8 @@ std::optional<CaseFault> Fault(CaseFaultKind kind, const QString& field, const Q
     return CaseFault{kind, field, other};
 }
 
-// Every number field: a number its column can hold.
+}  // namespace
+
 std::optional<CaseFault> FindFieldFault(const CaseFieldSource& stored)
 {
     for (const QString& field : CaseGridFields()) {
@@ -73,16 +74,16 @@ std::optional<CaseFault> FindFieldFault(const CaseFieldSource& stored)
     return std::nullopt;
 }
 
+namespace {
+
 std::optional<CaseFault> FindChoiceFault(const CaseNumbers& v, int ptn)
 {
     const double policy = v[u"方針"_s];
     if (policy < 1 || policy > 3)
         return Fault(CaseFaultKind::OutOfChoices, u"方針"_s);
-    if (!HasNoRibs(ptn)) {
-        const double rib = v[u"Rib"_s];
-        if (rib != 0 && rib != 1)
-            return Fault(CaseFaultKind::OutOfChoices, u"Rib"_s);
-    }
+    // The panel stores 1 for ribs chosen; a file written elsewhere may count them.
+    if (!HasNoRibs(ptn) && v[u"Rib"_s] < 0)
+        return Fault(CaseFaultKind::OutOfChoices, u"Rib"_s);
     return std::nullopt;
 }
 
@@ -130,7 +131,7 @@ std::optional<CaseFault> FindSizeFault(const CaseNumbers& v, int ptn)
     }
     if (auto f = aboveZero({u"Abe"_s}))
         return f;
-    if (!HasNoRibs(ptn) && v[u"Rib"_s] == 1)
+    if (!HasNoRibs(ptn) && v[u"Rib"_s] != 0)
         if (auto f = aboveZero({u"Ribt"_s, u"Ribb"_s, u"Ribh"_s, u"RibS"_s}))
             return f;
     return aboveZero({u"ABFt"_s, u"BPFt"_s, u"cFc"_s});

@@ -36,6 +36,10 @@ struct CaseFault {
 // a text as the number it spells (a text that spells none is no number).
 std::optional<CaseFault> FindCaseFault(const CaseFieldSource& stored);
 
+// The first field that holds no number its column can hold (or an unknown pattern): such a case cannot
+// even be read into the working set.
+std::optional<CaseFault> FindFieldFault(const CaseFieldSource& stored);
+
 // The geometry rules alone, for a case whose sizes are numbers above zero.
 std::optional<CaseFault> FindGeometryFault(const CaseFieldSource& stored, int ptn);
 

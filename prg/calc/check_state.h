@@ -3,7 +3,7 @@
 // and the circular-plate values of the round column. CalcReport owns one; a value that a check does not
 // assign keeps what an earlier check (or case) left in it. A value that bad input left undefined (a zero
 // divisor, no root) holds NaN: read such values through Known() (computed_value.h), which makes them
-// print as "計算不能" and fail their verdicts.
+// print as "計算できません" and fail their verdicts.
 #pragma once
 
 #include <QString>

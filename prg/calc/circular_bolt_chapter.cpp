@@ -1,4 +1,5 @@
 #include "prg/calc/circular_bolt_chapter.h"
+#include "prg/calc/verdict_lines.h"
 
 #include "platform/text/format.h"
 #include "prg/calc/anchor_bolt_chapter.h"
@@ -12,7 +13,7 @@ using platform::text::Format;
 
 const QString kPowerFormat = QStringLiteral("0.###E+00");
 
-// PrintPowerOfTen, or the lead and "計算不能" for a value that could not be computed.
+// PrintPowerOfTen, or the lead and "計算できません" for a value that could not be computed.
 void PrintPower(ReportWriter& w, const QString& lead, Computed value, std::int16_t newLine)
 {
     if (value)
@@ -78,7 +79,9 @@ void PrintBoltYieldStrength(ReportWriter& w, const CircularBoltResult& r)
     const QString tension = FormatComputed(r.TCircular, QStringLiteral("###,##0.###"));
     const QString strength =
         QStringLiteral("= ") + Format(r.aPy, QStringLiteral("###,###,##0")) + QStringLiteral(" (kN)");
-    if (!r.TCircular)
+    if (!(r.aPy > 0.0f))
+        VerdictLineAt(w, tab.T5T2, strength, NotAboveZeroRelation, false);
+    else if (!r.TCircular)
         VerdictLineAt(w, tab.T5T2, strength + QStringLiteral("  T = ") + tension, QString(), false);
     else if (*r.TCircular < 0.0f)
         // A small eccentricity compresses the whole plate: the tension side's bolts are pushed, not pulled,

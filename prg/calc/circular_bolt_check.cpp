@@ -95,7 +95,7 @@ CircularBoltResult CheckCircularBoltTension(const CircularBoltInputs& in)
     }
     res.A = RoundTo(static_cast<float>(kPi * std::pow(in.BoltDia / 2.0, 2)), 0);
     res.aPy = static_cast<float>(in.ABLn * 0.75 * res.A * in.F / 1000.0);
-    res.Passed = res.TCircular && res.aPy >= *res.TCircular;
+    res.Passed = res.TCircular && res.aPy > 0.0f && res.aPy >= *res.TCircular;
     return res;
 }
 

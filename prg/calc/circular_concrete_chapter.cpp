@@ -1,4 +1,5 @@
 #include "prg/calc/circular_concrete_chapter.h"
+#include "prg/calc/verdict_lines.h"
 
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
@@ -50,7 +51,9 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
     LineAt(w, tab.T4, QStringLiteral("Fcy"));
     const QString allowable = QStringLiteral("= 2･Fc / 3 = ") + AsEntered(in.fc) + QStringLiteral(" (N/mm²)");
     const QString stress = FormatComputed(r.σc, QStringLiteral("###,##0.0"));
-    if (!r.σc)
+    if (!(in.fc > 0.0f))
+        VerdictBesideAt(w, tab.T4T2, allowable, NotAboveZeroRelation, false);
+    else if (!r.σc)
         VerdictBesideAt(w, tab.T4T2, allowable, QStringLiteral("  σc = ") + stress, false);
     else
         VerdictBesideAt(w, tab.T4T2, allowable,

@@ -12,7 +12,7 @@ CircularConcreteResult CheckCircularConcreteAndShear(const CircularConcreteInput
     const float num = 1000.0f * in.Nd * Xn * (in.e - in.r + in.dCircular);
     const float den = (in.dCircular - Xn) * in.Snc + in.Inc;
     r.σc = Rounded(Quotient(Known(num), Known(den)), 1);
-    r.BearingPassed = r.σc && in.fc >= *r.σc;
+    r.BearingPassed = r.σc && in.fc > 0.0f && in.fc >= *r.σc;
     r.Qy = Known(0.4 * (in.Nd + in.TCircular));
     r.ShearPassed = r.Qy && *r.Qy >= in.Qd;
     return r;

@@ -25,6 +25,12 @@ QString MpAsTaken(float Mp)
     return Format(Mp, Mp == std::floor(Mp) ? QStringLiteral("###,##0") : QStringLiteral("###,##0.0#"));
 }
 
+// In place of Mu and Qu when N lies outside every range: the ultimate strengths are not defined there.
+QString OutOfRangeText(const CollapseResult& r)
+{
+    return r.N > r.Nu ? QStringLiteral("N ＞ Nu のため計算できません") : QStringLiteral("N ≦ -2Tu のため計算できません");
+}
+
 void DoubleStep(ReportWriter& w) { w.CurY += 2.0f * w.LineHeight; }
 
 // A symbol with its formula on the same line, the label's line reached by `advance`.
@@ -155,8 +161,11 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
            QStringLiteral("= ") + AsEntered(in.n) + QStringLiteral("×") + Format(in.Ab, kForce) + QStringLiteral("×") +
                Format(in.ABFt, QStringLiteral("###,##0")) + QStringLiteral("/1000"));
     LineAt(w, vx, QStringLiteral("= ") + Format(r.Tu, ultimate));
-    if (r.Range == AxialRange::None)
+    if (r.Range == AxialRange::None) {
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, OutOfRangeText(r), QString(), false);
         return;
+    }
 
     const QString N = F1(r.N), Nu = F1(r.Nu), Tu = F1(r.Tu), dt = AsEntered(in.dt);
     QString condition, formula, values;
@@ -220,6 +229,11 @@ void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r
            QStringLiteral("= ") + Format(std::int32_t{in.n}, QStringLiteral("##0")) + QStringLiteral("×") + F1(in.Ab) +
                QStringLiteral("×") + Format(in.ABFt, QStringLiteral("###,##0")) + QStringLiteral("/√(3)/1000"));
     LineAt(w, vx, QStringLiteral("= ") + Kn(r.Su));
+    if (r.Range == AxialRange::None) {
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, OutOfRangeText(r), QString(), false);
+        return;
+    }
 
     const QString N = F1(r.N), Nu = F1(r.Nu), Tu = F1(r.Tu);
     if (r.Range == AxialRange::R1) {
@@ -293,14 +307,20 @@ void PrintSecondPass(ReportWriter& w, HeadingCounters& h, const CollapseResult& 
     ++h.SubSubSectionNo;
     LineAt(w, tab.T5,
            HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局曲げ耐力 Mu"));
-    VerdictLineAt(w, tab.T6, QStringLiteral("Mu = ") + F1(r.Mu),
-                  (r.MuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.MD), r.MuPassed);
+    if (r.Range == AxialRange::None)
+        VerdictLineAt(w, tab.T6, OutOfRangeText(r), QString(), false);
+    else
+        VerdictLineAt(w, tab.T6, QStringLiteral("Mu = ") + F1(r.Mu),
+                      (r.MuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.MD), r.MuPassed);
     w.EnsureSpaceOnPage(0, 2);
     ++h.SubSubSectionNo;
     LineAt(w, tab.T5,
            HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 柱脚の終局せん断耐力　Qu"));
-    VerdictLineAt(w, tab.T6, QStringLiteral("Qu = ") + F1(r.Qu),
-                  (r.QuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.QD), r.QuPassed);
+    if (r.Range == AxialRange::None)
+        VerdictLineAt(w, tab.T6, OutOfRangeText(r), QString(), false);
+    else
+        VerdictLineAt(w, tab.T6, QStringLiteral("Qu = ") + F1(r.Qu),
+                      (r.QuPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + F1(r.QD), r.QuPassed);
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ void UltimateStrengths(const CollapseInputs& in, CollapseResult& r)
         break;
     }
     r.Qu = r.Qfu <= r.Qsu ? r.Qsu : r.Qfu;
-    r.ShearFullStrength = r.Qu > 2.0f * in.Qd;
+    // Outside every range the placeholder strengths claim nothing, whatever the loads.
+    r.ShearFullStrength = r.Range != AxialRange::None && r.Qu > 2.0f * in.Qd;
 }
 
 }  // namespace
@@ -149,8 +150,8 @@ CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
     r.ND = in.NL + 2.0f * in.NE;
     r.MD = 2.0f * in.Md;
     r.QD = 2.0f * in.Qd;
-    r.MuPassed = r.Mu > r.MD;
-    r.QuPassed = r.Qu > r.QD;
+    r.MuPassed = r.Range != AxialRange::None && r.Mu > r.MD;
+    r.QuPassed = r.Range != AxialRange::None && r.Qu > r.QD;
     return r;
 }
 

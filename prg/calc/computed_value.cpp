@@ -30,6 +30,13 @@ Computed Quotient(Computed num, Computed den)
     return Known(static_cast<double>(*num) / static_cast<double>(*den));
 }
 
+Computed Utilisation(Computed demand, Computed allowable)
+{
+    if (!demand || !allowable || !(*allowable > 0.0f) || *demand < 0.0f)
+        return std::nullopt;
+    return Quotient(demand, allowable);
+}
+
 QString FormatComputed(Computed value, const QString& pattern)
 {
     return value ? platform::text::Format(*value, pattern) : NotComputableText;

@@ -1,4 +1,5 @@
 #include "prg/calc/concrete_chapter.h"
+#include "prg/calc/verdict_lines.h"
 
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
@@ -57,7 +58,9 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
     }
     const QString stress = QStringLiteral("= ") + FormatComputed(r.σc, QStringLiteral("###,##0.0"));
     const QString allowable = AsEntered(in.fc) + QStringLiteral(" (N/mm²)");
-    if (!r.σc)
+    if (!(in.fc > 0.0f))
+        VerdictLineAt(w, tab.T4T2, stress, QStringLiteral("  fc = ") + AsEntered(in.fc) + NotAboveZeroRelation, false);
+    else if (!r.σc)
         VerdictLineAt(w, tab.T4T2, stress, QString(), false);
     else if (r.BearingPassed)
         VerdictLineAt(w, tab.T4T2, stress, QStringLiteral(" ＜ ") + allowable, true);

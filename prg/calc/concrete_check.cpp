@@ -58,7 +58,7 @@ ConcreteResult CheckConcreteBearingAndShear(const ConcreteInputs& in)
         r.Qa = Rounded(Known(0.4 * (in.Z + r.N)), 1);
         break;
     }
-    r.BearingPassed = r.σc && *r.σc < in.fc;
+    r.BearingPassed = r.σc && in.fc > 0.0f && *r.σc < in.fc;
     r.ShearPassed = r.Qa && *r.Qa > r.Q;
     return r;
 }

@@ -1,5 +1,7 @@
 #include "prg/calc/input_block.h"
 
+#include <cmath>
+
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
 #include "prg/calc/modular_ratio.h"
@@ -61,6 +63,11 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
                          platform::text::Format(ModularRatioOf(ws.ColumnType), QStringLiteral("##0")) +
                          QStringLiteral("(ﾔﾝｸﾞ係数比)")});
     return lines;
+}
+
+bool InputBlockPrintable(const CaseWorkingSet& ws)
+{
+    return std::isfinite(ws.dtl) && std::isfinite(ws.CurrentDcPrime) && std::isfinite(ws.CurrentDt);
 }
 
 void PrintInputBlock(ReportWriter& w, const std::vector<BlockLine>& lines)

@@ -14,7 +14,7 @@ struct ReportRun {
     QString text;
     QString sup;
     bool powerOfTen = false;
-    Computed value;  // the power-of-ten value; undefined prints "計算不能" after the lead
+    Computed value;  // the power-of-ten value; undefined prints "計算できません" after the lead
 };
 
 inline ReportRun Run(const QString& text, const QString& sup = QString()) { return {text, sup, false, std::nullopt}; }

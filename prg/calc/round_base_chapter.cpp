@@ -1,4 +1,5 @@
 #include "prg/calc/round_base_chapter.h"
+#include "prg/calc/verdict_lines.h"
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
@@ -17,11 +18,15 @@ void Line(ReportWriter& w, float x, std::initializer_list<ReportRun> runs) { Pri
 
 QString E(float value) { return AsEntered(value); }
 
-// "よって、  bMy ＞ bM　ＯＫ", or the NG text with the page in the NG list.
-void PrintPlateVerdict(ReportWriter& w, float x, bool passed)
+// "よって、  bMy ＞ bM　ＯＫ", or the NG text with the page in the NG list; a strength not above zero
+// (named with its value in `unsound`) leaves nothing to compare.
+void PrintPlateVerdict(ReportWriter& w, float x, bool passed, const QString& unsound = QString())
 {
     w.LineText = QStringLiteral("よって、  ");
-    w.AppendVerdict(passed ? QStringLiteral("bMy ＞ bM") : QStringLiteral("bMy ＜ bM"), passed);
+    if (!unsound.isEmpty())
+        w.AppendVerdict(unsound + NotAboveZeroRelation, false);
+    else
+        w.AppendVerdict(passed ? QStringLiteral("bMy ＞ bM") : QStringLiteral("bMy ＜ bM"), passed);
     Line(w, x, {Run(w.LineText)});
 }
 
@@ -68,7 +73,7 @@ void PrintRoundBasePlateSection(ReportWriter& w, HeadingCounters& headings, cons
                   E(p.bFy) + QStringLiteral(" × 10"),
               QStringLiteral("-6")),
           Run(QStringLiteral(" = ") + Format(p.bMy1, QStringLiteral("###,##0.000")) + QStringLiteral(" (kN･m)"))});
-    PrintPlateVerdict(w, t4, p.Passed1);
+    PrintPlateVerdict(w, t4, p.Passed1, p.bFy > 0.0f ? QString() : QStringLiteral("bFy = ") + E(p.bFy));
 
     w.EnsureSpaceOnPage(0, 4);
     w.NewLineSpaced();
@@ -94,7 +99,9 @@ void PrintRoundBasePlateSection(ReportWriter& w, HeadingCounters& headings, cons
          {PowerRun(QStringLiteral("bMy = Zy･bFy = "), p.Zy2),
           Run(QStringLiteral(" × ") + E(p.bFy) + QStringLiteral(" × 10"), QStringLiteral("-6")),
           Run(QStringLiteral(" = ") + Format(p.bMy2, QStringLiteral("###,##0.0"))), Run(QStringLiteral(" (kN･m)"))});
-    PrintPlateVerdict(w, t5, p.Passed2);
+    PrintPlateVerdict(w, t5, p.Passed2,
+                      p.bFy > 0.0f  ? (p.ft > 0.0f ? QString() : QStringLiteral("ft = ") + E(p.ft))
+                                    : QStringLiteral("bFy = ") + E(p.bFy));
 
     w.EnsureSpaceOnPage(0, 5);
     w.NewLineSpaced();

@@ -23,7 +23,7 @@ RoundBasePlate PlateChecks(const CaseWorkingSet& ws, const RoundBaseInputs& in)
     p.bFy = ws.BPSFt;
     p.Zy1 = Single(static_cast<double>(p.t) * p.t / 6.0);
     p.bMy1 = Single(static_cast<double>(p.Zy1) * p.bFy * 1e-6);
-    p.Passed1 = p.bM1 && p.bMy1 > *p.bM1;
+    p.Passed1 = p.bFy > 0.0f && p.bM1 && *p.bM1 >= 0.0f && p.bMy1 > *p.bM1;
 
     p.a = ws.a;
     p.b = 2.0f * p.a;
@@ -33,7 +33,7 @@ RoundBasePlate PlateChecks(const CaseWorkingSet& ws, const RoundBaseInputs& in)
     p.bM2 = Single(static_cast<double>(p.P) * p.a * 1e-3);
     p.Zy2 = Single(static_cast<double>(p.t) * p.t * p.b / 6.0);
     p.bMy2 = Single(static_cast<double>(p.Zy2) * p.bFy * 1e-6);
-    p.Passed2 = p.bMy2 > p.bM2;
+    p.Passed2 = p.bFy > 0.0f && p.ft > 0.0f && p.bMy2 > p.bM2;
     return p;
 }
 

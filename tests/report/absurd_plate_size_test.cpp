@@ -2,7 +2,7 @@
 // an absurd value), in every value that sets how far a scan of the report run walks: the run still ends,
 // at once, and prints no "nan" or "inf".
 #include <QElapsedTimer>
-#include <stdexcept>
+#include <cmath>
 
 #include "platform/dao/database.h"
 #include "prg/calc/circular_bolt_check.h"
@@ -37,7 +37,7 @@ TEST_F(AbsurdPlateSizeTest, ReportEndsAtOnceWithoutNanOrInf)
     QVariantMap pulledH = ThreeCases().at(0);
     pulledH.insert(QStringLiteral("Mpx"), 1e30);
 
-    enum class Ending { NoNeutralAxis, Sound, BeyondAnInteger };
+    enum class Ending { NoNeutralAxis, Sound, Uncheckable };
     struct Row {
         QVariantMap c;
         const char* field;
@@ -45,7 +45,7 @@ TEST_F(AbsurdPlateSizeTest, ReportEndsAtOnceWithoutNanOrInf)
     };
     const Row rows[] = {
         {round, "Bx", Ending::NoNeutralAxis},    {round, "By", Ending::Sound},   {round, "Dx", Ending::Sound},
-        {round, "ntx", Ending::BeyondAnInteger}, {pulledH, "Bx", Ending::Sound},
+        {round, "ntx", Ending::Uncheckable}, {pulledH, "Bx", Ending::Sound},
     };
     for (const Row& row : rows) {
         // 4e6: 4 km, a plate whose 0.1 mm steps still move a Single, millions of them.
@@ -54,18 +54,20 @@ TEST_F(AbsurdPlateSizeTest, ReportEndsAtOnceWithoutNanOrInf)
             UseCaseStoring(row.c, QString::fromLatin1(row.field), QString::fromLatin1(stored));
             QElapsedTimer timer;
             timer.start();
-            if (row.ending == Ending::BeyondAnInteger) {
-                // The bolt count is read as a 16-bit integer: the run stops with the overflow error.
-                EXPECT_THROW(Run(), std::out_of_range);
-                continue;
-            }
+            // A number that is none, or a bolt count beyond its 16-bit field, leaves the case unchecked.
+            const bool finite = std::isfinite(QString::fromLatin1(stored).toDouble());
+            const Ending ending = finite ? row.ending : Ending::Uncheckable;
             EXPECT_TRUE(Run());
             // A safety bound only, a thousand times the run's few milliseconds: a scan across such a plate
             // would take seconds, or never end.
             EXPECT_LT(timer.elapsed(), 2000);
             EXPECT_EQ(UnsoundLines(tools::ReportTextLines(*surface)), QStringList());
-            if (row.ending == Ending::NoNeutralAxis) {
+            if (ending == Ending::NoNeutralAxis) {
                 EXPECT_EQ(surface->TextsContaining(NeutralAxisNotFoundText + VerdictNg).size(), 1u);
+            }
+            if (ending == Ending::Uncheckable) {
+                EXPECT_EQ(surface->TextsContaining(QStringLiteral("が不正なため計算できません") + VerdictNg).size(), 1u);
+                EXPECT_EQ(surface->TextsContaining(QStringLiteral("ＯＫ")).size(), 0u);
             }
         }
     }

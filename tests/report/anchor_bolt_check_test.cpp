@@ -304,8 +304,8 @@ TEST_F(AnchorBoltPrintTest, UndefinedValuesPrintAsNotComputableAndFail)
     in.du = 600;  // bolts at the compression edge: their lever arm 600 − 600 − Xn/3 is not positive
     PrintAnchorBoltTension(writer, CheckAnchorBoltTension(in));
     const QStringList texts = Texts();
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算不能")));
-    EXPECT_EQ(texts.last(), QStringLiteral("= 計算不能 / 235 = 計算不能") + VerdictNg);
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算できません")));
+    EXPECT_EQ(texts.last(), QStringLiteral("= 計算できません / 235 = 計算できません") + VerdictNg);
     EXPECT_TRUE(texts.filter(QStringLiteral("nan"), Qt::CaseInsensitive).isEmpty());
     EXPECT_EQ(writer.NGCount, 1);
 }

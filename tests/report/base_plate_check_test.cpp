@@ -301,8 +301,8 @@ TEST_F(BasePlateChapter, UndefinedValuesPrintAsNotComputableAndFail)
     PrintBasePlateChapter(writer, headings, Check(Plate(5, 300, 150, 500, 400, 1), 10));
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.contains(" = 0 (mm"));
-    EXPECT_TRUE(texts.contains(" = 計算不能 (N/mm"));
-    EXPECT_EQ(texts.last(), " = 計算不能" + VerdictNg);
+    EXPECT_TRUE(texts.contains(" = 計算できません (N/mm"));
+    EXPECT_EQ(texts.last(), " = 計算できません" + VerdictNg);
     for (const QString& text : texts)
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_EQ(ng.Items, QStringList{"1"});

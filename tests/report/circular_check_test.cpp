@@ -110,15 +110,17 @@ TEST(CircularBoltCheck, TensionAndYieldStrength)
     EXPECT_TRUE(r.Passed);
 }
 
-TEST(CircularBoltCheck, StrengthEqualToTheTensionPasses)
+TEST(CircularBoltCheck, NoStrengthNeverPasses)
 {
     CircularBoltInputs in = RoundBolts();
     in.Loads = {0, 0, 0};  // no axial force: T = 0
-    in.F = 0;              // and no strength: aPy = 0
-    const CircularBoltResult r = CheckCircularBoltTension(in);
-    EXPECT_EQ(*r.TCircular, 0);
-    EXPECT_EQ(r.aPy, 0);
-    EXPECT_TRUE(r.Passed);
+    for (const float F : {0.0f, -235.0f}) {
+        in.F = F;  // no strength, or a negative one: aPy ≦ 0 has nothing to compare
+        const CircularBoltResult r = CheckCircularBoltTension(in);
+        EXPECT_EQ(*r.TCircular, 0);
+        EXPECT_LE(r.aPy, 0);
+        EXPECT_FALSE(r.Passed);
+    }
 }
 
 TEST(CircularConcreteCheck, StressAndShearYieldStrength)

@@ -348,11 +348,13 @@ TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.filter(QStringLiteral("だから")).isEmpty());
     EXPECT_TRUE(texts.filter(QStringLiteral("柱脚の Mu")).isEmpty());
-    EXPECT_TRUE(texts.contains(QStringLiteral("Qu = max(Qsu,Qfu) = -9,999.0")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Mu = -9,999.0 ≦ 160.0") + VerdictNg));
-    EXPECT_EQ(texts.last(), QStringLiteral("Qu = -9,999.0 ≦ 120.0") + VerdictNg);
+    EXPECT_TRUE(texts.filter(QStringLiteral("9,999")).isEmpty());
+    EXPECT_TRUE(texts.filter(QStringLiteral("Qu =")).isEmpty());
+    // Where Mu and Qu would stand, in the full-strength check and against the doubled stresses.
+    EXPECT_EQ(texts.filter(QStringLiteral("N ＞ Nu のため計算できません") + VerdictNg).size(), 4);
+    EXPECT_EQ(texts.last(), QStringLiteral("N ＞ Nu のため計算できません") + VerdictNg);
     // N/Ny = 1.62 also leaves the column no Mpc.
-    EXPECT_EQ(ng.Items, (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(ng.Items, (QStringList{"1", "1", "1", "1", "1"}));
 }
 
 TEST_F(CollapsePrintTest, ThirdRangePrintsNoFrictionOrBoltShearLines)

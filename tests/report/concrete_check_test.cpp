@@ -200,9 +200,9 @@ TEST_F(ConcretePrintTest, UndefinedStressFailsWithoutARelation)
     PrintConcreteBearingAndShear(writer, headings, CheckConcreteBearingAndShear(Plate(400, NAN, NAN)));
     const QStringList texts = Texts();
     EXPECT_TRUE(
-        texts.contains(QStringLiteral("= 2×200×1000×(400＋600/2-150.0)/(400×計算不能×(600-150.0-計算不能/3))")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算不能") + VerdictNg));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算不能  Qd = 60.0 (kN)") + VerdictNg));
+        texts.contains(QStringLiteral("= 2×200×1000×(400＋600/2-150.0)/(400×計算できません×(600-150.0-計算できません/3))")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算できません") + VerdictNg));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算できません  Qd = 60.0 (kN)") + VerdictNg));
     EXPECT_EQ(writer.NGCount, 2);
 }
 

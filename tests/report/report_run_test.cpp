@@ -215,13 +215,15 @@ TEST_F(ReportRunTest, SectionsOfTheChapterRunWithoutAGap)
     EXPECT_TRUE(sections[1].startsWith(QStringLiteral("2) "))) << sections[1].toStdString();
 }
 
-TEST_F(ReportRunTest, BoltWithoutLengthPrintsZeroStiffness)
+TEST_F(ReportRunTest, BoltWithoutLengthIsNotChecked)
 {
+    // Without a length the bolts have no stiffness: nothing after it could be checked.
     UseCases({Case(0, {{"lb", 0}})});
     Run();
     const QStringList texts = surface->TextsOn(1);
-    EXPECT_TRUE(texts.contains(QStringLiteral(" / ( 2 × 0 ) / 1000")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 0 (kN･m/rad)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("アンカーボルト長さ[lb] が不正なため計算できません") + VerdictNg));
+    EXPECT_TRUE(texts.filter(QStringLiteral("kN･m/rad")).isEmpty());
+    EXPECT_TRUE(texts.filter(QStringLiteral("ＯＫ")).isEmpty());
 }
 
 TEST_F(ReportRunTest, RunWithoutCasesDrawsNoCase)

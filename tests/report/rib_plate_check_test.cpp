@@ -197,8 +197,8 @@ TEST_F(RibPlateChapter, UndefinedWeldPrintsNotComputable)
     PrintRibPlateChapter(writer, headings, ComputeRibPlateCheck(ws, 0, 10));
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.contains("= 200000/0"));
-    EXPECT_TRUE(texts.contains("= 計算不能 (N/mm"));
-    EXPECT_EQ(texts.last(), "= 計算不能" + VerdictNg);
+    EXPECT_TRUE(texts.contains("= 計算できません (N/mm"));
+    EXPECT_EQ(texts.last(), "= 計算できません" + VerdictNg);
     EXPECT_EQ(ng.Items, QStringList{"1"});
 }
 

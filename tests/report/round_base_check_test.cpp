@@ -245,8 +245,8 @@ TEST_F(RoundBaseChapter, AngleThatCannotBeFoundPrintsNotComputable)
     HeadingCounters headings;
     PrintMaximumStrengthChapter(writer, headings, ComputeRoundBase(ws, {5.0f, 200}).Strength);
     const QStringList texts = Texts();
-    EXPECT_TRUE(texts.contains("θn = 計算不能"));
-    EXPECT_TRUE(texts.contains("   = 計算不能"));
+    EXPECT_TRUE(texts.contains("θn = 計算できません"));
+    EXPECT_TRUE(texts.contains("   = 計算できません"));
     for (const QString& text : texts)
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
 }
