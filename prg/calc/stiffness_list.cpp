@@ -4,6 +4,9 @@
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
+#include "prg/calc/case_rules.h"
+#include "prg/calc/case_table_grid.h"
+#include "prg/calc/computed_value.h"
 #include "prg/calc/ignoring_errors.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/report_run_setup.h"
@@ -16,6 +19,21 @@ namespace {
 namespace column = case_column;
 
 QString Stiffness(float kbs) { return platform::text::Format(kbs, QStringLiteral("###,###,###,##0")); }
+
+// One row of the case grid read by field name, for the rules a case must meet.
+class GridRowFields : public CaseFieldSource {
+public:
+    GridRowFields(const CaseGridView& grid, int row) : grid_(grid), row_(row) {}
+    QVariant Field(const QString& name) const override
+    {
+        const qsizetype index = CaseGridFields().indexOf(name);
+        return index < 0 ? QVariant() : QVariant(grid_.TextMatrix(row_, static_cast<int>(index) + 1));
+    }
+
+private:
+    const CaseGridView& grid_;
+    int row_;
+};
 
 float SlotX(const ReportWriter& w, ListSlot slot)
 {
@@ -91,9 +109,12 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
                      {ListSlot::Value3, QStringLiteral("φ = ") + cell(column::φ) + QStringLiteral("mm")},
                      {ListSlot::Value4, QStringLiteral("Lb = ") + cell(column::lb) + QStringLiteral("mm")}});
 
+    // A case the report cannot check has no stiffness either.
+    const bool checkable = !FindCaseFault(GridRowFields(grid, row));
     const QString stiffness =
-        diagonal ? QStringLiteral("Kbsx = ") + Stiffness(k.Kbsx) + QStringLiteral("    Kbsy = ") + Stiffness(k.Kbsy)
-                 : QStringLiteral("Kbs = ") + Stiffness(k.Kbs);
+        !checkable ? NotComputableText
+        : diagonal ? QStringLiteral("Kbsx = ") + Stiffness(k.Kbsx) + QStringLiteral("    Kbsy = ") + Stiffness(k.Kbsy)
+                   : QStringLiteral("Kbs = ") + Stiffness(k.Kbs);
     block.push_back({{ListSlot::Label, QStringLiteral("回転剛性(kN･m/rad)")}, {ListSlot::Value1, stiffness}});
     return block;
 }

@@ -33,11 +33,13 @@ private:
     QMap<int, QString> cells_;
 };
 
-// An H column: E 205, two bolts φ 20 (Ab 314), dt = dc = 150, lb 400.
+// An H column: E 205, two bolts φ 20 (Ab 314), dt = dc = 150, lb 400; the strengths and the policy that
+// make it a case the report can check.
 QMap<int, QString> PlainRow()
 {
-    return {{2, "1"},    {3, "400"},  {4, "200"}, {10, "600"}, {11, "400"}, {12, "36"},  {13, "150"}, {14, "100"},
-            {15, "150"}, {16, "100"}, {17, "20"}, {18, "2"},   {19, "3"},   {20, "400"}, {21, "205"}};
+    return {{2, "1"},    {3, "400"},  {4, "200"}, {5, "12"},   {6, "19"},   {10, "600"}, {11, "400"}, {12, "36"},
+            {13, "150"}, {14, "100"}, {15, "150"}, {16, "100"}, {17, "20"}, {18, "2"},   {19, "3"},   {20, "400"},
+            {21, "205"}, {29, "0"},   {34, "235"}, {37, "235"}, {42, "21"}, {45, "1"}};
 }
 
 QStringList Texts(const ListBlock& block)
@@ -80,16 +82,16 @@ TEST(StiffnessListBlock, TextsByPattern)
          {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 400", "Dy = 200", "ベースプレート(mm)", "Bx = 600", "By = 400",
           "t = 36", "dc = 150  dt = 150", "アンカーボルト", "nX = 2本", "nY = 3本", "φ = 20mm", "Lb = 400mm",
           "回転剛性(kN･m/rad)", "Kbs = 14,483"}},
-        // Both grid directions with nX and no √2; the square column's diagonal 400√2 = 566.
+        // Both grid directions with nX and no √2; the square column's diagonal 200√2 = 283.
         {"diagonal column",
-         {{2, " 11 "}, {13, "150"}, {14, "120"}, {15, "100"}, {16, "80"}},
-         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx×Dy = 400×400", "(Dx'×Dy'=566×566 )", "ベースプレート(mm)",
+         {{2, " 11 "}, {3, "200"}, {13, "150"}, {14, "120"}, {15, "100"}, {16, "80"}},
+         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx×Dy = 200×200", "(Dx'×Dy'=283×283 )", "ベースプレート(mm)",
           "Bx = 600", "By = 400", "t = 36", "dcx = 150  dtx = 100  /  dcy = 120  dty = 80", "アンカーボルト",
           "nX = 2本", "nY = 3本", "φ = 20mm", "Lb = 400mm", "回転剛性(kN･m/rad)", "Kbsx = 10,057    Kbsy = 6,437"}},
         // The round column takes the row's bolt count and dt as typed: 205 × 8 × 314 × 354² / 800,000.
         {"round column",
-         {{2, "10"}, {3, "300"}, {4, "12"}, {13, "177"}, {15, "177"}, {18, "8"}},
-         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 300", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 400",
+         {{2, "10"}, {3, "300"}, {4, "12"}, {11, "100"}, {13, "177"}, {15, "177"}, {18, "8"}},
+         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 300", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 100",
           "t = 36", "dc = 177  dt = 177", "アンカーボルト", "nX = 8本", "nY = 3本", "φ = 20mm", "Lb = 400mm",
           "回転剛性(kN･m/rad)", "Kbs = 80,665"}},
         {"bolt without length", {{20, "0"}}, {}},
@@ -101,7 +103,8 @@ TEST(StiffnessListBlock, TextsByPattern)
             cells[it.key()] = it.value();
         const QStringList texts = Texts(ComposeStiffnessListBlock(ListGrid(1, cells), 1));
         if (row.expected.isEmpty()) {
-            EXPECT_EQ(texts.last(), QStringLiteral("Kbs = 0"));
+            // A case the report cannot check has no stiffness in the list either.
+            EXPECT_EQ(texts.last(), QStringLiteral("計算できません"));
         } else {
             EXPECT_EQ(texts, row.expected);
         }
