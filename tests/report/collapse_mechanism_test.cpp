@@ -357,6 +357,26 @@ TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
     EXPECT_EQ(ng.Items, (QStringList{"1", "1", "1", "1", "1"}));
 }
 
+TEST_F(CollapsePrintTest, PulledBeyondTwiceTheBoltsNothingPasses)
+{
+    // N = −2Tu, the lower end of no range: no Mu, no Qu, and no full-strength sentence claimed.
+    CollapseInputs in = HColumn();
+    in.NL = -295.2f;
+    in.NE = 0;
+    in.Md = -1000;  // a doubled moment and shear that any placeholder strength would exceed
+    in.Qd = -1000;
+    HeadingCounters headings;
+    const CollapseResult r = ComputeCollapseMechanism(in);
+    EXPECT_FALSE(r.ShearFullStrength);
+    EXPECT_FALSE(r.MuPassed);
+    EXPECT_FALSE(r.QuPassed);
+    PrintCollapseMechanism(writer, headings, r);
+    const QStringList texts = Texts();
+    EXPECT_TRUE(texts.filter(QStringLiteral("9,999")).isEmpty());
+    EXPECT_TRUE(texts.filter(QStringLiteral("保有耐力接合となっている")).isEmpty());
+    EXPECT_EQ(texts.filter(QStringLiteral("N ≦ -2Tu のため計算できません") + VerdictNg).size(), 4);
+}
+
 TEST_F(CollapsePrintTest, ThirdRangePrintsNoFrictionOrBoltShearLines)
 {
     CollapseInputs in = HColumn();

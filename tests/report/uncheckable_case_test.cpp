@@ -1,0 +1,198 @@
+// A case whose stored values the report cannot soundly check (a damaged or hand-written file): the case
+// prints its head, one line naming the field with ＮＧ, and no check; the project's other cases print as
+// they would without it.
+#include <QRegularExpression>
+
+#include "platform/dao/database.h"
+#include "report/report_run_fixture.h"
+#include "report/unsound_lines.h"
+#include "tools/report_dump/text_dump.h"
+
+namespace quorvel::test {
+namespace {
+
+// The three fixture cases (H, box, diagonal box) and the round column, in this order; the diagonal one with
+// a shear, so that no zero-load question stops a run.
+QList<QVariantMap> FourCases()
+{
+    QList<QVariantMap> cases = ThreeCases() << MorePatternCases().at(0);
+    cases[2].insert(QStringLiteral("Qdx"), 20);
+    cases[2].insert(QStringLiteral("Qdy"), 20);
+    return cases;
+}
+
+QStringList Captions()
+{
+    QStringList captions;
+    for (const QVariantMap& c : FourCases())
+        captions << c.value(QStringLiteral("適用")).toString();
+    return captions;
+}
+
+class UncheckableCaseTest : public ReportRunTest {
+protected:
+    // The working copy with the four cases, one field of case `no` stored as given (a text that reads as
+    // no number stays a text in the number column, as SQLite keeps it).
+    void UseCasesStoring(int no, const QString& field, const QVariant& stored)
+    {
+        QFile::remove(WorkingCopy());
+        UseCases(FourCases());
+        platform::dao::Database db = platform::dao::Database::Open(WorkingCopy());
+        db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET \"%1\" = ?1 WHERE \"No\" = ?2").arg(field), {stored, no});
+        db.Close();
+    }
+
+    // The report's texts case by case, each starting at its caption (page footers left out, as they
+    // follow the page count).
+    QList<QStringList> TextsByCase(const QStringList& captions = Captions()) const
+    {
+        static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
+        QList<QStringList> cases;
+        for (const QString& line : tools::ReportTextLines(*surface)) {
+            const QString text = line.section(QLatin1Char('\t'), 4);
+            if (footer.match(text).hasMatch())
+                continue;
+            if (cases.size() < captions.size() && text == captions.at(cases.size()))
+                cases.append(QStringList());
+            if (!cases.isEmpty())
+                cases.last() << text;
+        }
+        return cases;
+    }
+};
+
+TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
+{
+    UseCases(FourCases());
+    ASSERT_TRUE(Run());
+    const QList<QStringList> sound = TextsByCase();
+    ASSERT_EQ(sound.size(), 4);
+
+    struct Row {
+        int no;  // 1 H, 2 box, 3 diagonal box, 4 round
+        const char* field;
+        QVariant stored;
+        const char* caption;  // the field as the line names it
+    };
+    const QString longRemark(256, QChar(0x67F1));
+    const Row rows[] = {
+        // Numbers no field holds, and texts in number columns.
+        {1, "By", "inf", "ベースプレートサイズ[By]"},
+        {1, "t", "-inf", "ベースプレート厚[t]"},
+        {1, "BPFt", "nan", "ベースプレートの[Ft]"},
+        {1, "NL", "abc", "長期軸力[NL]"},
+        {1, "Qdy", 1e300, "短期せん断力[Qdy]"},
+        {1, "適用", longRemark, "[適用]"},
+        // Choices the program does not know, or that no 16-bit field holds.
+        {1, "ptn", 0, "[柱脚形式]"},
+        {1, "ptn", 12, "[柱脚形式]"},
+        {1, "ptn", "", "[柱脚形式]"},
+        {1, "ptn", "abc", "[柱脚形式]"},
+        {1, "ptn", 99999, "[柱脚形式]"},
+        {1, "方針", 0, "[設計方針]"},
+        {2, "方針", 70000, "[設計方針]"},
+        {1, "材種No", 99999, "[材種]"},
+        {2, "Rib", -1, "リブプレート[あり・なし]"},
+        // Sizes, strengths and counts that are not above zero.
+        {1, "Dx", -1e9, "柱サイズ[H(=Dx)]"},
+        {1, "Dy", 0, "柱サイズ[B(=Dy)]"},
+        {1, "t1", 0, "ウエブ厚[tw]"},
+        {2, "t1", -1, "厚[t]"},
+        {1, "r", -1, "[r]"},
+        {1, "φ", 0, "アンカーボルト径[φ]"},
+        {1, "lb", 0, "アンカーボルト長さ[lb]"},
+        {1, "Abe", -205, "アンカーボルトのヤング係数[E]"},
+        {1, "ABFt", -235, "アンカーボルトの[Ft]"},
+        {2, "cFc", 0, "基礎のコンクリート[cF]"},
+        {3, "dty", 0, "アンカーボルト位置[dty]"},
+        {4, "Dx", -1e9, "柱直径[φ]"},
+        {4, "ntx", -1, "アンカーボルト本数[n]"},
+        {4, "ntx", 8.5, "アンカーボルト本数[n]"},
+        {4, "ntx", 40000, "アンカーボルト本数[n]"},
+        // Ribs chosen without their sizes.
+        {2, "Rib", 1, "リブプレート厚[t]"},
+        // Bases that cannot be built.
+        {1, "dtx", 295, "アンカーボルト位置[dt]"},  // the hole reaches past the 600 plate's edge
+        {2, "dtx", 155, "アンカーボルト位置[dt]"},  // the hole reaches into the 300 box
+        {2, "Bx", 300, "ベースプレートサイズ[Bx]"},  // the plate no larger than the column
+        {1, "By", 150, "ベースプレートサイズ[By]"},  // a plate narrower than the column
+        {1, "t2", 200, "フランジ厚[tf]"},           // flanges as thick as half the section
+        {2, "t1", 150, "厚[t]"},                     // a wall as thick as half the box
+        {3, "Bx", 350, "ベースプレートサイズ[Bx]"},  // inside the diagonal's 354
+        {3, "dtx", 20, "アンカーボルト位置[dtx]"},  // within the diagonal column
+        {4, "Dy", 160, "厚[t]"},                     // the pipe's wall as thick as its radius
+        {4, "By", 140, "柱面からアンカーボルトの中心までの距離[BPLa]"},  // the bolt circle past the plate
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.no) + " " + row.field + " = " + row.stored.toString().left(20).toStdString());
+        UseCasesStoring(row.no, QString::fromUtf8(row.field), row.stored);
+        ng = NgItems();
+        ASSERT_TRUE(Run());
+        QStringList captions = Captions();
+        if (QString::fromUtf8(row.field) == QStringLiteral("適用"))
+            captions[row.no - 1] = row.stored.toString();
+        const QList<QStringList> cases = TextsByCase(captions);
+        ASSERT_EQ(cases.size(), 4);
+        for (int c = 0; c < 4; ++c) {
+            if (c + 1 != row.no) {
+                EXPECT_EQ(cases[c], sound[c]) << "case " << c + 1;
+                continue;
+            }
+            const QStringList& texts = cases[c];
+            const QString line = QString::fromUtf8(row.caption) + QStringLiteral(" が不正なため計算できません") + VerdictNg;
+            EXPECT_EQ(texts.last(), line);
+            EXPECT_TRUE(texts.filter(QStringLiteral("ＯＫ")).isEmpty());
+            EXPECT_TRUE(texts.filter(QStringLiteral("ＮＧ")).size() == 1);
+        }
+        EXPECT_EQ(UnsoundLines(tools::ReportTextLines(*surface)), QStringList());
+    }
+}
+
+TEST_F(UncheckableCaseTest, ReadableValuesAreShownBeforeTheLine)
+{
+    // A size that is a number but not above zero: the head and the input block show what is stored.
+    UseCasesStoring(1, QStringLiteral("φ"), 0);
+    ASSERT_TRUE(Run());
+    const QStringList texts = TextsByCase().at(0);
+    EXPECT_EQ(texts.first(), QStringLiteral("X1-Y1 通り 柱脚 C1"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("4-M0　Lb = 400 (mm)")));
+    // A number no field holds is not shown as some other number.
+    UseCasesStoring(1, QStringLiteral("By"), QStringLiteral("inf"));
+    ASSERT_TRUE(Run());
+    const QStringList unread = TextsByCase().at(0);
+    EXPECT_EQ(unread, (QStringList{QStringLiteral("X1-Y1 通り 柱脚 C1"),
+                                   QStringLiteral("ベースプレートサイズ[By] が不正なため計算できません") + VerdictNg}));
+}
+
+// An allowable stored apart from its strength (a file written elsewhere) that is not above zero: the check
+// against it fails with 計算できません, where a negative allowable once turned an NG into an OK.
+TEST_F(ReportRunTest, AllowableNotAboveZeroFailsItsCheck)
+{
+    struct Row {
+        int no;  // of MorePatternCases: 1 round, 2 ribbed H
+        const char* field;
+        double stored;
+        const char* line;  // a line of the case, before the NG mark
+    };
+    const Row rows[] = {
+        {2, "ABSFt", -235, "= 55 / -235 = 計算できません"},          // the bolts' σt/ft
+        {2, "ScFc", -14, "= 3.3  fc = -14 ≦ 0 のため計算できません"},  // concrete bearing
+        {2, "BPSFs", -1, " = 計算できません"},                       // the rib's τ/fs
+        {1, "BPSFt", 0, "よって、  bFy = 0 ≦ 0 のため計算できません"},  // the round plate
+        {1, "ABSFt", -235, "よって、  ft = -235 ≦ 0 のため計算できません"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        QList<QVariantMap> cases = MorePatternCases().mid(0, 2);
+        cases[row.no - 1].insert(QString::fromUtf8(row.field), row.stored);
+        QFile::remove(WorkingCopy());
+        UseCases(cases);
+        ng = NgItems();
+        ASSERT_TRUE(Run());
+        EXPECT_FALSE(surface->TextsContaining(QString::fromUtf8(row.line) + VerdictNg).empty());
+        EXPECT_EQ(UnsoundLines(tools::ReportTextLines(*surface)), QStringList());
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
