@@ -117,6 +117,11 @@ bool CalcReport::ReportCase()
         return true;
     }
     CaseStep(Case, RecordsetCaseFields(rsCalcData), state_);
+    DirectionStep(Case, 0);
+    if (const std::optional<CaseFault> fault = FindDerivedFault(Case)) {
+        ReportUncheckableCase(stored, *fault);
+        return true;
+    }
     for (DirIndex = 0; DirIndex <= Case.LastDirIndex; ++DirIndex)
         if (!DirectionPass())
             return false;

@@ -153,6 +153,15 @@ std::optional<CaseFault> FindRoundGeometryFault(const CaseNumbers& v)
 
 }  // namespace
 
+std::optional<CaseFault> FindDerivedFault(const CaseWorkingSet& ws)
+{
+    for (const float v : {ws.dtl, ws.CurrentDcPrime, ws.dtPrime, ws.CornerLength, ws.CornerArm,
+                          ws.DiagonalPlateLength, ws.DiagonalPlateWidth, ws.PlateLength, ws.PlateWidth})
+        if (!std::isfinite(v))  // named after the larger of the plate's sizes, which took it there
+            return Fault(CaseFaultKind::OutOfField, std::fabs(ws.B[1]) > std::fabs(ws.B[0]) ? u"By"_s : u"Bx"_s);
+    return std::nullopt;
+}
+
 int FewestBolts(int ptn) { return IsRoundColumn(ptn) ? 3 : 1; }
 
 std::optional<CaseFaultKind> StorageFault(const QString& field, double value)

@@ -43,6 +43,10 @@ std::optional<CaseFault> FindFieldFault(const CaseFieldSource& stored);
 // The geometry rules alone, for a case whose sizes are numbers above zero.
 std::optional<CaseFault> FindGeometryFault(const CaseFieldSource& stored, int ptn);
 
+// Sizes that are numbers each but whose derived lengths are none (a diagonal plate of 1e30 mm squares
+// past the range of a Single): checked once the working set has taken the case and its direction.
+std::optional<CaseFault> FindDerivedFault(const CaseWorkingSet& ws);
+
 // Whether a value can be stored in a field of the case table: a whole number within 16 bits for the
 // choice fields, a finite Single for the number fields, at most 255 characters for the remark.
 std::optional<CaseFaultKind> StorageFault(const QString& field, double value);
