@@ -296,6 +296,19 @@ void Recordset::SetValue(int index, const QVariant& value)
     s.assigned[index] = true;
 }
 
+void Recordset::SetStoredValue(const QString& name, const QVariant& stored)
+{
+    if (!d_)
+        Raise(err::ObjectClosed, kFieldSource);
+    State& s = Checked(kFieldSource);
+    const int index = d_->IndexOf(name);
+    s.CheckIndex(index);
+    if (s.mode == EditMode::None)
+        Raise(err::NotInEditMode, kFieldSource);
+    s.buffer[index] = stored;
+    s.assigned[index] = true;
+}
+
 void Recordset::AddNew()
 {
     State& s = Checked(kSource);

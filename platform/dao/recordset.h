@@ -60,6 +60,9 @@ public:
     // the field's type at once: 3421 when it cannot be, 3349 when out of range, 3163 when too long.
     void SetValue(const QString& name, const QVariant& value);
     void SetValue(int index, const QVariant& value);
+    // Sets a field to a value as the file is to hold it, unconverted: what a file held that its field's
+    // type cannot (a text in a number column, a number beyond the field's range) is written back as read.
+    void SetStoredValue(const QString& name, const QVariant& stored);
 
     // AddNew: a new record, all fields Null, appended at the end on Update; the current record stays.
     void AddNew();

@@ -1,9 +1,33 @@
 #include "prg/calc/case_table_grid.h"
 
+#include <cmath>
+
+#include "platform/dao/dao_error.h"
 #include "platform/text/number_text.h"
 #include "prg/state/case_grid_column.h"
 
 namespace quorvel {
+
+namespace {
+
+// A field of the current record as a cell: what its type cannot hold (a number beyond the field's range, a
+// text in a number column, as a file written elsewhere may have them) shows as stored, so that nothing of
+// the file is lost and the report can name it.
+QString StoredCellText(const platform::dao::Recordset& rs, const QString& field)
+{
+    QVariant value;
+    try {
+        value = rs.Value(field);
+    } catch (const platform::dao::DaoError&) {
+        return CaseCellText(rs.StoredValue(field));
+    }
+    const QVariant stored = rs.StoredValue(field);
+    if (value.isNull() && stored.typeId() == QMetaType::QString)
+        return stored.toString();
+    return CaseCellText(value);
+}
+
+}  // namespace
 
 const QStringList& CaseGridFields()
 {
@@ -29,6 +53,10 @@ QString CaseCellText(const QVariant& value)
     if (!value.isValid() || value.isNull())
         return QString();
     namespace text = platform::text;
+    // A number that is none shows as what it is ("inf", "nan"), never as the 0 that Str would make of it.
+    const int type = value.typeId();
+    if ((type == QMetaType::Float || type == QMetaType::Double) && !std::isfinite(value.toDouble()))
+        return QString::number(value.toDouble());
     switch (value.typeId()) {
     case QMetaType::Float: return text::CStr(value.toFloat());
     case QMetaType::Double: return text::CStr(value.toDouble());
@@ -52,7 +80,7 @@ CaseTableGrid CaseTableGrid::Load(platform::dao::Database& db, const QString& ta
         QStringList cells;
         cells.reserve(fields.size());
         for (const QString& field : fields)
-            cells << CaseCellText(sorted.Value(field));
+            cells << StoredCellText(sorted, field);
         grid.rows_.push_back(cells);
     }
     return grid;

@@ -1,8 +1,10 @@
 #include "prg/main/flex_grid_control.h"
 
+#include "platform/dao/dao_error.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/cell_grid.h"
+#include "platform/text/typed_number.h"
 #include "platform/text/val.h"
 #include "prg/calc/case_table_grid.h"
 #include "prg/main/case_grid_columns.h"
@@ -17,9 +19,31 @@ namespace forms = platform::forms;
 // 適用 and 材種名 hold text as typed; every other column a number.
 bool IsTextColumn(int column) { return column == case_column::適用 || column == case_column::材種名; }
 
+// A number column's cell: its number, 0 for an empty cell. A cell that holds no number, or one its field
+// cannot hold, came from a file written elsewhere: it goes back as it was read, for the report to name.
+void WriteNumberCell(platform::dao::Recordset& rs, const QString& field, const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        rs.SetValue(field, 0.0);
+        return;
+    }
+    const std::optional<double> number = platform::text::ParseTypedNumber(text);
+    if (!number) {
+        rs.SetStoredValue(field, text);
+        return;
+    }
+    try {
+        rs.SetValue(field, *number);
+    } catch (const platform::dao::DaoError& e) {
+        if (e.Number() != platform::dao::err::NumericOverflow)
+            throw;
+        rs.SetStoredValue(field, *number);
+    }
+}
+
 // Replaces every record of the table with grid rows 1..caseCount: No and 順 = the row, text columns as they
-// stand, numeric columns by their leading number (0 when there is none). One transaction: a failure
-// (a value the field refuses, a missing table) leaves the table as it was.
+// stand, numeric columns as WriteNumberCell writes them. One transaction: a failure (a remark too long for
+// its field, a missing table) leaves the table as it was.
 void WriteCaseTable(platform::dao::Database& db, const QString& table, const forms::CellGrid& grid, int caseCount)
 {
     const QStringList& fields = CaseGridFields();
@@ -42,7 +66,7 @@ void WriteCaseTable(platform::dao::Database& db, const QString& table, const for
                 if (IsTextColumn(col))
                     rs.SetValue(field, text);
                 else
-                    rs.SetValue(field, platform::text::Val(text));
+                    WriteNumberCell(rs, field, text);
             }
             rs.SetValue(QStringLiteral("順"), row);
             rs.Update();

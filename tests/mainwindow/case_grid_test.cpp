@@ -125,7 +125,7 @@ TEST_F(CaseGridTest, LoadSortsBy順AndSaveRenumbersInGridOrder)
     EXPECT_EQ(rs.Value(QStringLiteral("Dx")).toFloat(), 0.0f) << "an empty numeric cell is stored as 0";
 }
 
-TEST_F(CaseGridTest, SaveReadsNumbersByTheirLeadingNumberAndTextAsTyped)
+TEST_F(CaseGridTest, SaveKeepsWhatIsNoNumberAsItStandsAndTextAsTyped)
 {
     Start();
     CreateProject();
@@ -143,8 +143,9 @@ TEST_F(CaseGridTest, SaveReadsNumbersByTheirLeadingNumberAndTextAsTyped)
     auto rs = db.OpenRecordset(quorvel::CaseTableName);
     EXPECT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.Value(QStringLiteral("適用")).toString(), QStringLiteral(" 柱脚 A "));
-    EXPECT_FLOAT_EQ(rs.Value(QStringLiteral("Dx")).toFloat(), 12.5f);
-    EXPECT_EQ(rs.Value(QStringLiteral("Dy")).toFloat(), 0.0f);
+    // Never a part of a text taken for the number: kept as it stands, for the report to name.
+    EXPECT_EQ(rs.StoredValue(QStringLiteral("Dx")), QVariant(QStringLiteral("12.5kN")));
+    EXPECT_EQ(rs.StoredValue(QStringLiteral("Dy")), QVariant(QStringLiteral("abc")));
     EXPECT_EQ(rs.Value(QStringLiteral("t1")).toFloat(), 0.0f);
     EXPECT_EQ(rs.Value(QStringLiteral("材種名")).toString(), QStringLiteral("  "));
     rs.MoveNext();
@@ -170,6 +171,37 @@ TEST_F(CaseGridTest, DeletingEveryCaseAndSavingEmptiesTheTableForGood)
     EXPECT_EQ(Cell(1, 1), QString());
 }
 
+TEST_F(CaseGridTest, AProjectHoldingWhatItsFieldsCannotOpensAndKeepsIt)
+{
+    // A file written elsewhere: a pattern beyond its 16-bit field, a text and an infinity in number columns.
+    Start();
+    CreateProject();
+    WriteRecords({{QStringLiteral("A"), 1, 1, 400, 600}, {QStringLiteral("B"), 2, 2, 300, 500}});
+    {
+        auto db = platform::dao::Database::Open(WorkingCopy());
+        db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET ptn = 99999, By = 'abc', t = 'inf' WHERE \"No\" = 1"), {});
+        db.Close();
+    }
+    SaveAndReopen();
+
+    // Every case opens, each value as the file holds it; the report names the first case's as 不正.
+    EXPECT_EQ(state.CaseCount, 2);
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("99999"));
+    EXPECT_EQ(Cell(1, 11), QStringLiteral("abc"));
+    EXPECT_EQ(Cell(1, 12), QStringLiteral("inf"));
+    EXPECT_EQ(Cell(2, 1), QStringLiteral("B"));
+
+    // Saving again keeps them as they were.
+    state.DataChanged = -1;
+    boxes.Plan(vbOK);
+    window->menu上書き保存->trigger();
+    auto db = platform::dao::Database::Open(ProjectFile());
+    auto rs = db.OpenRecordset(quorvel::CaseTableName);
+    EXPECT_EQ(rs.StoredValue(QStringLiteral("ptn")).toLongLong(), 99999);
+    EXPECT_EQ(rs.StoredValue(QStringLiteral("By")), QVariant(QStringLiteral("abc")));
+    EXPECT_EQ(rs.StoredValue(QStringLiteral("t")), QVariant(QStringLiteral("inf")));
+}
+
 TEST_F(CaseGridTest, AFailedWriteLeavesTheTableAsItWasAndStopsTheSave)
 {
     Start();
@@ -179,7 +211,7 @@ TEST_F(CaseGridTest, AFailedWriteLeavesTheTableAsItWasAndStopsTheSave)
     window->menu上書き保存->trigger();
 
     window->MSFlexGrid1->SetTextMatrix(1, 1, QStringLiteral("A changed"));
-    window->MSFlexGrid1->SetTextMatrix(2, 2, QStringLiteral("99999"));  // beyond the pattern field's range
+    window->MSFlexGrid1->SetTextMatrix(2, 1, QString(300, QLatin1Char('B')));  // beyond the remark field's size
     state.DataChanged = -1;
     boxes.Plan(vbOK);
     window->menu上書き保存->trigger();
