@@ -1,10 +1,10 @@
 #include "prg/calc/circular_bolt_chapter.h"
-#include "prg/calc/verdict_lines.h"
 
 #include "platform/text/format.h"
 #include "prg/calc/anchor_bolt_chapter.h"
 #include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
+#include "prg/calc/verdict_lines.h"
 
 namespace quorvel {
 namespace {

@@ -1,9 +1,9 @@
 #include "prg/calc/circular_concrete_chapter.h"
-#include "prg/calc/verdict_lines.h"
 
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
+#include "prg/calc/verdict_lines.h"
 
 namespace quorvel {
 namespace {

@@ -1,11 +1,11 @@
 #include "prg/calc/round_base_chapter.h"
-#include "prg/calc/verdict_lines.h"
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
 #include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
 #include "prg/calc/report_runs.h"
+#include "prg/calc/verdict_lines.h"
 
 namespace quorvel {
 namespace {
