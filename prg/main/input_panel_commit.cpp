@@ -59,6 +59,8 @@ void InputPanel::FocusFailedBox(const QString& box)
     if (page >= 0 && page != SSTab1->currentIndex())
         SSTab1->setCurrentIndex(page);
     target->setFocus(Qt::OtherFocusReason);
+    // Typing replaces the value at fault, also where the window regains the focus only after the message.
+    target->selectAll();
 }
 
 bool InputPanel::RefusedToStore(bool fromPage0)
