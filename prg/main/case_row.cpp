@@ -1,6 +1,7 @@
 #include "prg/main/case_row.h"
 
 #include "platform/text/val.h"
+#include "prg/calc/case_table_grid.h"
 #include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
@@ -35,6 +36,25 @@ bool IsKnownPolicy(int policy) { return policy >= 1 && policy <= 3; }
 QString CaseColumnBox(int col)
 {
     return col >= 1 && col <= case_column::Last ? ColumnBoxes()[static_cast<std::size_t>(col)] : QString();
+}
+
+QString CaseFieldOfBox(const QString& box)
+{
+    if (box == u"TextNo")
+        return u"No"_s;
+    if (box == u"TextABYe0")
+        return u"Abe"_s;
+    const auto& boxes = ColumnBoxes();
+    for (int col = case_column::First; col <= case_column::Last; ++col)
+        if (!box.isEmpty() && boxes[static_cast<std::size_t>(col)] == box)
+            return CaseGridFields()[col - case_column::First];
+    return QString();
+}
+
+QString CaseBoxOfField(const QString& field)
+{
+    const qsizetype index = CaseGridFields().indexOf(field);
+    return index < 0 ? QString() : CaseColumnBox(static_cast<int>(index) + case_column::First);
 }
 
 std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes, const PanelChoices& choices,

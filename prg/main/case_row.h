@@ -17,6 +17,13 @@ namespace quorvel {
 // and 方針.
 QString CaseColumnBox(int col);
 
+// The case-table field a box holds ("No" for the case number, "Abe" for both E boxes); empty for a box
+// no field is stored from.
+QString CaseFieldOfBox(const QString& box);
+
+// The box a field is stored from; empty for the choice fields.
+QString CaseBoxOfField(const QString& field);
+
 // The panel's choices as a commit stores them.
 struct PanelChoices {
     int Pattern = pattern::Default;

@@ -2,6 +2,9 @@
 
 #include "platform/text/number_text.h"
 #include "platform/text/val.h"
+#include "prg/calc/case_rules.h"
+#include "prg/main/box_number.h"
+#include "prg/main/case_row.h"
 #include "prg/main/column_type_layout.h"
 #include "prg/main/input_messages.h"
 
@@ -15,6 +18,7 @@ namespace text = platform::text;
 namespace {
 
 using Failure = std::optional<ValidationFailure>;
+using Kind = BoxNumber::Kind;
 
 ValidationFailure NotEntered(const QString& box, int ptn, int field = 0)
 {
@@ -26,40 +30,47 @@ ValidationFailure Invalid(const QString& box, int ptn)
     return {input_messages::Invalid(ValidationCaption(box, ptn)), box, 0};
 }
 
-// Empty or zero is "not entered", below zero "invalid".
-Failure Positive(const PanelTexts& boxes, const QString& box, int ptn)
+ValidationFailure NotANumber(const QString& box, int ptn, int field = 0)
 {
-    const QString t = boxes.Text(box);
-    const double v = text::Val(t);
-    if (t.isEmpty() || v == 0.0)
+    return {input_messages::NotANumber(ValidationCaption(box, ptn)), box, field};
+}
+
+// Empty or zero is "not entered", below zero "invalid".
+Failure Positive(PanelTexts& boxes, const QString& box, int ptn)
+{
+    const BoxNumber n = ReadBoxNumber(boxes, box);
+    if (n.Is == Kind::NotANumber)
+        return NotANumber(box, ptn);
+    if (n.Value == 0.0)
         return NotEntered(box, ptn);
-    if (v < 0.0)
+    if (n.Value < 0.0)
         return Invalid(box, ptn);
     return std::nullopt;
 }
 
 // Empty or zero (or, with orLess, below zero) is "not entered"; field is the focus target on pages 1 and 2.
-Failure Entered(const PanelTexts& boxes, const QString& box, int field, bool orLess = false)
+Failure Entered(PanelTexts& boxes, const QString& box, int field, bool orLess = false)
 {
-    const QString t = boxes.Text(box);
-    const double v = text::Val(t);
-    if (t.isEmpty() || v == 0.0 || (orLess && v < 0.0))
+    const BoxNumber n = ReadBoxNumber(boxes, box);
+    if (n.Is == Kind::NotANumber)
+        return NotANumber(box, 0, field);
+    if (n.Value == 0.0 || (orLess && n.Value < 0.0))
         return NotEntered(box, 0, field);
     return std::nullopt;
 }
 
-QString HalfText(const QString& sizeText) { return text::CStr(text::Val(sizeText) / 2.0); }
+QString HalfText(const QString& sizeText) { return text::CStr(TypedNumberOrZero(sizeText) / 2.0); }
 
 Failure CheckBoltCount(PanelTexts& boxes, int ptn)
 {
     const QString box = u"Textntx"_s;
-    // A bolt circle needs three bolts to stand; every other layout at least one per side.
-    const int fewest = IsRoundColumn(ptn) ? 3 : 1;
-    const QString t = boxes.Text(box);
-    const double v = text::Val(t);
-    if (t.isEmpty() || v == 0.0)
+    const int fewest = FewestBolts(ptn);
+    const BoxNumber n = ReadBoxNumber(boxes, box);
+    if (n.Is == Kind::NotANumber)
+        return NotANumber(box, ptn);
+    if (n.Value == 0.0)
         return NotEntered(box, ptn);
-    if (v < fewest)
+    if (n.Value < fewest)
         return ValidationFailure{input_messages::TooFewBolts(ValidationCaption(box, ptn), fewest), box, 0};
     return std::nullopt;
 }
@@ -68,74 +79,25 @@ Failure CheckBoltCount(PanelTexts& boxes, int ptn)
 
 QString ValidationCaption(const QString& box, int ptn)
 {
-    const bool h = IsHSection(ptn);
-    const bool round = IsRoundColumn(ptn);
-    if (box == u"TextNo")
-        return u"[データNo]"_s;
-    if (box == u"Text適用")
-        return u"[適用]"_s;
-    if (box == u"TextDx")
-        return h ? u"柱サイズ[H(=Dx)]"_s : round ? u"柱直径[φ]"_s : u"柱サイズ[Dx]"_s;
-    if (box == u"TextDy")
-        return h ? u"柱サイズ[B(=Dy)]"_s : round ? u"厚[t]"_s : u"柱サイズ[Dy]"_s;
-    if (box == u"TextTw")
-        return h ? u"ウエブ厚[tw]"_s : u"厚[t]"_s;
-    if (box == u"TextTf")
-        return u"フランジ厚[tf]"_s;
-    if (box == u"Textr")
-        return u"[r]"_s;
-    if (box == u"TextBx")
-        return round ? u"ベースプレート直径[BPLφ]"_s : u"ベースプレートサイズ[Bx]"_s;
-    if (box == u"TextBy")
-        return round ? u"柱面からアンカーボルトの中心までの距離[BPLa]"_s : u"ベースプレートサイズ[By]"_s;
-    if (box == u"Textt")
-        return round ? u"ベースプレート厚[BPLt]"_s : u"ベースプレート厚[t]"_s;
-    if (box == u"Textdtx")
-        return IsDiagonalBox(ptn) ? u"アンカーボルト位置[dtx]"_s : u"アンカーボルト位置[dt]"_s;
-    if (box == u"Textdty")
-        return u"アンカーボルト位置[dty]"_s;
-    if (box == u"Textφ")
-        return u"アンカーボルト径[φ]"_s;
-    if (box == u"TextABLb")
-        return u"アンカーボルト長さ[lb]"_s;
-    if (box == u"Textntx")
-        return u"アンカーボルト本数[n]"_s;
-    if (box == u"TextABYe0" || box == u"TextABYe")
-        return u"アンカーボルトのヤング係数[E]"_s;
-    if (box == u"TextNL")
-        return u"長期軸力[NL]"_s;
-    if (box == u"TextMpx")
-        return u"短期モーメント[Mp]"_s;
-    if (box == u"TextQdx")
-        return u"短期せん断力[Qd]"_s;
-    if (box == u"TextRibt")
-        return u"リブプレート厚[t]"_s;
-    if (box == u"TextRibb")
-        return u"リブプレート幅[b]"_s;
-    if (box == u"TextRibh")
-        return u"リブプレート高さ[h]"_s;
-    if (box == u"TextRibS")
-        return u"すみ肉サイズ[S]"_s;
-    if (box == u"TextABF")
-        return u"アンカーボルトの[Ft]"_s;
-    if (box == u"TextBPF")
-        return u"ベースプレートの[Ft]"_s;
-    if (box == u"TextcF")
-        return u"基礎のコンクリート[cF]"_s;
-    return box;
+    const QString field = CaseFieldOfBox(box);
+    return field.isEmpty() ? box : CaseFieldCaption(field, ptn);
 }
 
-std::optional<ValidationFailure> CheckCaseNumber(const PanelTexts& boxes, int largest)
+std::optional<ValidationFailure> CheckCaseNumber(PanelTexts& boxes, int largest)
 {
     const QString box = u"TextNo"_s;
-    const QString t = boxes.Text(box);
-    if (t.isEmpty())
+    if (boxes.Text(box).isEmpty())
         return NotEntered(box, 0);
-    const double v = text::Val(t);
-    if (v < 1.0)
+    const BoxNumber n = ReadBoxNumber(boxes, box);
+    if (n.Is == Kind::NotANumber)
+        return NotANumber(box, 0);
+    if (n.Value < 1.0)
         return Invalid(box, 0);
+    // A fraction would name the case below it and overwrite that one.
+    if (n.Value != std::floor(n.Value))
+        return ValidationFailure{input_messages::NotWhole(ValidationCaption(box, 0)), box, 0};
     // Past the next free row the grid would hold empty cases before this one.
-    if (std::floor(v) > largest)
+    if (n.Value > largest)
         return ValidationFailure{input_messages::CaseNumberTooLarge(ValidationCaption(box, 0), largest), box, 0};
     return std::nullopt;
 }
@@ -183,9 +145,12 @@ std::optional<ValidationFailure> ValidatePage0(PanelTexts& boxes, int ptn, int c
     if (round) {
         zero(u"Textr"_s);
     } else {
-        if (boxes.Text(u"Textr"_s).isEmpty())
+        const BoxNumber r = ReadBoxNumber(boxes, u"Textr"_s);
+        if (r.Is == Kind::Empty)
             zero(u"Textr"_s);
-        if (text::Val(boxes.Text(u"Textr"_s)) < 0.0)
+        if (r.Is == Kind::NotANumber)
+            return NotANumber(u"Textr"_s, ptn);
+        if (r.Value < 0.0)
             return Invalid(u"Textr"_s, ptn);
     }
 

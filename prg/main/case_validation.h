@@ -17,9 +17,9 @@ struct ValidationFailure {
     int FieldNumber = 0;  // pages 1 and 2: the field of the current group that takes the focus
 };
 
-// The case number box: a number from 1 to `largest` (the next free row for a new case, the last case for
-// a change of an existing one).
-std::optional<ValidationFailure> CheckCaseNumber(const PanelTexts& boxes, int largest);
+// The case number box: a whole number from 1 to `largest` (the next free row for a new case, the last
+// case for a change of an existing one).
+std::optional<ValidationFailure> CheckCaseNumber(PanelTexts& boxes, int largest);
 
 // Page 0 (the buttons of pages 0 and 2): number, remark, section, base plate, bolts, E.
 std::optional<ValidationFailure> ValidatePage0(PanelTexts& boxes, int ptn, int caseCount);
@@ -30,7 +30,7 @@ std::optional<ValidationFailure> ValidatePages12(PanelTexts& boxes, int ptn, boo
 // The grid row a commit writes: the whole part of the case number.
 int CommitRowOf(const QString& noText);
 
-// Caption of a box in the messages, by pattern (the boxes take other meanings for some patterns).
+// Caption of a box in the messages: the caption of the field it holds, by pattern.
 QString ValidationCaption(const QString& box, int ptn);
 
 }  // namespace quorvel

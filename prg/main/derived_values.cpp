@@ -1,7 +1,7 @@
 #include "prg/main/derived_values.h"
 
 #include "platform/text/number_text.h"
-#include "platform/text/val.h"
+#include "prg/main/box_number.h"
 
 #include <cmath>
 
@@ -18,10 +18,10 @@ QString WholeSingle(double value) { return text::CStr(static_cast<float>(std::fl
 
 QString HalfDimensionText(const QString& sizeText)
 {
-    return text::CStr(static_cast<float>(text::Val(sizeText)) / 2.0f);
+    return text::CStr(static_cast<float>(TypedNumberOrZero(sizeText)) / 2.0f);
 }
 
-float StrengthOf(const QString& text) { return static_cast<float>(text::Val(text)); }
+float StrengthOf(const QString& text) { return static_cast<float>(TypedNumberOrZero(text)); }
 
 AnchorBoltAllowables AnchorBoltAllowablesFor(float f)
 {

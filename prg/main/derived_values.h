@@ -9,7 +9,8 @@ namespace quorvel {
 // dcx / dcy: half the size typed in TextDx / TextDy, in single precision, plain ("150", "162.5").
 QString HalfDimensionText(const QString& sizeText);
 
-// A strength box read as the derived-value procedures take it: its leading number in single precision.
+// A strength box read as the derived-value procedures take it: its number in single precision, 0 for a
+// text that is none.
 float StrengthOf(const QString& text);
 
 struct AnchorBoltAllowables {

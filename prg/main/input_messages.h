@@ -18,6 +18,35 @@ inline QString NotEntered(const QString& caption)
 // A box holds a value that cannot be right.
 inline QString Invalid(const QString& caption) { return caption + QStringLiteral("の値が不正です"); }
 
+// A box holds text where a number belongs.
+inline QString NotANumber(const QString& caption) { return caption + QStringLiteral("が数値ではありません"); }
+
+// A number too large for its field of the case table.
+inline QString OutOfRange(const QString& caption) { return caption + QStringLiteral("の値が扱える範囲を超えています"); }
+
+// A count or a case number with a fraction.
+inline QString NotWhole(const QString& caption)
+{
+    return Invalid(caption) + QStringLiteral("\r\n\r\n") + caption + QStringLiteral("は整数で入力してください");
+}
+
+// A remark longer than its field.
+inline QString TooLong(const QString& caption, int size)
+{
+    return caption + QStringLiteral("が長すぎます") + QStringLiteral("\r\n\r\n") + caption + QStringLiteral("は") +
+           QString::number(size) + QStringLiteral("文字以内で入力してください");
+}
+
+// Two boxes whose values together give a base that cannot be built; `fault` says what is wrong with it.
+inline QString CannotBeBuilt(const QString& caption, const QString& otherCaption, const QString& fault)
+{
+    return caption + QStringLiteral(" と ") + otherCaption + QStringLiteral(": ") + fault;
+}
+inline const QString kBoltPastPlateEdge = QStringLiteral("アンカーボルトの孔がベースプレートの縁にかかっています");
+inline const QString kBoltWithinColumn = QStringLiteral("アンカーボルトの孔が柱にかかっています");
+inline const QString kPlateNotLarger = QStringLiteral("ベースプレートが柱より大きくありません");
+inline const QString kWallTooThick = QStringLiteral("板厚が柱の断面に対して厚すぎます");
+
 // A case number past the next free row would leave a gap of empty cases in the grid.
 inline QString CaseNumberTooLarge(const QString& caption, int largest)
 {

@@ -6,6 +6,7 @@
 #include "platform/forms/vb_colors.h"
 #include "platform/forms/widget_colors.h"
 #include "platform/text/val.h"
+#include "prg/main/box_number.h"
 #include "prg/main/main_messages.h"
 #include "prg/main/pattern_table.h"
 
@@ -137,7 +138,7 @@ void InputPanel::ShowCaseCount()
 void InputPanel::ShowInputMode(const QString& noText)
 {
     TextNo2->setText(TextNo->text());
-    const double typed = text::Val(noText);
+    const double typed = TypedNumberOrZero(noText);
     const auto n = text::CInt(typed);
     // A number too large for a case number is past every case, not case 0.
     const bool adding = n ? *n > m_state.CaseCount : typed > 0;

@@ -7,6 +7,7 @@
 // grid row; a click on a grid row loads that case (modify mode) or prepares the next one (add mode).
 #pragma once
 
+#include "prg/main/case_row.h"
 #include "prg/main/case_validation.h"
 #include "prg/main/input_field_table.h"
 #include "prg/main/panel_texts.h"
@@ -262,8 +263,14 @@ private:
 
     // Commit (input_panel_commit.cpp).
     bool ShowFailure(const std::optional<ValidationFailure>& failure);
+    // The check of what the commit would store; a refusal is shown and the focus put in the box at fault.
+    bool RefusedToStore(bool fromPage0);
+    int PageOfBox(const QWidget& box) const;
+    bool IsOnPageInView(const QString& box) const;
+    void FocusFailedBox(const QString& box);
     void CommitCase(bool fromPage0);
     int ChosenPolicy() const;
+    PanelChoices Choices() const;
 
     QWidget* m_caseRow2 = nullptr;                          // TextNo2 and Text適用2 with their captions
     std::array<QBoxLayout*, kInputPages> m_caseRowSlots{};  // where that row stands on pages 1 and 2

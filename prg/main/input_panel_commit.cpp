@@ -4,6 +4,7 @@
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/message_boxes_service.h"
 #include "prg/main/case_row.h"
+#include "prg/main/case_store_check.h"
 #include "prg/main/input_messages.h"
 #include "prg/state/case_grid_column.h"
 
@@ -26,18 +27,71 @@ bool InputPanel::ShowFailure(const std::optional<ValidationFailure>& failure)
     return true;
 }
 
+namespace {
+
+bool IsModulusBox(const QString& box) { return box == u"TextABYe0" || box == u"TextABYe"; }
+
+}  // namespace
+
+int InputPanel::PageOfBox(const QWidget& box) const
+{
+    for (int page = 0; page < SSTab1->count(); ++page)
+        if (SSTab1->widget(page)->isAncestorOf(&box))
+            return page;
+    return -1;
+}
+
+bool InputPanel::IsOnPageInView(const QString& box) const
+{
+    const QLineEdit* found = m_texts.Boxes.value(box);
+    return !found || IsModulusBox(box) || PageOfBox(*found) == SSTab1->currentIndex();
+}
+
+void InputPanel::FocusFailedBox(const QString& box)
+{
+    QLineEdit* target = m_texts.Boxes.value(box);
+    // E has a box on pages 0 and 2: the one in view, or page 2's.
+    if (IsModulusBox(box))
+        target = SSTab1->currentIndex() == 0 ? TextABYe0 : TextABYe;
+    if (!target)
+        return;
+    const int page = PageOfBox(*target);
+    if (page >= 0 && page != SSTab1->currentIndex())
+        SSTab1->setCurrentIndex(page);
+    target->setFocus(Qt::OtherFocusReason);
+    // Typing replaces the value at fault, also where the window regains the focus only after the message.
+    target->selectAll();
+}
+
+bool InputPanel::RefusedToStore(bool fromPage0)
+{
+    // The row a new case goes to may lie past the grid, which grows for it on commit.
+    const int no = CommitRowOf(TextNo->text());
+    const QString keptPolicy = no < m_host.Grid->Rows() ? m_host.Grid->TextMatrix(no, case_column::方針) : QString();
+    const auto failure = CheckCaseToStore(m_texts, Choices(), keptPolicy, fromPage0);
+    if (!ShowFailure(failure))
+        return false;
+    FocusFailedBox(failure->Box);
+    return true;
+}
+
 void InputPanel::Btn実行1_Click()
 {
     const int page = SSTab1->currentIndex();
     const auto failure = ValidatePage0(m_texts, m_state.ColumnType, m_state.CaseCount);
     if (ShowFailure(failure)) {
-        // The focus stays where it was, except where the box to mend can be reached from this page.
+        // The focus stays where it was, except where the box to mend can be reached from this page or
+        // stands on another one.
         if (failure->Box == u"TextABYe0")
             (page == 2 ? TextABYe : TextABYe0)->setFocus(Qt::OtherFocusReason);
+        else if (!IsOnPageInView(failure->Box))
+            FocusFailedBox(failure->Box);
         else if (failure->Box == u"Textntx" && !Textntx->isReadOnly() && page == 0)
             Textntx->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (RefusedToStore(true))
+        return;
     CommitCase(true);
 }
 
@@ -54,11 +108,19 @@ void InputPanel::Btn実行2_Click()
     // Only an existing case can take these pages' values; a number that names none would write elsewhere.
     if (ShowFailure(CheckCaseNumber(m_texts, m_state.CaseCount)))
         return;
-    const auto failure = ValidatePages12(m_texts, m_state.ColumnType, OptRib[1]->isChecked());
+    // The commit writes page 0's boxes too: they must stand as page 0's button would have them.
+    auto failure = ValidatePage0(m_texts, m_state.ColumnType, m_state.CaseCount);
+    if (!failure)
+        failure = ValidatePages12(m_texts, m_state.ColumnType, OptRib[1]->isChecked());
     if (ShowFailure(failure)) {
-        FocusField(CurTab, CurGroup, failure->FieldNumber);
+        if (IsOnPageInView(failure->Box) && failure->FieldNumber > 0)
+            FocusField(CurTab, CurGroup, failure->FieldNumber);
+        else
+            FocusFailedBox(failure->Box);
         return;
     }
+    if (RefusedToStore(false))
+        return;
     CommitCase(false);
 }
 
@@ -89,12 +151,16 @@ int InputPanel::ChosenPolicy() const
     return 0;
 }
 
+PanelChoices InputPanel::Choices() const
+{
+    return {ChosenPattern(), Cmb材種指定->currentIndex(), Cmb材種指定->currentText(), !OptRib[0]->isChecked(),
+            ChosenPolicy()};
+}
+
 void InputPanel::StoreCaseRow(int no)
 {
     forms::CellGrid& grid = *m_host.Grid;
-    const PanelChoices choices{ChosenPattern(), Cmb材種指定->currentIndex(), Cmb材種指定->currentText(),
-                               !OptRib[0]->isChecked(), ChosenPolicy()};
-    const auto cells = CaseRowCells(m_texts, choices, grid.TextMatrix(no, case_column::方針));
+    const auto cells = CaseRowCells(m_texts, Choices(), grid.TextMatrix(no, case_column::方針));
     for (int col = case_column::First; col <= case_column::Last; ++col)
         grid.SetTextMatrix(no, col, cells[static_cast<std::size_t>(col)]);
 }

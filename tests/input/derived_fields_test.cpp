@@ -87,6 +87,7 @@ TEST_F(InputPanelTest, ModeFollowsTheCaseNumber)
         {"2", "修正", forms::vbRed,
          "現在は 修正モードです （リストの空欄部分をクリックすると、データの「追加モード」になります）。"},
         {"99999", "追加", forms::vbBlue, nullptr},
+        {"４", "追加", forms::vbBlue, nullptr},  // as a Japanese input method types it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.no);

@@ -13,6 +13,10 @@ TEST(DerivedValues, HalfDimensionIsPlainSinglePrecisionText)
     EXPECT_EQ(HalfDimensionText(QStringLiteral(" 325")), QStringLiteral("162.5"));
     EXPECT_EQ(HalfDimensionText(QStringLiteral("abc")), QStringLiteral("0"));
     EXPECT_EQ(HalfDimensionText(QString()), QStringLiteral("0"));
+    // A size is its whole text or none, as the commit reads it.
+    EXPECT_EQ(HalfDimensionText(QStringLiteral("1,200")), QStringLiteral("600"));
+    EXPECT_EQ(HalfDimensionText(QStringLiteral("６０１")), QStringLiteral("300.5"));
+    EXPECT_EQ(HalfDimensionText(QStringLiteral("400mm")), QStringLiteral("0"));
 }
 
 struct AllowableCase {
@@ -35,6 +39,8 @@ TEST(DerivedValues, AnchorBoltAndBasePlateAllowables)
         {"325", "162", "243", "250", "375", "125", "187"},
         {"-1", "-1", "-1", "-1", "-2", "-1", "-1"},
         {"abc", "0", "0", "0", "0", "0", "0"},
+        {"２３５", "117", "176", "180", "271", "90", "135"},
+        {"235kN", "0", "0", "0", "0", "0", "0"},
     };
     for (const AllowableCase& c : cases) {
         SCOPED_TRACE(c.strength);

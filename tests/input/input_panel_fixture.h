@@ -132,7 +132,8 @@ protected:
         if (p.Textr->isEnabled())
             p.Textr->setText(QStringLiteral("13"));
         p.TextBx->setText(QStringLiteral("600"));
-        p.TextBy->setText(round ? QStringLiteral("60") : QStringLiteral("550"));
+        // Set diagonally, the 400 column reaches 566 across the plate.
+        p.TextBy->setText(round ? QStringLiteral("60") : ptn == 11 ? QStringLiteral("600") : QStringLiteral("550"));
         p.Textt->setText(QStringLiteral("28"));
         if (p.Textdtx->isEnabled())
             p.Textdtx->setText(QStringLiteral("225"));

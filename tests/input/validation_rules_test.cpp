@@ -170,7 +170,7 @@ TEST(Page0Validation, CaseNumberBoundedByTheNextFreeRow)
         {"3", 5, QString()},
         {"7", 5, Invalid("[データNo]") + S("\r\n\r\n[データNo]は1から6までの値を入力してください")},
         {"99999999", 0, Invalid("[データNo]") + S("\r\n\r\n[データNo]は1から1までの値を入力してください")},
-        {"1.9", 0, QString()},
+        {"1.9", 1, Invalid("[データNo]") + S("\r\n\r\n[データNo]は整数で入力してください")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.no);

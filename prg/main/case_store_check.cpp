@@ -1,0 +1,128 @@
+#include "prg/main/case_store_check.h"
+
+#include "platform/dao/table_def.h"
+#include "platform/text/typed_number.h"
+#include "prg/calc/case_data.h"
+#include "prg/calc/case_rules.h"
+#include "prg/calc/case_table_grid.h"
+#include "prg/main/box_number.h"
+#include "prg/main/input_messages.h"
+#include "prg/state/case_grid_column.h"
+#include "prg/state/column_base_pattern.h"
+
+namespace quorvel {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Cells = std::array<QString, case_column::Last + 1>;
+
+QString FieldOfColumn(int col) { return CaseGridFields()[col - case_column::First]; }
+
+bool IsRibSize(int col) { return col >= case_column::Ribt && col <= case_column::RibS; }
+
+// Loads may act either way; every other number of a case is a size, a strength or a count.
+bool MayBeNegative(int col) { return col >= case_column::NL && col <= case_column::Qdy; }
+
+// The row a commit would store, read as the report will read it.
+class StoredCells final : public CaseFieldSource {
+public:
+    StoredCells(const Cells& cells, bool ribsWait) : cells_(cells), ribsWait_(ribsWait) {}
+
+    QVariant Field(const QString& name) const override
+    {
+        const qsizetype index = CaseGridFields().indexOf(name);
+        if (index < 0)
+            return {};
+        // Ribs whose sizes are still to come are no ribs to check yet.
+        if (ribsWait_ && name == u"Rib")
+            return 0.0;
+        const QString& cell = cells_[static_cast<std::size_t>(index) + case_column::First];
+        if (name == u"適用" || name == u"材種名")
+            return cell;
+        if (platform::text::NormalisedTypedText(cell).isEmpty())
+            return 0.0;
+        const auto number = platform::text::ParseTypedNumber(cell);
+        return number ? QVariant(*number) : QVariant(cell);
+    }
+
+private:
+    const Cells& cells_;
+    bool ribsWait_;
+};
+
+// Each number box the row takes its cell from: a number, within its field, not below zero but a load.
+std::optional<ValidationFailure> CheckNumberBoxes(PanelTexts& boxes, const PanelChoices& choices)
+{
+    for (int col = case_column::First; col <= case_column::Last; ++col) {
+        const QString box = CaseColumnBox(col);
+        if (box.isEmpty() || col == case_column::適用 || (IsRibSize(col) && !choices.RibsChosen))
+            continue;
+        const QString caption = ValidationCaption(box, choices.Pattern);
+        const BoxNumber n = ReadBoxNumber(boxes, box);
+        if (n.Is == BoxNumber::Kind::NotANumber)
+            return ValidationFailure{input_messages::NotANumber(caption), box, 0};
+        if (StorageFault(FieldOfColumn(col), n.Value))
+            return ValidationFailure{input_messages::OutOfRange(caption), box, 0};
+        if (n.Value < 0 && !MayBeNegative(col))
+            return ValidationFailure{input_messages::Invalid(caption), box, 0};
+    }
+    return std::nullopt;
+}
+
+bool RibSizesWait(const Cells& cells, const PanelChoices& choices, bool ribsMayWait)
+{
+    if (!ribsMayWait || !choices.RibsChosen)
+        return false;
+    for (int col = case_column::Ribt; col <= case_column::RibS; ++col)
+        if (platform::text::ParseTypedNumber(cells[static_cast<std::size_t>(col)]).value_or(0.0) == 0.0)
+            return true;
+    return false;
+}
+
+QString GeometrySentence(CaseFaultKind kind)
+{
+    switch (kind) {
+    case CaseFaultKind::BoltPastPlateEdge: return input_messages::kBoltPastPlateEdge;
+    case CaseFaultKind::BoltWithinColumn: return input_messages::kBoltWithinColumn;
+    case CaseFaultKind::PlateNotLarger: return input_messages::kPlateNotLarger;
+    case CaseFaultKind::WallTooThick: return input_messages::kWallTooThick;
+    default: return QString();
+    }
+}
+
+QString FaultMessage(const CaseFault& fault, const CaseFieldSource& stored, int ptn)
+{
+    namespace m = input_messages;
+    const QString caption = CaseFieldCaption(fault.Field, ptn);
+    switch (fault.Kind) {
+    case CaseFaultKind::NotANumber: return m::NotANumber(caption);
+    case CaseFaultKind::OutOfField: return m::OutOfRange(caption);
+    case CaseFaultKind::NotAboveZero:
+        return stored.Field(fault.Field).toDouble() == 0.0 ? m::NotEntered(caption) : m::Invalid(caption);
+    case CaseFaultKind::NotWhole: return m::NotWhole(caption);
+    case CaseFaultKind::TooFewBolts: return m::TooFewBolts(caption, FewestBolts(ptn));
+    case CaseFaultKind::TooLong: return m::TooLong(caption, platform::dao::MaxTextSize);
+    case CaseFaultKind::Negative:
+    case CaseFaultKind::OutOfChoices: return m::Invalid(caption);
+    default: return m::CannotBeBuilt(caption, CaseFieldCaption(fault.OtherField, ptn), GeometrySentence(fault.Kind));
+    }
+}
+
+}  // namespace
+
+std::optional<ValidationFailure> CheckCaseToStore(PanelTexts& boxes, const PanelChoices& choices,
+                                                  const QString& keptPolicyCell, bool ribsMayWait)
+{
+    if (auto f = CheckNumberBoxes(boxes, choices))
+        return f;
+    const Cells cells = CaseRowCells(boxes, choices, keptPolicyCell);
+    const StoredCells stored(cells, RibSizesWait(cells, choices, ribsMayWait));
+    const auto fault = FindCaseFault(stored);
+    if (!fault)
+        return std::nullopt;
+    return ValidationFailure{FaultMessage(*fault, stored, choices.Pattern), CaseBoxOfField(fault->Field), 0};
+}
+
+}  // namespace quorvel

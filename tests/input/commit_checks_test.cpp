@@ -1,0 +1,191 @@
+// Whichever execute button commits, the case it stores is one the report can check: every box a number its
+// field holds, typed text never stored as something else, and a base that can be built.
+#include "input_panel_fixture.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace testsupport;
+namespace forms = platform::forms;
+
+QString NotEntered(const QString& caption)
+{
+    return caption + S("が入力されていません\r\n\r\n") + caption + S("は必ず入力してください");
+}
+QString Invalid(const QString& caption) { return caption + S("の値が不正です"); }
+QString NotANumber(const QString& caption) { return caption + S("が数値ではありません"); }
+QString OutOfRange(const QString& caption) { return caption + S("の値が扱える範囲を超えています"); }
+QString NotWhole(const QString& caption) { return Invalid(caption) + S("\r\n\r\n") + caption + S("は整数で入力してください"); }
+QString Unbuildable(const char* caption, const char* other, const char* fault)
+{
+    return S(caption) + S(" と ") + S(other) + S(": ") + S(fault);
+}
+
+const char* const kPastEdge = "アンカーボルトの孔がベースプレートの縁にかかっています";
+const char* const kInColumn = "アンカーボルトの孔が柱にかかっています";
+const char* const kPlateSmall = "ベースプレートが柱より大きくありません";
+const char* const kTooThick = "板厚が柱の断面に対して厚すぎます";
+
+struct Typed {
+    const char* box;
+    QString text;
+};
+
+struct CommitRow {
+    const char* what;
+    int ptn;
+    std::vector<Typed> typed;
+    int button;       // 1, 2 or 3: the execute button of page 0, 1 or 2
+    QString message;  // empty: the case is stored
+    const char* focus;  // refused: where the focus is after the message
+    int column;         // stored: the column that holds...
+    const char* stored; // ...this cell
+};
+
+class CommitChecksTest : public InputPanelTest {
+protected:
+    int PageOf(const QWidget* box)
+    {
+        for (int page = 0; page < P().SSTab1->count(); ++page)
+            if (P().SSTab1->widget(page)->isAncestorOf(box))
+                return page;
+        return -1;
+    }
+
+    QPushButton& Button(int button)
+    {
+        return button == 1 ? *P().Btn実行1 : button == 2 ? *P().Btn実行2 : *P().Btn実行3;
+    }
+
+    // A complete case of the pattern, its loads and ribs typed, committed from page 0 as case n.
+    int CommitValidCase(int ptn)
+    {
+        auto& p = P();
+        p.ResetInputFields();
+        for (auto [box, text] : {std::pair{p.TextNL, "100"}, {p.TextMpx, "50"}, {p.TextQdx, "30"}, {p.TextRibt, "9"},
+                                 {p.TextRibb, "80"}, {p.TextRibh, "150"}, {p.TextRibS, "6"}})
+            box->setText(S(text));
+        CommitPage0(ptn, S("A"));
+        EXPECT_TRUE(boxes.Shown.isEmpty());
+        return state.CaseCount;
+    }
+
+    void TypeRow(const CommitRow& row)
+    {
+        for (const Typed& t : row.typed) {
+            auto* box = P().findChild<QLineEdit*>(S(t.box));
+            ASSERT_TRUE(box) << t.box;
+            ShowPage(PageOf(box));
+            TypeInto(*box, t.text);
+        }
+        ShowPage(row.button - 1);
+    }
+};
+
+TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
+{
+    const QString hundredsOfChars = QString(256, QChar(u'柱'));
+    const CommitRow rows[] = {
+        // A value typed on one page and committed with another page's button.
+        {"Dx -1 from page 1", 7, {{"TextDx", S("-1")}}, 2, Invalid(S("柱サイズ[Dx]")), "TextDx", 0, nullptr},
+        {"lb 0 from page 1", 7, {{"TextABLb", S("0")}}, 2, NotEntered(S("アンカーボルト長さ[lb]")), "TextABLb", 0,
+         nullptr},
+        {"Fc 0 from page 0", 7, {{"TextcF", S("0")}}, 1, NotEntered(S("基礎のコンクリート[cF]")), "TextcF", 0, nullptr},
+        {"rib width -1 from page 2", 7, {{"TextRibb", S("-1")}}, 3, Invalid(S("リブプレート幅[b]")), "TextRibb", 0,
+         nullptr},
+        {"round column, 8 bolts, -1 from page 1", 10, {{"Textntx", S("-1")}}, 2,
+         Invalid(S("アンカーボルト本数[n]")) + S("\r\n\r\nアンカーボルト本数[n]は3本以上を入力してください"), "Textntx", 0,
+         nullptr},
+        {"round column, 8.5 bolts", 10, {{"Textntx", S("8.5")}}, 1, NotWhole(S("アンカーボルト本数[n]")), "Textntx", 0,
+         nullptr},
+        {"round column, 40000 bolts", 10, {{"Textntx", S("40000")}}, 1, OutOfRange(S("アンカーボルト本数[n]")),
+         "Textntx", 0, nullptr},
+        // Strengths and E below zero.
+        {"bolt F -235 from page 1", 7, {{"TextABF", S("-235")}}, 2, Invalid(S("アンカーボルトの[Ft]")), "TextABF", 0,
+         nullptr},
+        {"plate F -235 from page 2", 7, {{"TextBPF", S("-235")}}, 3, Invalid(S("ベースプレートの[Ft]")), "TextBPF", 0,
+         nullptr},
+        {"E -205 from page 1", 7, {{"TextABYe", S("-205")}}, 2, Invalid(S("アンカーボルトのヤング係数[E]")), "TextABYe",
+         0, nullptr},
+        // Typed text: a number whole, or refused.
+        {"1,200", 7, {{"TextBx", S("1,200")}}, 1, QString(), nullptr, 10, "1200"},
+        {"full-width 12", 7, {{"TextTw", S("１２")}}, 1, QString(), nullptr, 5, "12"},
+        {"12,5", 7, {{"Textt", S("12,5")}}, 1, NotANumber(S("ベースプレート厚[t]")), "Btn実行1", 0, nullptr},
+        {"&H10", 7, {{"Textφ", S("&H10")}}, 1, NotANumber(S("アンカーボルト径[φ]")), "Btn実行1", 0, nullptr},
+        {"12.5kN from page 0", 7, {{"TextQdx", S("12.5kN")}}, 1, NotANumber(S("短期せん断力[Qd]")), "TextQdx", 0,
+         nullptr},
+        {"abc", 7, {{"TextDx", S("abc")}}, 1, NotANumber(S("柱サイズ[Dx]")), "Btn実行1", 0, nullptr},
+        {"1e999", 7, {{"TextBy", S("1e999")}}, 1, NotANumber(S("ベースプレートサイズ[By]")), "Btn実行1", 0, nullptr},
+        // What the case table cannot hold.
+        {"3.5e38 load from page 0", 7, {{"TextNL", S("3.5e38")}}, 1, OutOfRange(S("長期軸力[NL]")), "TextNL", 0,
+         nullptr},
+        {"3.5e38 plate from page 2", 7, {{"TextBx", S("3.5e38")}}, 3, OutOfRange(S("ベースプレートサイズ[Bx]")),
+         "TextBx", 0, nullptr},
+        {"256-character remark", 7, {{"Text適用", hundredsOfChars}}, 1,
+         S("[適用]が長すぎます\r\n\r\n[適用]は255文字以内で入力してください"), "Text適用", 0, nullptr},
+        {"case number 1.5", 7, {{"TextNo", S("1.5")}}, 1, NotWhole(S("[データNo]")), "Btn実行1", 0, nullptr},
+        // Bases that cannot be built.
+        {"bolts past the plate's edge", 7, {{"TextBx", S("650")}, {"TextBy", S("650")}, {"Textdtx", S("325")}}, 1,
+         Unbuildable("アンカーボルト位置[dt]", "ベースプレートサイズ[Bx]", kPastEdge), "Textdtx", 0, nullptr},
+        {"bolts inside the box column", 7, {{"Textdtx", S("100")}}, 1,
+         Unbuildable("アンカーボルト位置[dt]", "柱サイズ[Dy]", kInColumn), "Textdtx", 0, nullptr},
+        {"By = Dy", 7, {{"TextBy", S("200")}}, 1, Unbuildable("ベースプレートサイズ[By]", "柱サイズ[Dy]", kPlateSmall),
+         "TextBy", 0, nullptr},
+        {"flange half the section", 1, {{"TextTf", S("200")}}, 1,
+         Unbuildable("フランジ厚[tf]", "柱サイズ[H(=Dx)]", kTooThick), "TextTf", 0, nullptr},
+    };
+    StartPanel();
+    for (const CommitRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        boxes.Shown.clear();
+        const int n = CommitValidCase(row.ptn);
+        if (row.button == 2)
+            ClickRow(n);
+        else
+            P().Text適用->setText(S("B"));
+        const int target = row.button == 2 ? n : n + 1;
+        const QStringList before = Row(target);
+        const QStringList first = Row(1);
+        TypeRow(row);
+        state.DataChanged = 0;
+        if (!row.message.isEmpty())
+            boxes.Plan(forms::vbOK);
+        Click(Button(row.button));
+        if (row.message.isEmpty()) {
+            EXPECT_TRUE(boxes.Shown.isEmpty()) << (boxes.Shown.isEmpty() ? "" : boxes.Shown[0].Text.toStdString());
+            EXPECT_EQ(Cell(target, row.column), S(row.stored));
+            continue;
+        }
+        EXPECT_EQ(boxes.Shown.size(), 1);
+        if (boxes.Shown.size() != 1)
+            continue;  // the other rows still tell their story
+        EXPECT_EQ(boxes.Shown[0].Title, S("警告"));
+        EXPECT_EQ(boxes.Shown[0].Text, row.message);
+        EXPECT_EQ(boxes.Shown[0].Buttons, forms::vbOKOnly | forms::vbExclamation);
+        EXPECT_EQ(FocusName(), S(row.focus));
+        EXPECT_EQ(state.CaseCount, n);
+        EXPECT_EQ(state.DataChanged, 0);
+        EXPECT_EQ(Row(target), before);
+        EXPECT_EQ(Row(1), first) << "no other case written over";
+    }
+}
+
+// A case may be added from page 0 before its ribs are typed: a fresh panel has ribs and rib sizes of 0.
+TEST_F(CommitChecksTest, ACaseIsAddedBeforeItsRibSizesAreTyped)
+{
+    auto& p = StartPanel();
+    ASSERT_TRUE(p.OptRib[1]->isChecked());
+    for (QPushButton* button : {p.Btn実行1, p.Btn実行3}) {
+        FillPage0(7, S("リブ未入力"));
+        ShowPage(PageOf(button));
+        Click(*button);
+        EXPECT_TRUE(boxes.Shown.isEmpty());
+        EXPECT_EQ(Cell(state.CaseCount, 29), S("1"));
+        EXPECT_EQ(Cell(state.CaseCount, 30), S("0"));
+    }
+    EXPECT_EQ(state.CaseCount, 2);
+}
+
+}  // namespace
