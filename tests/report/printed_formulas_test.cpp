@@ -112,7 +112,7 @@ TEST(PrintedFormulas, FixtureReportsReworkToTheLastDigit)
     }
 }
 
-// The first line of each case that says where e stands, and whether it says it of the design loads.
+// The first line of a case that says where e stands: that of the design loads.
 QString EccentricityLine(const QStringList& texts)
 {
     for (const QString& text : texts)
