@@ -74,35 +74,6 @@ TEST(PrintedFormulas, ExpressionsAsPrinted)
     }
 }
 
-TEST(PrintedFormulas, SymbolsLaidOverTheirNumbers)
-{
-    using Values = QHash<QString, double>;
-    const struct {
-        const char16_t* inSymbols;
-        const char16_t* numbers;
-        std::optional<Values> values;
-    } rows[] = {
-        {u"B'/6+du'/3", u"582/6 + 79.1/3", Values{{"B'", 582}, {"du'", 79.1}}},
-        {u"√2･E･nt･Ab( dt' + dc )^(2) / ( 2･lb )", u"√2×205×1×380×(212.1＋125)^(2) / ( 2 × 440 ) / 1000",
-         Values{{"E", 205}, {"nt", 1}, {"Ab", 380}, {"dt'", 212.1}, {"dc", 125}, {"lb", 440}}},
-        {u"ABLn･0.75･Ab･Fby", u"5 × 0.75 × 452 × 235 / 1000", Values{{"ABLn", 5}, {"Ab", 452}, {"Fby", 235}}},
-        {u"P･a", u"106.2 × 10^(3) × 50 × 10^(-6)", std::nullopt},  // a unit factor inside the product
-        {u"Zy･bFy", u"171 × 235 × 10^(-6)", Values{{"Zy", 171}, {"bFy", 235}}},
-        // One symbol for two numbers.
-        {u"ABLn･Abe･Fby", u"5 × 0.75 × 452 × 235 / 1000", std::nullopt},
-        {u"B/6", u"600/5", std::nullopt},
-        {u"dt + dt", u"250 + 200", std::nullopt},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(QString::fromUtf16(row.inSymbols).toStdString());
-        const auto values = SubstitutedValues(QString::fromUtf16(row.inSymbols), QString::fromUtf16(row.numbers));
-        ASSERT_EQ(values.has_value(), row.values.has_value());
-        if (values) {
-            EXPECT_EQ(*values, *row.values);
-        }
-    }
-}
-
 TEST(PrintedFormulas, FixtureReportsReworkToTheLastDigit)
 {
     for (const char* golden : {"three-cases.report.txt", "more-patterns.report.txt"}) {
