@@ -29,9 +29,10 @@ void PrintEccentricityLine(ReportWriter& w, const LoadSymbols& symbols, const QS
 {
     w.EnsureSpaceOnPage(0, 1);
     LineAt(w, CheckTabs(w).T4,
-           QStringLiteral("e = ") + symbols.M + dirPrimeSuffix + QStringLiteral(" * 1000 / ") + symbols.N + dirSuffix +
-               QStringLiteral(" = ") + AsEntered(M) + QStringLiteral(" * 1000 / ") + AsEntered(N) +
-               QStringLiteral(" = ") + Format(e, QStringLiteral("#,###,##0")) + QStringLiteral(" (mm)"));
+           QStringLiteral("e = ") + symbols.Taken(symbols.M, dirPrimeSuffix) + QStringLiteral(" * 1000 / ") +
+               symbols.N + dirSuffix + QStringLiteral(" = ") + AsEntered(M) + QStringLiteral(" * 1000 / ") +
+               AsEnteredSum(N) + QStringLiteral(" = ") + Format(e, QStringLiteral("#,###,##0")) +
+               QStringLiteral(" (mm)"));
 }
 
 void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)

@@ -23,12 +23,22 @@ enum LoadSetNo : std::int16_t { DesignLoadSet = 1, DoubledLoadSet = 2 };
 // "ND", "MD", "QD", so that each formula names the numbers it substitutes.
 struct LoadSymbols {
     QString N, M, Q;
+    // Load set 1 takes Md and Qd as magnitudes (the stress block shows them as entered, signed); the
+    // doubled stresses are magnitudes already (2|Md|, 2|Qd|).
+    bool TakesMagnitudes = false;
+
+    // The moment or shear as the checks take it, with the direction's suffix: "|Mdx'|", "MD".
+    QString Taken(const QString& symbol, const QString& suffix = QString()) const
+    {
+        const QString bar = TakesMagnitudes ? QStringLiteral("|") : QString();
+        return bar + symbol + suffix + bar;
+    }
 };
 inline LoadSymbols LoadSymbolsOf(std::int16_t loadSet)
 {
     if (loadSet == DoubledLoadSet)
-        return {QStringLiteral("ND"), QStringLiteral("MD"), QStringLiteral("QD")};
-    return {QStringLiteral("Nd"), QStringLiteral("Md"), QStringLiteral("Qd")};
+        return {QStringLiteral("ND"), QStringLiteral("MD"), QStringLiteral("QD"), false};
+    return {QStringLiteral("Nd"), QStringLiteral("Md"), QStringLiteral("Qd"), true};
 }
 
 // Axial force (kN), moment (kN·m) and shear (kN) of one load set.

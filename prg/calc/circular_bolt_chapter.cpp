@@ -36,7 +36,7 @@ void PrintBoltTensionAtTheNeutralAxis(ReportWriter& w, const CircularBoltResult&
     const QString sq = QStringLiteral("2");
     RunAt(w, tab.T5, QStringLiteral("T = N{ Snc( e + Xn - r ) - Inc } / { Inc + ( d - Xn )･Snc}"), QString(), 1);
     w.CurX = tab.T5;
-    PrintPower(w, QStringLiteral("  = ") + AsEntered(r.N) + QStringLiteral("×("), r.Snc, 0);
+    PrintPower(w, QStringLiteral("  = ") + AsEnteredSum(r.N) + QStringLiteral("×("), r.Snc, 0);
     PrintPower(w,
                QStringLiteral(" ×( ") + Format(r.e, QStringLiteral("#,###0")) + QStringLiteral(" + ") + Xn +
                    QStringLiteral(" - ") + AsEntered(r.r) + QStringLiteral(") - "),
@@ -72,7 +72,7 @@ void PrintBoltYieldStrength(ReportWriter& w, const CircularBoltResult& r)
            QStringLiteral("引張側アンカーボルト本数 ABLn = ") + AsEntered(r.In.ABLn) + QStringLiteral(" (本)"));
     LineAt(w, tab.T4, QStringLiteral("従って、引張側アンカーボルトの耐力 aPy は"));
     LineAt(w, tab.T5, QStringLiteral("aPy"));
-    BesideAt(w, tab.T5T2, QStringLiteral("= ABLn･Abe･Fby"));
+    BesideAt(w, tab.T5T2, QStringLiteral("= ABLn･0.75･Ab･Fby"));
     LineAt(w, tab.T5T2,
            QStringLiteral("= ") + AsEntered(r.In.ABLn) + QStringLiteral(" × ") + QStringLiteral("0.75 × ") +
                AsEntered(r.A) + QStringLiteral(" × ") + AsEntered(r.In.F) + QStringLiteral(" / 1000"));

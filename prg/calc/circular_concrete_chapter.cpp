@@ -35,7 +35,7 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
     w.NewLineSpaced();
     w.CurX = tab.T4T2;
     PrintWithSuperscripts(
-        w, {{QStringLiteral("= ") + AsEntered(in.Nd) + QStringLiteral(" × 10"), QStringLiteral("3")},
+        w, {{QStringLiteral("= ") + AsEnteredSum(in.Nd) + QStringLiteral(" × 10"), QStringLiteral("3")},
             {QStringLiteral(" × ") + Xn + QStringLiteral(" × ( ") + Format(in.e, QStringLiteral("#,###0")) +
                  QStringLiteral(" - ") + AsEntered(in.r) + QStringLiteral(" + ") + d + QStringLiteral(" )"),
              QString()}});
@@ -68,12 +68,15 @@ void PrintCircularConcreteAndShear(ReportWriter& w, HeadingCounters& headings, c
     const Computed T = Known(in.TCircular);
     const bool pushed = T && *T < 0.0f;
     const QString strength =
-        QStringLiteral("= 0.4 × ( ") + AsEntered(in.Nd) + (pushed ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+        QStringLiteral("= 0.4 × ( ") + AsEnteredSum(in.Nd) + (pushed ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
         FormatComputed(pushed ? Computed(-*T) : T, QStringLiteral("###,##0.###")) + QStringLiteral(" )") +
         QStringLiteral(" = ") + FormatComputed(r.Qy, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
-    const QString shear = Format(in.Qd, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
+    // Qy stands against the shear's magnitude; the stress block shows it as entered.
+    const LoadSymbols symbols = LoadSymbolsOf(DesignLoadSet);
+    const QString shear = symbols.Taken(symbols.Q) + QStringLiteral(" = ") +
+                          Format(in.Qd, QStringLiteral("###,##0.0")) + QStringLiteral(" (kN)");
     if (!r.Qy)
-        VerdictLineAt(w, tab.T4T2, strength, QStringLiteral("  Qd = ") + shear, false);
+        VerdictLineAt(w, tab.T4T2, strength, QStringLiteral("  ") + shear, false);
     else
         VerdictLineAt(w, tab.T4T2, strength, (r.ShearPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ＜ ")) + shear,
                       r.ShearPassed);

@@ -54,15 +54,17 @@ void DesignStressBlocks(ReportWriter& w, const CollapseResult& r, const QString&
     w.EnsureSpaceOnPage(0, keep);
     Symbol(w, DoubleStep, x, QStringLiteral("ND"), formulaX, QStringLiteral("= NL") + sign + QStringLiteral("2NE"));
     LineAt(w, formulaX,
-           QStringLiteral("= ") + Format(in.NL, total) + sign + QStringLiteral(" 2×") + F1(in.NE) +
-               QStringLiteral(" = ") + Format(r.ND, QStringLiteral("#,###,##0.0 (kN)")));
+           QStringLiteral("= ") + Format(in.NL, total) + sign + QStringLiteral(" 2×") +
+               AfterOperator(F1(in.NE), in.NE) + QStringLiteral(" = ") +
+               Format(r.ND, QStringLiteral("#,###,##0.0 (kN)")));
+    // The checks take Md and Qd as magnitudes; MD and QD are twice those.
     w.EnsureSpaceOnPage(0, keep);
-    Symbol(w, Spaced, x, QStringLiteral("MD"), formulaX, QStringLiteral("= 2Md"));
+    Symbol(w, Spaced, x, QStringLiteral("MD"), formulaX, QStringLiteral("= 2|Md|"));
     LineAt(w, formulaX,
            QStringLiteral("= 2×") + Format(in.Md, total) + QStringLiteral(" = ") + Format(r.MD, total) +
                QStringLiteral(" (kN･m)"));
     w.EnsureSpaceOnPage(0, keep);
-    Symbol(w, Spaced, x, QStringLiteral("QD"), formulaX, QStringLiteral("= 2Qd"));
+    Symbol(w, Spaced, x, QStringLiteral("QD"), formulaX, QStringLiteral("= 2|Qd|"));
     LineAt(w, formulaX,
            QStringLiteral("= 2×") + Format(in.Qd, total) + QStringLiteral(" = ") +
                Format(r.QD, QStringLiteral("#,###,##0.0 (kN)")));
@@ -100,7 +102,8 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
 
     w.EnsureSpaceOnPage(0, 3);
     Symbol(w, Spaced, x, QStringLiteral("N"), vx, QStringLiteral("= NL + 2NE"));
-    LineAt(w, vx, QStringLiteral("= ") + AsEntered(in.NL) + QStringLiteral(" + 2×") + AsEntered(in.NE));
+    LineAt(w, vx,
+           QStringLiteral("= ") + AsEntered(in.NL) + QStringLiteral(" + 2×") + AfterOperator(AsEntered(in.NE), in.NE));
     LineAt(w, vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral(" (kN)"));
 
     const QString ratio = QStringLiteral("###,##0.00");
@@ -174,7 +177,7 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
         condition = QStringLiteral("Nu-Tu ＜ N ≦ Nu だから");
         formula = QStringLiteral("= N･dt･(Nu/N-1)/1000");
         values = QStringLiteral("= ") + N + QStringLiteral("×") + dt + QStringLiteral("×(") + Nu + QStringLiteral("/") +
-                 N + QStringLiteral("-1)/1000");
+                 AfterOperator(N, r.N) + QStringLiteral("-1)/1000");
         break;
     case AxialRange::R2:
         condition = QStringLiteral("-Tu ＜ N ≦ Nu - Tu だから");
@@ -213,6 +216,24 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
                      QStringLiteral("×柱の Mpc 　（保有耐力接合となっていない）"));
 }
 
+// Qsu of range R2, Su(1＋√(1-(T/Tu)²)), or of range R3, Su√(1-(T/Tu)²): the formula, its numbers and the
+// result.
+void PrintBoltShear(ReportWriter& w, const CollapseResult& r, float x, float vx)
+{
+    const bool r2 = r.Range == AxialRange::R2;
+    const QString open = r2 ? QStringLiteral("(1＋") : QString();
+    const QString close = r2 ? QStringLiteral(")") : QString();
+    w.EnsureSpaceOnPage(0, 3);
+    LineAt(w, x, QStringLiteral("Qsu"));
+    w.CurX = vx;
+    PrintWithSuperscripts(w, {{QStringLiteral("= Su") + open + QStringLiteral("√(1-(T/Tu)"), QStringLiteral("2")},
+                              {QStringLiteral(")") + close, QString()}});
+    LineAt(w, vx,
+           QStringLiteral("= ") + F1(r.Su) + QStringLiteral("×") + open + QStringLiteral("√(1-(") + F1(r.T) +
+               QStringLiteral("/") + F1(r.Tu) + QStringLiteral(")^2)") + close);
+    LineAt(w, vx, QStringLiteral("= ") + Kn(r.Qsu));
+}
+
 // The column base in shear: Su, by range the friction and bolt shares, Qu and the full-strength sentence.
 void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r, float x, float vx)
 {
@@ -239,7 +260,7 @@ void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r
     if (r.Range == AxialRange::R1) {
         w.EnsureSpaceOnPage(0, 1);
         Symbol(w, Spaced, x, QStringLiteral("Qfu"), vx,
-               QStringLiteral("= 0.5N = 0.5×") + N + QStringLiteral(" = ") + Kn(r.Qfu));
+               QStringLiteral("= 0.5N = 0.5×") + AfterOperator(N, r.N) + QStringLiteral(" = ") + Kn(r.Qfu));
         w.EnsureSpaceOnPage(0, 1);
         Symbol(w, Spaced, x, QStringLiteral("Qsu"), vx,
                QStringLiteral("= 2Su = 2×") + F1(r.Su) + QStringLiteral(" = ") + Kn(r.Qsu));
@@ -253,11 +274,12 @@ void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r
                QStringLiteral("= 0.5(Nu-Tu) = 0.5×(") + Nu + QStringLiteral("－") + Tu + QStringLiteral(") = ") +
                    Kn(r.Qfu2));
         w.EnsureSpaceOnPage(0, 1);
-        LineAt(w, x, (r.TookQfu1 ? QStringLiteral("∴ Qfu = Qf1 = ") : QStringLiteral("∴ Qfu = Qf2 = ")) + Kn(r.Qfu));
+        LineAt(w, x, (r.TookQfu1 ? QStringLiteral("∴ Qfu = Qfu1 = ") : QStringLiteral("∴ Qfu = Qfu2 = ")) + Kn(r.Qfu));
 
         w.EnsureSpaceOnPage(0, 3);
         Symbol(w, Spaced, x, QStringLiteral("T1"), vx, QStringLiteral("= Nu - Tu - N"));
-        LineAt(w, vx, QStringLiteral("= ") + Nu + QStringLiteral(" - ") + Tu + QStringLiteral(" - ") + N);
+        LineAt(w, vx,
+               QStringLiteral("= ") + Nu + QStringLiteral(" - ") + Tu + QStringLiteral(" - ") + AfterOperator(N, r.N));
         LineAt(w, vx, QStringLiteral("= ") + Kn(r.T1));
         w.EnsureSpaceOnPage(0, 2);
         if (r.TookT1) {
@@ -268,21 +290,23 @@ void PrintBaseShear(ReportWriter& w, HeadingCounters& h, const CollapseResult& r
             LineAt(w, x, QStringLiteral("∴ T = Tu = ") + Kn(r.Tu));
         }
 
+        PrintBoltShear(w, r, x, vx);
+    } else if (r.Range == AxialRange::R3) {
+        // The base is pulled: nothing by friction, and the bolts shear with what the pull leaves them.
+        w.EnsureSpaceOnPage(0, 1);
+        Symbol(w, Spaced, x, QStringLiteral("Qfu"), vx, QStringLiteral("= ") + Kn(r.Qfu));
         w.EnsureSpaceOnPage(0, 3);
-        LineAt(w, x, QStringLiteral("Qsu"));
-        w.CurX = vx;
-        PrintWithSuperscripts(
-            w, {{QStringLiteral("= Su(1＋√(1-(T/Tu)"), QStringLiteral("2")}, {QStringLiteral("))"), QString()}});
-        LineAt(w, vx,
-               QStringLiteral("= ") + F1(r.Su) + QStringLiteral("×(1＋√(1-(") + F1(r.T) + QStringLiteral("/") + Tu +
-                   QStringLiteral(")^2))"));
-        LineAt(w, vx, QStringLiteral("= ") + Kn(r.Qsu));
+        Symbol(w, Spaced, x, QStringLiteral("T"), vx, QStringLiteral("= -Tu - N"));
+        LineAt(w, vx, QStringLiteral("= -") + Tu + QStringLiteral(" - ") + AfterOperator(N, r.N));
+        LineAt(w, vx, QStringLiteral("= ") + Kn(r.T));
+        PrintBoltShear(w, r, x, vx);
     }
 
     w.EnsureSpaceOnPage(0, 3);
     LineAt(w, x, QStringLiteral("Qu = max(Qsu,Qfu) = ") + F1(r.Qu));
     LineAt(w, x,
-           QStringLiteral("∴Qu") + (r.ShearFullStrength ? QStringLiteral(" ＞ 2×") : QStringLiteral(" ≦ 2×")) +
+           QStringLiteral("∴Qu") +
+               (r.ShearFullStrength ? QStringLiteral(" ＞ 2|Qd| = 2×") : QStringLiteral(" ≦ 2|Qd| = 2×")) +
                Format(in.Qd, QStringLiteral("###,##0.0 = ")) + F1(2.0f * in.Qd) +
                (r.ShearFullStrength ? QStringLiteral("　　（保有耐力接合となっている）")
                                     : QStringLiteral("　　（保有耐力接合となっていない）")));

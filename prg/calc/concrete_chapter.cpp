@@ -23,7 +23,7 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
 {
     const CheckTabs tab(w);
     const ConcreteInputs& in = r.In;
-    const QString N = AsEntered(r.N);
+    const QString N = AsEnteredSum(r.N);
     const QString B = AsEntered(in.Bd);
     const QString b = AsEntered(in.Bw);
     const QString& pm = in.PrimeMark;
@@ -94,12 +94,12 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
         LineAt(w, tab.T4T2, QStringLiteral("= 0.4×") + Format(r.N, force));
     }
     const QString capacity = QStringLiteral("= ") + FormatComputed(r.Qa, force);
-    const QString shear = QStringLiteral(" = ") + Format(r.Q, force) + QStringLiteral(" (kN)");
+    const QString shear = symbols.Taken(symbols.Q, in.DirPrimeSuffix) + QStringLiteral(" = ") + Format(r.Q, force) +
+                          QStringLiteral(" (kN)");
     if (!r.Qa)
-        VerdictLineAt(w, tab.T4T2, capacity, QStringLiteral("  ") + symbols.Q + shear, false);
+        VerdictLineAt(w, tab.T4T2, capacity, QStringLiteral("  ") + shear, false);
     else
-        VerdictLineAt(w, tab.T4T2, capacity,
-                      (r.ShearPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + symbols.Q + shear,
+        VerdictLineAt(w, tab.T4T2, capacity, (r.ShearPassed ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ")) + shear,
                       r.ShearPassed);
 }
 

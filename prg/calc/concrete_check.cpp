@@ -79,6 +79,7 @@ ConcreteInputs ConcreteInputsFor(const AnchorBoltInputs& bolt, const CheckState&
     in.Xn = s.Xn;
     in.Z = s.Z;
     in.PrimeMark = s.PrimeMark;
+    in.DirPrimeSuffix = s.DirPrimeSuffix;
     in.ShearShown = shearShown;
     return in;
 }

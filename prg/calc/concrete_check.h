@@ -27,6 +27,7 @@ struct ConcreteInputs {
     float Xn = 0;  // NaN when the neutral axis was not found
     float Z = 0;   // NaN when the bolt tension could not be computed
     QString PrimeMark;
+    QString DirPrimeSuffix;  // after the shear's symbol: pattern 11 compares with Qdx'
     bool ShearShown = true;
 };
 

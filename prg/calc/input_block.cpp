@@ -19,14 +19,17 @@ const QString kNmm2 = QStringLiteral(" (N/mm²)");
 
 QString PlateLine(const CaseWorkingSet& ws)
 {
+    // dtl = (2R − D) / 2 − a without its float noise.
     if (IsRoundColumn(ws.ColumnType))
         return QStringLiteral("2R = ") + AsEntered(ws.TwoR) + QStringLiteral(" (mm)  板厚 = ") + AsEntered(ws.t) + kMm +
-               QStringLiteral("  a = ") + AsEntered(ws.a) + kMm + QStringLiteral("  dtl = ") + AsEntered(ws.dtl) + kMm;
+               QStringLiteral("  a = ") + AsEntered(ws.a) + kMm + QStringLiteral("  dtl = ") + AsEnteredSum(ws.dtl) +
+               kMm;
     const QString times = QStringLiteral(" × ");
-    const QString compression = IsDiagonalBox(ws.ColumnType) ? QStringLiteral("  dc' = ") + AsEntered(ws.CurrentDcPrime)
-                                                             : QStringLiteral("  dc = ") + AsEntered(ws.CurrentDc);
-    return AsEntered(ws.PlateLength) + times + AsEntered(ws.PlateWidth) + times + AsEntered(ws.t) + compression + kMm +
-           QStringLiteral("  dt = ") + AsEntered(ws.CurrentDt) + kMm;
+    // The diagonal column's formulas take the lever arm dt' along the diagonal.
+    const QString tension = IsDiagonalBox(ws.ColumnType) ? QStringLiteral("  dt' = ") + AsEntered(ws.dtPrime)
+                                                         : QStringLiteral("  dt = ") + AsEntered(ws.CurrentDt);
+    return AsEntered(ws.PlateLength) + times + AsEntered(ws.PlateWidth) + times + AsEntered(ws.t) +
+           QStringLiteral("  dc = ") + AsEntered(ws.CurrentDc) + kMm + tension + kMm;
 }
 
 }  // namespace
@@ -36,6 +39,10 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
     std::vector<BlockLine> lines;
     lines.push_back({Step::TallSpaced, Column::Heading, QStringLiteral("ベースプレート(mm)")});
     lines.push_back({Step::SameLine, Column::Data, PlateLine(ws)});
+    if (IsDiagonalBox(ws.ColumnType))
+        lines.push_back({Step::Spaced, Column::Data,
+                         QStringLiteral("B' = ") + AsEntered(ws.DiagonalPlateLength) + QStringLiteral(" (mm)  du' = ") +
+                             AsEntered(ws.CornerArm) + QStringLiteral(" (mm)(対角方向)")});
     if (IsRoundColumn(ws.ColumnType))
         lines.push_back({Step::Spaced, Column::Data,
                          QStringLiteral("dt = ") + AsEntered(ws.CurrentDt) +
@@ -67,7 +74,10 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
 
 bool InputBlockPrintable(const CaseWorkingSet& ws)
 {
-    return std::isfinite(ws.dtl) && std::isfinite(ws.CurrentDcPrime) && std::isfinite(ws.CurrentDt);
+    for (const float v : {ws.dtl, ws.CurrentDcPrime, ws.CurrentDt, ws.dtPrime, ws.DiagonalPlateLength, ws.CornerArm})
+        if (!std::isfinite(v))
+            return false;
+    return true;
 }
 
 void PrintInputBlock(ReportWriter& w, const std::vector<BlockLine>& lines)

@@ -20,8 +20,8 @@ struct BlockLine {
 
 // The block's texts for the pass that the direction step has resolved.
 std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws);
-// Whether the lengths the block derives (dtl, dc', the round column's dt) are numbers: sizes near the
-// limit of a Single can overflow on the way.
+// Whether the lengths the block derives (dtl, dc', dt', B', du', the round column's dt) are numbers: sizes
+// near the limit of a Single can overflow on the way.
 bool InputBlockPrintable(const CaseWorkingSet& ws);
 
 // Headings at LeftMargin + ReportTab1, data at LeftMargin + ReportTab1 + ReportTab7, body size.

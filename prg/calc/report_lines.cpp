@@ -1,6 +1,7 @@
 #include "prg/calc/report_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/text/number_text.h"
@@ -8,6 +9,19 @@
 namespace quorvel {
 
 QString AsEntered(float value) { return platform::text::plainText(value); }
+
+QString AsEnteredSum(float value)
+{
+    if (value == 0.0f || !std::isfinite(value))
+        return AsEntered(value);
+    const double scale = std::pow(10.0, 5 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    return AsEntered(static_cast<float>(std::round(static_cast<double>(value) * scale) / scale));
+}
+
+QString AfterOperator(const QString& number, float value)
+{
+    return value < 0.0f ? QStringLiteral("(") + number + QStringLiteral(")") : number;
+}
 
 void PrintWithSquares(ReportWriter& w, const QString& text)
 {

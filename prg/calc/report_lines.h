@@ -15,6 +15,13 @@ inline constexpr QChar CubeMark = QChar(0x00B3);
 // A number as the report writes a value "as entered": shortest decimal form, no blank, no zero before
 // the point (0.5 is ".5").
 QString AsEntered(float value);
+// A value that sums or subtracts entered ones (Nd = |NL ± NE|, ND, dtl = (2R − D)/2 − a) as entered, to
+// six significant digits: a Single holds about seven, and the seventh of such a value is noise
+// (460.1 − 368.1 is 91.99998).
+QString AsEnteredSum(float value);
+// A number written after an operator, bracketed when negative ("2×(-150.0)"), so that the sign the
+// formula applies and the number's own stay apart.
+QString AfterOperator(const QString& number, float value);
 
 // Prints text at (CurX, CurY) as PrintAt does; each "²" ("³") in it becomes the superscript "2" ("3")
 // after the part before it, and the next part continues behind the superscript. CurY does not move.

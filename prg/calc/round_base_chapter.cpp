@@ -142,7 +142,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
     w.NewLineSpaced();
     Line(w, t4, {Run(QStringLiteral("鉛直方向の力の釣り合いから、"))});
     Line(w, t5,
-         {PowerRun(QStringLiteral("Nc = Tu + N = "), s.Tu), Run(QStringLiteral(" + ") + E(s.N)),
+         {PowerRun(QStringLiteral("Nc = Tu + N = "), s.Tu), Run(QStringLiteral(" + ") + AsEnteredSum(s.N)),
           PowerRun(QStringLiteral(" = "), s.Nc), Run(QStringLiteral(" (kN)"))});
     Line(w, t4, {Run(QStringLiteral("これを解いて"))});
     Line(w, t5,
@@ -163,10 +163,12 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
           Run(QStringLiteral("( sinθn - sin(3θn) / 3 ) / 4 + Tu･dt"))});
     Line(w, t5,
          {Run(QStringLiteral("   = 1.7 × ") + E(s.Fc) + QStringLiteral(" × ") + E(s.r), QStringLiteral("3")),
-          Run(QStringLiteral(" × ") + FormatComputed(s.C, QStringLiteral("#0.###0")) + QStringLiteral(" × 10"),
+          // C to the seven decimals a Single holds and Tu as taken: Mu is printed to four digits, and C is
+          // multiplied by up to thousands, Tu by dt; either to four digits would move Mu at its last.
+          Run(QStringLiteral(" × ") + FormatComputed(s.C, QStringLiteral("0.0000000")) + QStringLiteral(" × 10"),
               QStringLiteral("-6")),
-          PowerRun(QStringLiteral(" / 4 + "), s.Tu),
-          Run(QStringLiteral(" × ") + E(s.dt) + QStringLiteral(" × 10"), QStringLiteral("-3"))});
+          Run(QStringLiteral(" / 4 + ") + E(s.Tu) + QStringLiteral(" × ") + E(s.dt) + QStringLiteral(" × 10"),
+              QStringLiteral("-3"))});
     Line(w, t5, {PowerRun(QStringLiteral("   = "), s.Mu), Run(QStringLiteral(" (kN･m)"))});
 
     // The heading stays with the friction lines, and the six lines after it stay off the footer.
@@ -178,7 +180,7 @@ void PrintMaximumStrengthChapter(ReportWriter& w, HeadingCounters& headings, con
     w.EnsureSpaceOnPage(0, 6);
     Line(w, t4, {Run(QStringLiteral("摩擦力によるせん断耐力は、"))});
     Line(w, t5,
-         {PowerRun(QStringLiteral("Qfu = 0.5( N + Tu ) = 0.5 × ( ") + E(s.N) + QStringLiteral(" + "), s.Tu),
+         {PowerRun(QStringLiteral("Qfu = 0.5( N + Tu ) = 0.5 × ( ") + AsEnteredSum(s.N) + QStringLiteral(" + "), s.Tu),
           PowerRun(QStringLiteral(" ) = "), s.Qfu), Run(QStringLiteral(" (kN)"))});
     w.NewLineSpaced();
     Line(w, t4,

@@ -220,7 +220,7 @@ TEST_F(AnchorBoltPrintTest, TensionLinesWithTheVerdict)
 {
     PrintAnchorBoltTension(writer, CheckAnchorBoltTension(WorkedExample()));
     const QStringList texts = Texts();
-    EXPECT_EQ(texts.first(), QStringLiteral("e = Md * 1000 / Nd = 80 * 1000 / 200 = 400 (mm)"));
+    EXPECT_EQ(texts.first(), QStringLiteral("e = |Md| * 1000 / Nd = 80 * 1000 / 200 = 400 (mm)"));
     EXPECT_TRUE(
         texts.contains(QStringLiteral("B/6+du/3 = 600/6 + 150/3 = 150. ＜ e  （アンカーボルトに引っ張り力が生じる）")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 198 (mm)")));
@@ -273,7 +273,7 @@ TEST_F(AnchorBoltPrintTest, DiagonalColumnWithOneBolt)
     const AnchorBoltResult r = CheckAnchorBoltTension(DiagonalBolt());
     PrintAnchorBoltTension(writer, r);
     const QStringList texts = Texts();
-    EXPECT_EQ(texts.first(), QStringLiteral("e = Mdx' * 1000 / Ndx = 28.3 * 1000 / 150 = 189 (mm)"));
+    EXPECT_EQ(texts.first(), QStringLiteral("e = |Mdx'| * 1000 / Ndx = 28.3 * 1000 / 150 = 189 (mm)"));
     EXPECT_TRUE(texts.contains(
         QStringLiteral("B'/6+du'/3 = 582/6 + 79.1/3 = 123.4 ＜ e  （アンカーボルトに引っ張り力が生じる）")));
     // One bolt: T = Z, and no line divides Z by n.
@@ -291,9 +291,9 @@ TEST_F(AnchorBoltPrintTest, CaseLinesWithoutTension)
     in.Loads = {200, 30, 0};
     PrintAnchorBoltTension(writer, CheckAnchorBoltTension(in));
     EXPECT_EQ(Texts(), (QStringList{
-                           "e = Md * 1000 / Nd = 20 * 1000 / 200 = 100 (mm)",
+                           "e = |Md| * 1000 / Nd = 20 * 1000 / 200 = 100 (mm)",
                            "e ≦ B/6 = 600/6 =100.  （アンカーボルトに引っ張り力が生じない）",
-                           "e = Md * 1000 / Nd = 30 * 1000 / 200 = 150 (mm)",
+                           "e = |Md| * 1000 / Nd = 30 * 1000 / 200 = 150 (mm)",
                            "e ≦ B/6+du/3 = 600/6 + 150/3 = 150.  （アンカーボルトに引っ張り力が生じない）",
                        }));
 }

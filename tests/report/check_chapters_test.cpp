@@ -122,8 +122,9 @@ TEST_F(CheckChaptersTest, PolicyThreeRunsTheChecksAgainWithTheDoubledStresses)
     const QStringList doubled = texts.mid(chapter);
     for (const char* line :
          {"1) 設計用応力 ", "= 800.0- 2×200.0 = 400.0 (kN)", "e = MD * 1000 / ND = 80 * 1000 / 400 = 200 (mm)",
-          "= ND(e - D/2 + Xn/3)/(D - du - Xn/3)", "= T/(0.8･Ab)", "= 22.9 * 1000 / (0.8×380 ≒ 304)", "= 75 / 235 = 0.32＜ 1　ＯＫ", "2) コンクリートの最大圧縮応力度", "3) せん断力の検討",
-          "= 0.4(Z + ND)", "= 178.3 ＞ QD = 100.0 (kN)　ＯＫ"})
+          "= ND(e - D/2 + Xn/3)/(D - du - Xn/3)", "= T/(0.8･Ab)", "= 22.9 * 1000 / (0.8×380 ≒ 304)",
+          "= 75 / 235 = 0.32＜ 1　ＯＫ", "2) コンクリートの最大圧縮応力度", "3) せん断力の検討", "= 0.4(Z + ND)",
+          "= 178.3 ＞ QD = 100.0 (kN)　ＯＫ"})
         EXPECT_TRUE(doubled.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(doubled.filter(QStringLiteral("定着")).isEmpty());  // no anchorage heading the second time
     // The design pass stayed within the kern.
@@ -146,7 +147,7 @@ TEST_F(CheckChaptersTest, DoubledStressesThatPullTheBaseAreNotChecked)
         ASSERT_GT(chapter, 0);
         const QStringList doubled = texts.mid(chapter);
         EXPECT_TRUE(doubled.contains(text + VerdictNg));
-        EXPECT_TRUE(doubled.filter(QStringLiteral("e = Md")).isEmpty());
+        EXPECT_TRUE(doubled.filter(QStringLiteral("e = MD")).isEmpty());
         EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(text).at(0).Page)));
     }
 }

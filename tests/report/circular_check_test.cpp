@@ -156,10 +156,11 @@ TEST_F(CircularPrintTest, NeutralAxisAndYieldStrengthLines)
     EXPECT_EQ(headings.SectionNo, 1);
     const QStringList texts = Texts();
     for (const char* line :
-         {"e = Md * 1000 / Nd = 60 * 1000 / 300 = 200 (mm)", "d' = RR / 2 - dt = 600 / 2 - 185 = 115 (mm)",
-          "d = RR - d' = 600 - 115 = 485 (mm)", "3) 中立軸位置 Xn", "Xn - r + e = In / Sn", "Xn = 331 (mm)", "2. 断面設計",
-          "1) アンカーボルトの降伏耐力", "  = 30.198 (kN)", "      ここで、θ= 1.67431   Sinθ= 0.99465   Cosθ= -0.10333",
-          "引張側アンカーボルト本数 ABLn = 5 (本)", "= 5 × 0.75 × 452 × 235 / 1000"})
+         {"e = |Md| * 1000 / Nd = 60 * 1000 / 300 = 200 (mm)", "d' = RR / 2 - dt = 600 / 2 - 185 = 115 (mm)",
+          "d = RR - d' = 600 - 115 = 485 (mm)", "3) 中立軸位置 Xn", "Xn - r + e = In / Sn", "Xn = 331 (mm)",
+          "2. 断面設計", "1) アンカーボルトの降伏耐力", "  = 30.198 (kN)",
+          "      ここで、θ= 1.67431   Sinθ= 0.99465   Cosθ= -0.10333", "引張側アンカーボルト本数 ABLn = 5 (本)",
+          "= ABLn･0.75･Ab･Fby", "= 5 × 0.75 × 452 × 235 / 1000"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
     // Snc and Inc in powers of ten: mantissa with "×10", the exponent raised.
     const auto snc = texts.indexOf(QStringLiteral("2.267×10"));
@@ -178,10 +179,10 @@ TEST_F(CircularPrintTest, ConcreteAndShearYieldLines)
     EXPECT_EQ(headings.SectionNo, 3);
     const QStringList texts = Texts();
     for (const char* line : {"2) 基礎コンクリートの圧縮応力度σcの検討", "= 300 × 10", " × 331 × ( 200 - 300 + 485 )",
-                             "  / ( 4.439E+09 + ( 485 - 331 ) × 2.267E+07 )", "= 2･Fc / 3 = 4.7 (N/mm", ") ＜ 4.8 (N/mm",
-                             "3) せん断降伏耐力", "Ｑy"})
+                             "  / ( 4.439E+09 + ( 485 - 331 ) × 2.267E+07 )", "= 2･Fc / 3 = 4.7 (N/mm",
+                             ") ＜ 4.8 (N/mm", "3) せん断降伏耐力", "Ｑy"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
-    EXPECT_EQ(texts.last(), QStringLiteral("= 0.4 × ( 300 + 30.198 ) = 132.1 (kN) ＞ 40.0 (kN)") + VerdictOk);
+    EXPECT_EQ(texts.last(), QStringLiteral("= 0.4 × ( 300 + 30.198 ) = 132.1 (kN) ＞ |Qd| = 40.0 (kN)") + VerdictOk);
     EXPECT_EQ(ng.Items, QStringList{"1"});
 }
 
@@ -201,7 +202,7 @@ TEST_F(CircularPrintTest, APushedBoltGroupHasNoTensionAndNoNegativeNumberIsMarke
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.contains("  = -67.148 (kN)"));
     EXPECT_TRUE(texts.contains("= 398 (kN) ＞ 0 (kN)（T ＜ 0：引張力は生じない）" + VerdictOk));
-    EXPECT_EQ(texts.last(), "= 0.4 × ( 300 - 67.148 ) = 93.1 (kN) ＞ 40.0 (kN)" + VerdictOk);
+    EXPECT_EQ(texts.last(), "= 0.4 × ( 300 - 67.148 ) = 93.1 (kN) ＞ |Qd| = 40.0 (kN)" + VerdictOk);
     static const QRegularExpression negative(QStringLiteral("(^|[=＝ (])-\\d"));
     for (const QString& text : texts.filter(QStringLiteral("ＯＫ")))
         EXPECT_FALSE(negative.match(text).hasMatch()) << text.toStdString();

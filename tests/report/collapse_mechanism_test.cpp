@@ -288,9 +288,9 @@ TEST_F(CollapsePrintTest, PolicyOneChapter)
                              "= (Tu･dt + (N+Tu)･D･(1-(N+Tu)/Nu)/2)/1000",
                              "= (147.6×150＋(500.0＋147.6)×600×(1-(500.0＋147.6)/4,284.0)/2)/1000",
                              "柱脚の Mu ＜ 1.2×柱の Mpc 　（保有耐力接合となっていない）", "(2) せん断の検討　Qu",
-                             "= 2×314.0×235/√(3)/1000", "∴ Qfu = Qf1 = 323.8 (kN)", "T1 ＞ Tu(=147.6)",
+                             "= 2×314.0×235/√(3)/1000", "∴ Qfu = Qfu1 = 323.8 (kN)", "T1 ＞ Tu(=147.6)",
                              "∴ T = Tu = 147.6 (kN)", "= Su(1＋√(1-(T/Tu)", "= 85.2×(1＋√(1-(147.6/147.6)^2))",
-                             "Qu = max(Qsu,Qfu) = 323.8", "∴Qu ＞ 2×60.0 = 120.0　　（保有耐力接合となっている）",
+                             "Qu = max(Qsu,Qfu) = 323.8", "∴Qu ＞ 2|Qd| = 2×60.0 = 120.0　　（保有耐力接合となっている）",
                              "(3) 水平荷重時応力の2倍の応力に対して柱脚の終局耐力を確認する。", "1) 設計用応力 ",
                              "= 300.0+ 2×100.0 = 500.0 (kN)", "= 2×80.0 = 160.0 (kN･m)", "2) 柱脚の終局曲げ耐力 Mu",
                              "3) 柱脚の終局せん断耐力　Qu"})
@@ -377,19 +377,25 @@ TEST_F(CollapsePrintTest, PulledBeyondTwiceTheBoltsNothingPasses)
     EXPECT_EQ(texts.filter(QStringLiteral("N ≦ -2Tu のため計算できません") + VerdictNg).size(), 4);
 }
 
-TEST_F(CollapsePrintTest, ThirdRangePrintsNoFrictionOrBoltShearLines)
+// N = 100 + 2 × (−150) = −200 lies in range R3: no friction, and the bolts shear with what the pull
+// leaves them, T = −147.6 − (−200) = 52.4, Qsu = 85.2 × √(1 − (52.4 / 147.6)²) = 79.7.
+TEST_F(CollapsePrintTest, ThirdRangePrintsTheBoltShearWithoutFriction)
 {
     CollapseInputs in = HColumn();
-    in.NL = -200;
-    in.NE = 0;
+    in.NL = 100;
+    in.NE = -150;
     HeadingCounters headings;
     PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
     const QStringList texts = Texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 100 + 2×(-150)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("-2Tu ＜ N ≦ -Tu だから")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= (-200.0＋2×147.6)×150/1000")));
     const auto su = texts.indexOf(QStringLiteral("= 85.2 (kN)"));
     ASSERT_GE(su, 0);
-    EXPECT_TRUE(texts.value(su + 1).startsWith(QStringLiteral("Qu = max(Qsu,Qfu) = ")));
+    EXPECT_EQ(texts.mid(su + 1, 13),
+              (QStringList{"Qfu", "= 0.0 (kN)", "T", "= -Tu - N", "= -147.6 - (-200.0)", "= 52.4 (kN)", "Qsu",
+                           "= Su√(1-(T/Tu)", "2", ")", "= 85.2×√(1-(52.4/147.6)^2)", "= 79.7 (kN)",
+                           "Qu = max(Qsu,Qfu) = 79.7"}));
 }
 
 TEST_F(CollapsePrintTest, ReducedMomentAndPolicyTwo)
@@ -449,10 +455,10 @@ TEST_F(CollapsePrintTest, PolicyThreeHeadingAndDesignStresses)
                            "= NL-2NE",
                            "= 300.0- 2×200.0 = -100.0 (kN)",
                            "MD",
-                           "= 2Md",
+                           "= 2|Md|",
                            "= 2×80.0 = 160.0 (kN･m)",
                            "QD",
-                           "= 2Qd",
+                           "= 2|Qd|",
                            "= 2×60.0 = 120.0 (kN)",
                            DoubledLoadPullsText + VerdictNg,
                        }));

@@ -147,7 +147,7 @@ TEST_F(ConcretePrintTest, AnchorageHeadingThenTheConcreteAndShearSections)
                            "Qa",
                            "= 0.4(Z + Nd)",
                            "= 0.4×(86.5＋200.0)",
-                           "= 114.6 ＞ Qd = 60.0 (kN)" + VerdictOk,
+                           "= 114.6 ＞ |Qd| = 60.0 (kN)" + VerdictOk,
                        }));
     EXPECT_EQ(XOf(QStringLiteral("3) アンカーボルトの定着の検討")), 25.0f);
     EXPECT_EQ(XOf(QStringLiteral("φ1 = 低減係数で0.6(短期荷重時)")), 30.0f);
@@ -165,7 +165,7 @@ TEST_F(ConcretePrintTest, FailuresAndTheOtherBranches)
     EXPECT_TRUE(texts.contains(QStringLiteral("= (200×1000 /( 400×600 ))×(1 + 6×60 / 600)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 1.3 ≧ 1.3 (N/mm")));
     EXPECT_TRUE(texts.contains(QStringLiteral("e <= B/6 なので")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 80.0 ≦ Qd = 80.0 (kN)") + VerdictNg));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 80.0 ≦ |Qd| = 80.0 (kN)") + VerdictNg));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 2×200×1000/(3×400×(600/2-120.0))")));
     EXPECT_TRUE(texts.contains(QStringLiteral("B/6 < e <= B/6+du/3 なので")));
     EXPECT_EQ(ng.Items, (QStringList{"1", "1"}));
@@ -202,7 +202,7 @@ TEST_F(ConcretePrintTest, UndefinedStressFailsWithoutARelation)
     EXPECT_TRUE(
         texts.contains(QStringLiteral("= 2×200×1000×(400＋600/2-150.0)/(400×計算できません×(600-150.0-計算できません/3))")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 計算できません") + VerdictNg));
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算できません  Qd = 60.0 (kN)") + VerdictNg));
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 計算できません  |Qd| = 60.0 (kN)") + VerdictNg));
     EXPECT_EQ(writer.NGCount, 2);
 }
 

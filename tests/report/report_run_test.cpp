@@ -185,9 +185,14 @@ TEST_F(ReportRunTest, DiagonalColumnTexts)
     for (const char* symbol : {"NEx =", "Ndx =", "Mdx =", "Qdx =", "Mdx' =", "Qdx' ="})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(symbol))) << symbol;
     EXPECT_TRUE(texts.contains(QStringLiteral("28.3 (kN･m)")));  // 40 / √2 = 28.28
-    EXPECT_TRUE(texts.contains(QStringLiteral("500 × 500 × 32  dc' = 176.8 (mm)  dt = 150 (mm)")));
+    // The input block prints what the formulas below substitute: dc, the lever arm dt' = 150√2 = 212.1
+    // along the diagonal, the plate length B' and du' along it.
+    EXPECT_TRUE(texts.contains(QStringLiteral("500 × 500 × 32  dc = 125 (mm)  dt' = 212.1 (mm)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("B' = 582 (mm)  du' = 79.1 (mm)(対角方向)")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("B'/6+du'/3 = 582/6 + 79.1/3 = 123.4 ＜ e  （アンカーボルトに引っ張り力が生じる）")));
 
-    // Kbs with one bolt, dt' = 150√2 = 212.1, dc = 125 and √2: 77,900 × 337.1² / 880 / 1000 × √2 = 14,226.1.
+    // Kbs with one bolt, dt' = 212.1, dc = 125 and √2: 77,900 × 337.1² / 880 / 1000 × √2 = 14,226.1.
     EXPECT_TRUE(texts.contains(QStringLiteral("= √2･E･nt･Ab( dt' + dc )")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= √2×205×1×380×(212.1＋125)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 14,226 (kN･m/rad)")));
@@ -267,6 +272,32 @@ TEST(CaseHead, RoundColumnPrintsItsPipeAndBoltCircle)
                          "コンクリート",
                          "Fc = 21 (N/mm²)   Lfc = 7 (N/mm²)   Sfc = 14 (N/mm²)   n = 14(ﾔﾝｸﾞ係数比)",
                      }));
+}
+
+// dtl = (2R − D) / 2 − a in single precision carries noise in its seventh digit; it is printed as the
+// lengths make it.
+TEST(CaseHead, RoundColumnPrintsDtlWithoutFloatNoise)
+{
+    const struct {
+        double D;
+        int twoR, a;
+        const char* dtl;
+    } rows[] = {
+        {216.3, 500, 50, "dtl = 91.85 (mm)"},  // 91.85001 as a Single
+        {165.2, 500, 70, "dtl = 97.4 (mm)"},   // 97.39999
+        {318.5, 600, 50, "dtl = 90.75 (mm)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dtl);
+        MapCaseRecord record;
+        record.Set("ptn", 10).Set("Dx", row.D).Set("Dy", 10.3).Set("Bx", row.twoR).Set("By", row.a).Set("ntx", 8);
+        ProgramState state = StateWithBoltTable();
+        CaseWorkingSet ws;
+        CaseStep(ws, record, state);
+        DirectionStep(ws, 0);
+        EXPECT_TRUE(ComposeInputBlock(ws).at(1).text.endsWith(QString::fromUtf8(row.dtl)))
+            << ComposeInputBlock(ws).at(1).text.toStdString();
+    }
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ void WriteCaseProject(const QString& path, const QByteArray& schemaBytes, const 
     header.SetValue(QStringLiteral("崩壊時印刷"), 1);
     header.Update();
 
+    // One transaction: a project of hundreds of generated cases is written in a moment.
+    db.BeginTrans();
     platform::dao::Recordset table = db.OpenRecordset(QStringLiteral("回転剛性"));
     int row = 0;
     for (const QVariantMap& c : cases) {
@@ -153,6 +155,7 @@ void WriteCaseProject(const QString& path, const QByteArray& schemaBytes, const 
             table.SetValue(it.key(), it.value());
         table.Update();
     }
+    db.CommitTrans();
     db.Close();
 }
 
