@@ -121,6 +121,8 @@ public:
 
     // ---- save and cancel (master_maintenance_save.cpp)
     void Cmd_登録_Click();
+    // Reads the rows a save would write; false, after telling the user, when it must not go on.
+    bool RowsReadyToSave();
     void Cmdキャンセル_Click();
 
     // ---- controls, named as the window names them
