@@ -180,10 +180,12 @@ void MasterMaintenanceForm::MSFlexGrid1_KeyDown(int& keyCode, int shift)
     case vbKeyLeft:
     case vbKeyUp:
     case vbKeyRight:
-    case vbKeyDown:
-        Text_dummy_KeyDown(keyCode, shift);
-        keyCode = 0;
+    case vbKeyDown: {
+        const int key = keyCode;
+        keyCode = 0;  // swallowed before the move, which may fail
+        Text_dummy_KeyDown(key, shift);
         break;
+    }
     case vbKeyPageUp:
     case vbKeyPageDown:
     case vbKeyHome:

@@ -29,14 +29,12 @@ namespace {
 // An empty value becomes one blank, any other is trimmed (blanks only give an empty text).
 QString TrimOrBlank(const QString& value) { return value.isEmpty() ? QStringLiteral(" ") : Trim(value); }
 
-// A value its field refused, with the cell it came from.
+// A value its field refused, with the column it came from (the row is the one being written).
 class CellNotStored : public std::runtime_error {
 public:
-    CellNotStored(int row, int col, const platform::dao::DaoError& error)
-        : std::runtime_error(error.what()), Row(row), Col(col), Number(error.Number()),
-          Description(error.Description())
+    CellNotStored(int col, const platform::dao::DaoError& error)
+        : std::runtime_error(error.what()), Col(col), Number(error.Number()), Description(error.Description())
     {}
-    int Row;
     int Col;
     int Number;
     QString Description;
@@ -60,7 +58,7 @@ void MasterMaintenanceForm::SaveRow(int r, platform::dao::Recordset& rs)
         try {
             rs.SetValue(field, value);
         } catch (const platform::dao::DaoError& error) {
-            throw CellNotStored(r, c, error);
+            throw CellNotStored(c, error);
         }
     };
     // The rows were read before anything was written: each No and number cell holds its number.
