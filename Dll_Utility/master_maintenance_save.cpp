@@ -98,8 +98,8 @@ bool MasterMaintenanceForm::RowsReadyToSave()
 {
     CellGrid& grid = *MSFlexGrid1;
     const int lastRow = std::min<int>(RowCount, grid.Rows() - 1);
-    const SaveCheck check = CheckRowsToSave([&grid](int row, int col) { return grid.TextMatrix(row, col); },
-                                            lastRow, FixedFlagColumn(MasterKind, ColumnClass()), MasterColumns);
+    const SaveCheck check = CheckRowsToSave([&grid](int row, int col) { return grid.TextMatrix(row, col); }, lastRow,
+                                            FixedFlagColumn(MasterKind, ColumnClass()), MasterColumns);
     if (check.Fault != CellFault::None) {
         m_services.Boxes->MsgBox(msg::Refused(check.Fault, check.Row, grid.TextMatrix(0, check.Col),
                                               Trim(grid.TextMatrix(check.Row, check.Col))),
@@ -167,8 +167,8 @@ void MasterMaintenanceForm::Cmd_登録_Click()
         int col = FirstEditColumn;
         if (const auto* cell = dynamic_cast<const CellNotStored*>(&error)) {
             col = std::min<int>(cell->Col, LastEditColumn);
-            m_services.Boxes->MsgBox(msg::NotStorable(r, grid.TextMatrix(0, cell->Col), Trim(grid.TextMatrix(r, cell->Col)),
-                                                      ReasonNotStored(*cell)),
+            m_services.Boxes->MsgBox(msg::NotStorable(r, grid.TextMatrix(0, cell->Col),
+                                                      Trim(grid.TextMatrix(r, cell->Col)), ReasonNotStored(*cell)),
                                      vbOKOnly + vbExclamation, msg::kWarningTitle);
         } else {
             const ErrorInfo info = ErrorInfoOf(error);

@@ -39,9 +39,7 @@ inline QString NotStorable(int row, const QString& caption, const QString& text,
 inline QString AskLeaveRowsOut(int row, const QString& noCaption, int rows)
 {
     return CellAt(row, noCaption) +
-           QStringLiteral("が空欄のため、%1行目から下に入力されている %2 行は登録されません。\r\n")
-               .arg(row)
-               .arg(rows) +
+           QStringLiteral("が空欄のため、%1行目から下に入力されている %2 行は登録されません。\r\n").arg(row).arg(rows) +
            QStringLiteral("このまま登録しますか？");
 }
 

@@ -58,8 +58,8 @@ TEST(MaintenanceSave, AnEmptyFirstNumberDeletesEveryUserRowAndANumberBelowOneIsR
     };
     const Case cases[] = {
         {QString(), true, 0, 0},
-        {QStringLiteral("　"), true, 0, 0},    // a full-width blank is blank
-        {QString(), false, vbYes, 0},          // the row's name is left out once the user agrees
+        {QStringLiteral("　"), true, 0, 0},  // a full-width blank is blank
+        {QString(), false, vbYes, 0},        // the row's name is left out once the user agrees
         {QString(), false, vbNo, 1},
         {QStringLiteral("0"), false, vbOK, 1},  // refused, naming the row
         {QStringLiteral("-3"), false, vbOK, 1},
