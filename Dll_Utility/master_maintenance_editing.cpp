@@ -6,6 +6,7 @@
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/up_down.h"
+#include "platform/forms/vb_keys.h"
 #include "platform/text/trim.h"
 
 #include <QComboBox>
@@ -136,8 +137,8 @@ void MasterMaintenanceForm::ShowFromTheFirstRow()
         MSFlexGrid1を最初の入力状態にする(FirstEditColumn, TopLimit);
         return;
     }
-    // The first free row lies below the view: its box opens when the user scrolls to it, or on a click. The
-    // box holds the cell's text meanwhile, so that committing it changes nothing.
+    // The first free row lies below the view: its box opens when the user scrolls to it, clicks, presses a key
+    // or types. The box holds the cell's text meanwhile, so that committing it changes nothing.
     ListTwin = 1;
     TextTwin = 0;
     CurCol = FirstEditColumn;
@@ -168,6 +169,45 @@ void MasterMaintenanceForm::Text_dummy_KeyDown(int keyCode, int)
         次の入力枠表示(NextCol, NextRow);
     }
     ShowDataCount();
+}
+
+// The grid's own keys would move its highlight away from the cell the box belongs to, and typing would go
+// nowhere: the keys move the box as they do in the box, and typing opens it on its cell.
+void MasterMaintenanceForm::MSFlexGrid1_KeyDown(int& keyCode, int shift)
+{
+    switch (keyCode) {
+    case vbKeyReturn:
+    case vbKeyLeft:
+    case vbKeyUp:
+    case vbKeyRight:
+    case vbKeyDown: {
+        const int key = keyCode;
+        keyCode = 0;  // swallowed before the move, which may fail
+        Text_dummy_KeyDown(key, shift);
+        break;
+    }
+    case vbKeyPageUp:
+    case vbKeyPageDown:
+    case vbKeyHome:
+    case vbKeyEnd: keyCode = 0; break;
+    default: break;
+    }
+}
+
+void MasterMaintenanceForm::MSFlexGrid1_KeyPress(int& keyAscii)
+{
+    if (keyAscii < vbKeySpace || keyAscii == 127)
+        return;  // control keys type nothing
+    const QString typed(QChar(static_cast<char16_t>(keyAscii)));
+    keyAscii = 0;
+    TypeIntoTheBox(typed);
+}
+
+void MasterMaintenanceForm::TypeIntoTheBox(const QString& typed)
+{
+    // The box opens with the cell's text selected, so the typing replaces it as in a box opened by a move.
+    MSFlexGrid1を最初の入力状態にする(CurCol, CurRow);
+    CurrentTextEditor().insert(typed);
 }
 
 void MasterMaintenanceForm::MSFlexGrid1_MouseDown()

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,11 @@ void MasterMaintenanceForm::ConnectEvents()
         editor->OnKeyDown = [this](int keyCode, int shift) {
             Guarded([this, keyCode, shift] { Text_dummy_KeyDown(keyCode, shift); });
         };
+    MSFlexGrid1->installEventFilter(this);
+    MSFlexGrid1->OnKeyDown = [this](int& keyCode, int shift) {
+        Guarded([this, &keyCode, shift] { MSFlexGrid1_KeyDown(keyCode, shift); });
+    };
+    MSFlexGrid1->OnKeyPress = [this](int& keyAscii) { Guarded([this, &keyAscii] { MSFlexGrid1_KeyPress(keyAscii); }); };
     MSFlexGrid1->OnMouseDown = [this](int, int, int, int) { Guarded([this] { MSFlexGrid1_MouseDown(); }); };
     MSFlexGrid1->OnScroll = [this] { Guarded([this] { MSFlexGrid1_Scroll(); }); };
     UpDown1->OnChange = [this] { Guarded([this] { UpDown1_Change(); }); };
@@ -278,6 +284,17 @@ void MasterMaintenanceForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool MasterMaintenanceForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MSFlexGrid1 && event->type() == QEvent::InputMethod) {
+        const QString typed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (!typed.isEmpty())
+            Guarded([this, &typed] { TypeIntoTheBox(typed); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- entry used by the public class

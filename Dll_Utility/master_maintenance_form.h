@@ -99,6 +99,10 @@ public:
     // row when that row is in view.
     void ShowFromTheFirstRow();
     void Text_dummy_KeyDown(int keyCode, int shift);
+    // Keys reach the grid only while no box is open on it (its cell is out of view).
+    void MSFlexGrid1_KeyDown(int& keyCode, int shift);
+    void MSFlexGrid1_KeyPress(int& keyAscii);
+    void TypeIntoTheBox(const QString& typed);
     void MSFlexGrid1_MouseDown();
     void MSFlexGrid1_Scroll();
     void UpDown1_Change();
@@ -117,6 +121,8 @@ public:
 
     // ---- save and cancel (master_maintenance_save.cpp)
     void Cmd_登録_Click();
+    // Reads the rows a save would write; false, after telling the user, when it must not go on.
+    bool RowsReadyToSave();
     void Cmdキャンセル_Click();
 
     // ---- controls, named as the window names them
@@ -202,6 +208,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // What an input method types on the grid goes into the box, as a typed key does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();

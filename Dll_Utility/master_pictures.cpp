@@ -3,6 +3,7 @@
 #include "Dll_Utility/master_table_kind.h"
 #include "Dll_Utility/steel_catalogue.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,7 +25,9 @@ constexpr double kHigh = 76;
 
 class Sketch {
 public:
-    Sketch(QPixmap& pixmap, double width, double height) : m_painter(&pixmap)
+    // parts, when given, keeps what is drawn in the drawing's units.
+    Sketch(QPixmap& pixmap, double width, double height, PictureParts* parts = nullptr)
+        : m_painter(&pixmap), m_parts(parts)
     {
         m_painter.setRenderHint(QPainter::Antialiasing);
         const double scale = std::min(pixmap.width() / width, pixmap.height() / height);
@@ -40,6 +43,9 @@ public:
         m_painter.setPen(QPen(kInk, 1));
         m_painter.setBrush(fill);
         m_painter.drawPath(path);
+        KeepLine(path, 1);
+        if (m_parts)
+            m_parts->Lines.append(path.translated(m_shift));
     }
     void Rect(double x, double y, double w, double h, const QColor& fill)
     {
@@ -62,12 +68,18 @@ public:
     // A dimension line with ticks at both ends; its label is placed by the caller.
     void Dimension(QPointF a, QPointF b)
     {
-        m_painter.setPen(QPen(kDimension, 0.8));
-        m_painter.drawLine(a, b);
         const double length = std::max(1e-9, std::hypot(b.x() - a.x(), b.y() - a.y()));
         const QPointF across(-(b.y() - a.y()) / length * 2.5, (b.x() - a.x()) / length * 2.5);
-        for (const QPointF& end : {a, b})
-            m_painter.drawLine(end - across, end + across);
+        QPainterPath lines(a);
+        lines.lineTo(b);
+        for (const QPointF& end : {a, b}) {
+            lines.moveTo(end - across);
+            lines.lineTo(end + across);
+        }
+        m_painter.setPen(QPen(kDimension, 0.8));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawPath(lines);
+        KeepLine(lines, 0.8);
     }
     // Text with its left edge (align left) or centre at the point, vertically centred.
     void Label(QPointF at, const QString& text, Qt::Alignment align = Qt::AlignHCenter,
@@ -77,13 +89,37 @@ public:
         const QRectF box = align & Qt::AlignLeft    ? QRectF(at.x(), at.y() - 7, 140, 14)
                            : align & Qt::AlignRight ? QRectF(at.x() - 140, at.y() - 7, 140, 14)
                                                     : QRectF(at.x() - 70, at.y() - 7, 140, 14);
-        m_painter.drawText(box, static_cast<int>(align | Qt::AlignVCenter), text);
+        const int flags = static_cast<int>(align | Qt::AlignVCenter);
+        m_painter.drawText(box, flags, text);
+        if (m_parts) {
+            const QRectF laidOut = m_painter.boundingRect(box, flags, text);
+            const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+            QPainterPath glyphs;
+            glyphs.addText(laidOut.left(), laidOut.top() + metrics.ascent(), m_painter.font(), text);
+            m_parts->Labels.append({text, glyphs.boundingRect().translated(m_shift)});
+        }
     }
     void Title(QPointF at, const QString& text) { Label(at, text, Qt::AlignLeft, kInk); }
-    void Shift(double dx, double dy) { m_painter.translate(dx, dy); }
+    void Shift(double dx, double dy)
+    {
+        m_painter.translate(dx, dy);
+        m_shift += QPointF(dx, dy);
+    }
 
 private:
+    // The area a line drawn with the pen's width covers.
+    void KeepLine(const QPainterPath& path, double penWidth)
+    {
+        if (!m_parts)
+            return;
+        QPainterPathStroker stroker;
+        stroker.setWidth(penWidth);
+        m_parts->Lines.append(stroker.createStroke(path).translated(m_shift));
+    }
+
     QPainter m_painter;
+    PictureParts* m_parts;
+    QPointF m_shift;
 };
 
 // ---- 鋼材M: the section of the class, its dimensions named as the class names them, and which P holds which
@@ -96,8 +132,9 @@ void DrawSection(Sketch& s, int classNo)
         ring.addEllipse(QPointF(38, 40), 27, 27);
         ring.addEllipse(QPointF(38, 40), 22, 22);
         s.Shape(ring, kSteel);
+        // Past the line's end, as the boxes' B: above the line the ring is in the way.
         s.Dimension({11, 72}, {65, 72});
-        s.Label({38, 72 - 6}, QStringLiteral("D"));
+        s.Label({70, 72}, QStringLiteral("D"), Qt::AlignLeft);
         s.Label({72, 40}, QStringLiteral("t"), Qt::AlignLeft);
         return;
     }
@@ -106,8 +143,8 @@ void DrawSection(Sketch& s, int classNo)
         box.addRoundedRect(QRectF(16, 12, 48, 56), 6, 6);
         box.addRoundedRect(QRectF(21, 17, 38, 46), 3, 3);
         s.Shape(box, kSteel);
-        s.Dimension({8, 12}, {8, 68});
-        s.Label({4, 40}, QStringLiteral("A"), Qt::AlignLeft);
+        s.Dimension({10, 12}, {10, 68});
+        s.Label({7, 40}, QStringLiteral("A"), Qt::AlignRight);
         s.Dimension({16, 74}, {64, 74});
         s.Label({70, 74}, QStringLiteral("B"), Qt::AlignLeft);
         s.Label({70, 40}, QStringLiteral("t"), Qt::AlignLeft);
@@ -125,7 +162,7 @@ void DrawSection(Sketch& s, int classNo)
         c.closeSubpath();
         s.Shape(c, kSteel);
         s.Dimension({13, 8}, {13, 68});
-        s.Label({4, 38}, QStringLiteral("H"), Qt::AlignLeft);
+        s.Label({10, 38}, QStringLiteral("H"), Qt::AlignRight);
         s.Dimension({22, 74}, {56, 74});
         s.Label({62, 74}, QStringLiteral("A"), Qt::AlignLeft);
         s.Label({62, 14}, QStringLiteral("B"), Qt::AlignLeft);
@@ -143,7 +180,7 @@ void DrawSection(Sketch& s, int classNo)
     }
     s.Shape(shape.simplified(), kSteel);
     s.Dimension({10, 8}, {10, 68});
-    s.Label({2, 38}, QStringLiteral("H"), Qt::AlignLeft);
+    s.Label({7, 38}, QStringLiteral("H"), Qt::AlignRight);
     s.Dimension({18, 74}, {66, 74});
     s.Label({72, 74}, QStringLiteral("B"), Qt::AlignLeft);
     s.Label({48, 40}, QStringLiteral("t1"), Qt::AlignLeft);
@@ -301,6 +338,17 @@ void DrawBuildingPart(Sketch& s)
 }
 
 }  // namespace
+
+PictureParts SteelSectionParts(int classNo)
+{
+    PictureParts parts;
+    parts.Area = QRectF(0, 0, kWide, kHigh);
+    QPixmap pixmap(static_cast<int>(kWide), static_cast<int>(kHigh));
+    pixmap.fill(Qt::white);
+    Sketch s(pixmap, kWide, kHigh, &parts);
+    DrawSteelSection(s, classNo);
+    return parts;
+}
 
 QPixmap MasterPicture(int kind, int which, int classNo, const QSize& size)
 {

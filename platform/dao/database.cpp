@@ -15,6 +15,8 @@ namespace platform::dao {
 namespace {
 
 const QString kSource = QStringLiteral("dao.Database");
+const QString kTransactionUndone =
+    QStringLiteral("トランザクションはデータベースによって既に取り消されているため、コミットできません。");
 
 // Opens the file and sets the connection up; on failure the handle is closed and DaoError thrown.
 std::shared_ptr<detail::Connection> Connect(const QString& path, int flags)
@@ -35,6 +37,13 @@ std::shared_ptr<detail::Connection> Connect(const QString& path, int flags)
 }
 
 QString SavepointName(int depth) { return QStringLiteral("dao_trans_%1").arg(depth); }
+
+// Some failures (a full disk, an I/O error) make the engine roll the whole transaction back itself before it
+// reports them; the levels begun here are then ended already.
+bool EngineEndedTransaction(const detail::Connection& conn)
+{
+    return sqlite3_get_autocommit(conn.Handle(kSource)) != 0;
+}
 
 }  // namespace
 
@@ -182,6 +191,9 @@ void Database::CommitTrans()
     auto& conn = Conn(kSource);
     if (conn.TransactionDepth == 0)
         Raise(err::NotCommitted, kSource);
+    // The level stays counted, so that the caller's rollback after this failure ends it.
+    if (EngineEndedTransaction(conn))
+        throw DaoError(err::NotCommitted, kTransactionUndone, kSource);
     const int depth = conn.TransactionDepth - 1;
     conn.Exec(depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + SavepointName(depth), {}, kSource);
     conn.TransactionDepth = depth;
@@ -193,11 +205,14 @@ void Database::Rollback()
     if (conn.TransactionDepth == 0)
         Raise(err::NotCommitted, kSource);
     const int depth = conn.TransactionDepth - 1;
-    if (depth == 0) {
-        conn.Exec(QStringLiteral("ROLLBACK"), {}, kSource);
-    } else {
-        conn.Exec(QStringLiteral("ROLLBACK TO ") + SavepointName(depth), {}, kSource);
-        conn.Exec(QStringLiteral("RELEASE ") + SavepointName(depth), {}, kSource);
+    // A transaction the engine has undone itself leaves only the level to end, as each caller rolls back.
+    if (!EngineEndedTransaction(conn)) {
+        if (depth == 0) {
+            conn.Exec(QStringLiteral("ROLLBACK"), {}, kSource);
+        } else {
+            conn.Exec(QStringLiteral("ROLLBACK TO ") + SavepointName(depth), {}, kSource);
+            conn.Exec(QStringLiteral("RELEASE ") + SavepointName(depth), {}, kSource);
+        }
     }
     conn.TransactionDepth = depth;
 }

@@ -64,7 +64,9 @@ public:
     // Values are never written into the statement text.
     int Execute(const QString& sql, const QVariantList& params = {});
 
-    // Transactions nest; Rollback undoes the innermost open one. 3034 without an open transaction.
+    // Transactions nest; Rollback undoes the innermost open one. 3034 without an open transaction. When the
+    // engine has rolled the transaction back itself (a full disk), Rollback only ends the level and
+    // CommitTrans fails with 3034, keeping the level for the caller's rollback.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

@@ -84,7 +84,9 @@ int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& titl
     QList<QPair<QAbstractButton*, int>> answers;
     for (const AnswerButton& button : offered)
         answers.append({box.addButton(QString::fromUtf8(button.text), button.role), button.answer});
-    box.setDefaultButton(static_cast<QPushButton*>(answers.first().first));
+    // A default beyond the buttons offered falls back to the first.
+    const qsizetype defaultIndex = (buttons & kDefaultButtonMask) / vbDefaultButton2;
+    box.setDefaultButton(static_cast<QPushButton*>(answers.value(defaultIndex, answers.first()).first));
     // The close box answers as the Cancel button does; a box without Cancel cannot be closed unanswered.
     for (const auto& [button, answer] : answers) {
         if (answer == vbCancel || offered.size() == 1)

@@ -31,7 +31,8 @@ std::optional<forms::ChosenFile> 実行データ管理::AskFileToOpen()
 
 // A name given without ".mdb" gets it: a file without it is hidden by the open dialog's filter and is not
 // found again at the next start. The dialog asks before replacing the file of the name it was given; a file
-// that only the added ending names is asked about here, and No shows the dialog again.
+// that only the added ending names is asked about here, with No as the default as the dialog has it, and No
+// shows the dialog again.
 std::optional<forms::ChosenFile> 実行データ管理::AskFileToSaveAs(const QString& folder, const QString& fileName)
 {
     forms::FileDialogRequest request;
@@ -48,7 +49,8 @@ std::optional<forms::ChosenFile> 実行データ管理::AskFileToSaveAs(const QS
         const forms::ChosenFile named = forms::ChosenFile::FromPath(WithProjectFileEnding(chosen->FileName));
         if (!m_services.Files.FileExists(named.FileName) ||
             m_services.Boxes.MsgBox(project_file_messages::AskReplaceFile(named.FileTitle),
-                                    forms::vbYesNo | forms::vbExclamation, kSaveAsTitle) == forms::vbYes)
+                                    forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
+                                    kSaveAsTitle) == forms::vbYes)
             return named;
         request.InitDir = FolderOf(named);
         request.FileName = named.FileTitle;

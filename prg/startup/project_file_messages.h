@@ -31,8 +31,8 @@ inline QString SaveAsRefused()
     return QStringLiteral("保存しようとしているファイル名は使用できません。\r\n処理を中断します。");
 }
 
-// The save-as name became an existing file's once ".mdb" was added to it (Yes/No, exclamation, the dialog's
-// title): Yes replaces that file.
+// The save-as name became an existing file's once ".mdb" was added to it (Yes/No with No the default,
+// exclamation, the dialog's title): Yes replaces that file.
 inline QString AskReplaceFile(const QString& fileName)
 {
     return fileName + QStringLiteral(" は既に存在します。\r\n上書きしますか？");

@@ -181,6 +181,52 @@ TEST_F(DatabaseFileTest, TransactionsCommitAndRollBack)
     EXPECT_EQ(Column(fresh, "名前"), QStringList{"kept"});
 }
 
+// A write that finds the disk full (here: the file at its page limit) is reported after the engine has undone
+// the whole transaction itself. The callers' rollbacks then only end their levels, so the error they pass on
+// is the full disk, and the count of open transactions is right again; a commit in its place fails and
+// leaves its level to the rollback.
+TEST_F(DatabaseFileTest, AfterAFullDiskTheRollbacksEndTheTransactionTheEngineUndid)
+{
+    struct Case {
+        int levels;
+        bool commitFirst;
+    };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{1, true}}) {
+        const QString name = QStringLiteral("full%1%2.mdb").arg(c.levels).arg(c.commitFirst);
+        Database db = NewDatabase(name);
+        Recordset rs = db.OpenRecordset("部材");
+        AddRows(rs, {{1, 1, "kept", 1, 1}});
+        db.Execute(QStringLiteral("PRAGMA max_page_count = 1"));  // no page beyond those it has
+        for (int level = 0; level < c.levels; ++level)
+            db.BeginTrans();
+        int first = 0;
+        try {
+            for (int no = 2; no < 1000; ++no)
+                AddRows(rs, {{no, 1, QString(200, QLatin1Char('x')), 1, no}});
+        } catch (const DaoError& error) {
+            first = error.Number();
+        }
+        EXPECT_EQ(first, err::DiskFull) << name.toStdString();
+        if (c.commitFirst) {
+            EXPECT_EQ(ErrorOf([&] { db.CommitTrans(); }), err::NotCommitted);
+            EXPECT_EQ(db.TransactionDepth(), c.levels);
+        }
+        for (int level = c.levels; level > 0; --level)
+            EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), 0) << name.toStdString() << " level " << level;
+        EXPECT_EQ(db.TransactionDepth(), 0);
+        EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), err::NotCommitted);
+
+        // Nothing of the undone work is left, and the next transaction commits.
+        db.Execute(QStringLiteral("PRAGMA max_page_count = 1000"));
+        db.BeginTrans();
+        AddRows(rs, {{2, 1, "next", 1, 2}});
+        db.CommitTrans();
+        EXPECT_EQ(db.TransactionDepth(), 0);
+        Recordset fresh = db.OpenRecordset("部材");
+        EXPECT_EQ(Column(fresh, "名前"), (QStringList{"kept", "next"})) << name.toStdString();
+    }
+}
+
 TEST_F(DatabaseFileTest, ExecuteBindsItsValuesAndQuotedNamesAreSafe)
 {
     Database db = NewDatabase();

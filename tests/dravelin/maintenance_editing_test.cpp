@@ -4,6 +4,8 @@
 
 #include "platform/forms/up_down.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -177,4 +179,67 @@ TEST(MaintenanceEditing, ChangingASectionsDimensionDropsItsDesignation)
     f.Type(QStringLiteral("60"));
     f.Press(Qt::Key_Return);
     EXPECT_EQ(f.Cell(row, designation), QString());
+}
+
+TEST(MaintenanceEditing, WhatIsTypedGoesToTheHighlightedCellWhereverTheKeysTookIt)
+{
+    // Keys and typing go to whatever has the focus, as a user's do: the grid while no box is open (the first
+    // free row below the view, or the box's cell scrolled away), else the box.
+    struct Case {
+        const char* name;
+        std::int16_t kind;
+        int classNo;
+        bool scrollAway;
+        QList<Qt::Key> keys;
+        int row;  // where the typing lands: rows below the first free row
+        int col;
+        bool inputMethod = false;  // typed through an input method rather than by keys
+    };
+    const Case cases[] = {
+        {"first free row below the view", kind::SteelSections, 2, false, {}, 0, 1},
+        {"input method on it", kind::SteelSections, 2, false, {}, 0, 1, true},
+        {"down from it", kind::SteelSections, 2, false, {Qt::Key_Down}, 1, 1},
+        {"down, down, up", kind::SteelSections, 2, false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 1, 1},
+        {"up at the first free row", kind::SteelSections, 2, false, {Qt::Key_Up}, 0, 1},
+        {"enter on it", kind::SteelSections, 2, false, {Qt::Key_Return}, 0, 2},
+        {"first free row in view", kind::BuildingParts, 0, false, {Qt::Key_Down}, 1, 1},
+        {"its cell scrolled away", kind::BuildingParts, 0, true, {Qt::Key_Down}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        MaintenanceFixture f;
+        MasterMaintenanceForm& form = c.classNo ? f.OpenClass(c.kind, c.classNo) : f.Open(c.kind);
+        const int row = form.TopLimit + c.row;
+        if (c.scrollAway) {
+            QScrollBar& bar = *f.Grid().verticalScrollBar();
+            bar.setValue(bar.maximum());
+        }
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(form.focusWidget(), key);
+        // The highlight and the box are on the cell.
+        EXPECT_EQ(f.Grid().Row(), row) << c.name;
+        EXPECT_EQ(f.Grid().Col(), c.col) << c.name;
+        if (c.inputMethod) {
+            QInputMethodEvent typed;
+            typed.setCommitString(QStringLiteral("77"));
+            QApplication::sendEvent(form.focusWidget(), &typed);
+        } else {
+            for (const QChar ch : QStringLiteral("77"))
+                QTest::sendKeyEvent(QTest::Click, form.focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        EXPECT_TRUE(f.Editor().isVisible()) << c.name;
+        EXPECT_EQ(form.focusWidget(), &f.Editor()) << c.name;
+        const QRect cell = f.Grid().visualRect(f.Grid().model()->index(row - 1, c.col - 1));
+        EXPECT_EQ(f.Editor().geometry().topLeft(),
+                  f.Grid().mapTo(f.Grid().parentWidget(), cell.topLeft() + f.Grid().viewport()->pos()))
+            << c.name;
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(f.Cell(row, c.col), QStringLiteral("77")) << c.name;
+        for (int r = form.TopLimit; r <= form.TopLimit + 2; ++r) {
+            for (int col = 1; col <= 2; ++col) {
+                if (r != row || col != c.col) {
+                    EXPECT_EQ(f.Cell(r, col), QString()) << c.name << ": row " << r << " column " << col;
+                }
+            }
+        }
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 
 using namespace dravelin;
@@ -34,22 +36,50 @@ TEST(MaintenanceSave, FilledRowsUpToTheFirstGapBecomeTheUserRows)
     f.FillRow(9, {"9", "after the gap"});
     f.FillRow(6, {"", "庇 "});
     f.Type(QStringLiteral("6"));  // still in the box on row 6: the save commits it first
+    f.Boxes.Plan(vbYes);          // row 9 is left out once the user agrees
     form.Cmd_登録->click();
-    EXPECT_TRUE(f.Boxes.Shown.isEmpty());
+    ASSERT_EQ(f.Boxes.Shown.size(), 1);
+    EXPECT_EQ(f.Boxes.Shown[0].Text,
+              QStringLiteral("8行目の「No」が空欄のため、8行目から下に入力されている 1 行は登録されません。\r\n"
+                             "このまま登録しますか？"));
+    EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("確認"));
+    EXPECT_EQ(f.Boxes.Shown[0].Buttons, vbYesNo + vbExclamation + vbDefaultButton2);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(StoredParts(f), ShippedParts() + QStringList({"6|庇 |1|6", "7|塀|1|7"}));
 }
 
-TEST(MaintenanceSave, AnEmptyOrNonPositiveFirstNumberDeletesEveryUserRow)
+TEST(MaintenanceSave, AnEmptyFirstNumberDeletesEveryUserRowAndANumberBelowOneIsRefused)
 {
-    for (const QString& first : {QString(), QStringLiteral("0"), QStringLiteral("-3"), QStringLiteral("x")}) {
+    struct Case {
+        QString first;
+        bool clearRow;  // the rest of row 1 emptied too
+        int answer;     // to the box that shows, 0 when none may
+        int left;       // user rows in the table afterwards
+    };
+    const Case cases[] = {
+        {QString(), true, 0, 0},
+        {QStringLiteral("　"), true, 0, 0},  // a full-width blank is blank
+        {QString(), false, vbYes, 0},        // the row's name is left out once the user agrees
+        {QString(), false, vbNo, 1},
+        {QStringLiteral("0"), false, vbOK, 1},  // refused, naming the row
+        {QStringLiteral("-3"), false, vbOK, 1},
+        {QStringLiteral("x"), false, vbOK, 1},
+    };
+    for (const Case& c : cases) {
         MaintenanceFixture f;
         f.Sql(QStringLiteral("DELETE FROM 取引先M"));
         f.Sql(QStringLiteral("INSERT INTO 取引先M (No, 取引先名, 区分CD, 順) VALUES (1, 'a', 1, 1)"));
         MasterMaintenanceForm& form = f.Open(kind::Clients);
-        f.Type(first);  // the box is open on row 1
+        if (c.clearRow)
+            f.FillRow(1, {"", "", "", "", "", ""});
+        f.Type(c.first);  // the box is open on row 1
+        if (c.answer)
+            f.Boxes.Plan(c.answer);
         form.menu登録->trigger();
-        EXPECT_EQ(dravelintest::RecordCount(f.Tree.MasterFile(), QStringLiteral("取引先M")), 0) << first.toStdString();
+        const std::string name = c.first.toStdString() + (c.clearRow ? " alone" : " with its name");
+        EXPECT_EQ(f.Boxes.Unused(), 0) << name;
+        EXPECT_EQ(dravelintest::RecordCount(f.Tree.MasterFile(), QStringLiteral("取引先M")), c.left) << name;
+        EXPECT_EQ(form.isVisible(), c.left == 1) << name;
     }
 }
 
@@ -101,7 +131,7 @@ TEST(MaintenanceSave, DeadLoadNotesAreTrimmedAndAnEmptyOneIsStoredAsOneBlank)
     form.List分類リスト共通->setCurrentRow(4);
     ASSERT_EQ(form.CurrentClass, 5);
     f.FillRow(1, {"1", " kind ", "20", "", " abc "});
-    f.FillRow(2, {"2", "k2", "x", "   ", "   "});
+    f.FillRow(2, {"2", "k2", "", "   ", "   "});
     form.Cmd_登録->click();
     QStringList class5;
     for (const QString& row :
@@ -145,13 +175,15 @@ TEST(MaintenanceSave, AValueItsFieldCannotTakeIsReportedAndTheWindowStays)
     MaintenanceFixture f;
     MasterMaintenanceForm& form = f.Open(kind::Clients);
     const QStringList before = Stored(f, QStringLiteral("取引先M"), {"No", "取引先名", "地盤種別"});
-    f.FillRow(2, {"2", "client", "0.3", "two", "1", "30"});  // 地盤種別 goes to its number field as typed
+    f.FillRow(2, {"2", "client", "0.3", "two", "1", "30"});  // 地盤種別 goes to its number field
     f.Boxes.Plan(vbOK);
     form.Cmd_登録->click();
     ASSERT_EQ(f.Boxes.Shown.size(), 1);
-    EXPECT_TRUE(f.Boxes.Shown[0].Text.startsWith(
-        QStringLiteral("データを記録中にエラーが発生しました。\r\n登録処理を中止します。\r\n3421 ")));
+    EXPECT_EQ(f.Boxes.Shown[0].Text,
+              QStringLiteral("2行目の「地盤種別」には数値を入力してください。（入力：two）\r\n登録処理を中止します。"));
     EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.CurRow, 2);
+    EXPECT_EQ(form.CurCol, 4);
     EXPECT_EQ(Stored(f, QStringLiteral("取引先M"), {"No", "取引先名", "地盤種別"}), before);
 }
 
@@ -240,6 +272,125 @@ TEST(MaintenanceSave, AClassAboveTwentyIsDesignatedByItsPrefixAndItsNonZeroDimen
             class21.append(row);
     EXPECT_EQ(class21, (QStringList{"21|1|65|65|6|0|0|L-65×65×6", "21|2|100|0|7|0|10|L-100×7×10",
                                     "21|3|90|90|0.5|-1|7|L-90×90×.5×-1×7", "21|4|75|75|9|0|0|L-75 typed"}));
+}
+
+namespace {
+
+const QStringList kSectionFields{"分類CD", "No", "P1", "鋼材呼称", "区分CD", "順"};
+
+// 鋼材M class 1 holding three user rows numbered 1, 2 and 3 (P1 = 100, 200, 300), no shipped ones.
+MasterMaintenanceForm& OpenClassOneWithThreeRows(MaintenanceFixture& f)
+{
+    f.Sql(QStringLiteral("DELETE FROM 鋼材M WHERE 分類CD = 1"));
+    for (int no = 1; no <= 3; ++no)
+        f.Sql(QStringLiteral("INSERT INTO 鋼材M (No, 分類CD, P1, P2, P3, P4, P5, 鋼材呼称, 区分CD, 順) "
+                             "VALUES (?1, 1, ?2, 150, 6.5, 9, 13, ?3, 1, ?1)"),
+              {no, 100 * no, QStringLiteral("H-%1×150×6.5×9 r=13").arg(100 * no)});
+    return f.OpenClass(kind::SteelSections, 1);
+}
+
+QStringList StoredClassOne(const MaintenanceFixture& f)
+{
+    QStringList rows;
+    for (const QString& row : Stored(f, QStringLiteral("鋼材M"), kSectionFields))
+        if (row.startsWith(QStringLiteral("1|")))
+            rows.append(row);
+    return rows;
+}
+
+const QStringList kClassOneAsStored{"1|1|100|H-100×150×6.5×9 r=13|1|1", "1|2|200|H-200×150×6.5×9 r=13|1|2",
+                                    "1|3|300|H-300×150×6.5×9 r=13|1|3"};
+
+// Types into a cell of row 2 through its box.
+void TypeIntoRowTwo(MaintenanceFixture& f, int col, const QString& text)
+{
+    f.F().MSFlexGrid1を最初の入力状態にする(col, 2);
+    f.Type(text);
+}
+
+}  // namespace
+
+TEST(MaintenanceSave, FullWidthDigitsAreReadAsTheDigitsTheyShow)
+{
+    MaintenanceFixture f;
+    MasterMaintenanceForm& form = OpenClassOneWithThreeRows(f);
+    TypeIntoRowTwo(f, 1, QStringLiteral("２"));
+    TypeIntoRowTwo(f, 2, QStringLiteral("３５０"));
+    form.Cmd_登録->click();
+    EXPECT_TRUE(f.Boxes.Shown.isEmpty());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(StoredClassOne(f), (QStringList{"1|1|100|H-100×150×6.5×9 r=13|1|1", "1|2|350|H-350×150×6.5×9 r=13|1|2",
+                                              "1|3|300|H-300×150×6.5×9 r=13|1|3"}));
+
+    MaintenanceFixture loads;
+    loads.Sql(QStringLiteral("DELETE FROM 固定荷重M WHERE 分類CD = 1"));
+    MasterMaintenanceForm& deadLoads = loads.OpenClass(kind::DeadLoads, 1);
+    loads.FillRow(1, {"１", "瓦", "－１,２００．５", "", ""});
+    deadLoads.Cmd_登録->click();
+    EXPECT_TRUE(loads.Boxes.Shown.isEmpty());
+    EXPECT_EQ(Stored(loads, QStringLiteral("固定荷重M"), {"分類CD", "No", "重量"}).filter(QRegularExpression("^1\\|")),
+              QStringList{"1|1|-1200.5"});
+}
+
+TEST(MaintenanceSave, ACellTheSaveCannotTakeIsRefusedNamingItsRowAndCaption)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, "No2", "2行目の「No」には 1 以上の整数を入力してください。（入力：No2）"},
+        {1, "-2", "2行目の「No」には 1 以上の整数を入力してください。（入力：-2）"},
+        {1, "－２", "2行目の「No」には 1 以上の整数を入力してください。（入力：－２）"},
+        {1, "2.5", "2行目の「No」には 1 以上の整数を入力してください。（入力：2.5）"},
+        {2, "abc", "2行目の「P1」には数値を入力してください。（入力：abc）"},
+        {2, "2,00", "2行目の「P1」には数値を入力してください。（入力：2,00）"},
+        {3, "150mm", "2行目の「P2」には数値を入力してください。（入力：150mm）"},
+        // Numbers that the table's fields cannot hold.
+        {1, "40000", "2行目の「No」の「40000」は記録できません。\r\nこの欄に記録できる値の範囲を超えています。"},
+        {2, "1e39", "2行目の「P1」の「1e39」は記録できません。\r\nこの欄に記録できる値の範囲を超えています。"},
+    };
+    for (const Case& c : cases) {
+        MaintenanceFixture f;
+        MasterMaintenanceForm& form = OpenClassOneWithThreeRows(f);
+        TypeIntoRowTwo(f, c.col, QString::fromUtf8(c.typed));
+        f.Boxes.Plan(vbOK);
+        form.Cmd_登録->click();
+        ASSERT_EQ(f.Boxes.Shown.size(), 1) << c.typed;
+        EXPECT_EQ(f.Boxes.Shown[0].Text, QString::fromUtf8(c.message) + QStringLiteral("\r\n登録処理を中止します。"));
+        EXPECT_EQ(f.Boxes.Shown[0].Title, QStringLiteral("警告"));
+        EXPECT_EQ(f.Boxes.Shown[0].Buttons, vbOKOnly + vbExclamation);
+        // Nothing saved; the box waits on the cell to correct, holding what was typed.
+        EXPECT_EQ(StoredClassOne(f), kClassOneAsStored) << c.typed;
+        EXPECT_TRUE(form.isVisible()) << c.typed;
+        EXPECT_EQ(form.CurRow, 2) << c.typed;
+        EXPECT_EQ(form.CurCol, c.col) << c.typed;
+        EXPECT_EQ(f.Editor().text(), QString::fromUtf8(c.typed));
+    }
+}
+
+TEST(MaintenanceSave, RowsBelowABlankNumberAreLeftOutOnlyWhenTheUserAgrees)
+{
+    for (const int answer : {vbNo, vbYes}) {
+        MaintenanceFixture f;
+        MasterMaintenanceForm& form = OpenClassOneWithThreeRows(f);
+        TypeIntoRowTwo(f, 1, QString());
+        f.Boxes.Plan(answer);
+        form.Cmd_登録->click();
+        ASSERT_EQ(f.Boxes.Shown.size(), 1);
+        EXPECT_EQ(f.Boxes.Shown[0].Text,
+                  QStringLiteral("2行目の「No」が空欄のため、2行目から下に入力されている 2 行は登録されません。\r\n"
+                                 "このまま登録しますか？"));
+        if (answer == vbNo) {
+            EXPECT_EQ(StoredClassOne(f), kClassOneAsStored);
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.CurRow, 2);
+        } else {
+            EXPECT_EQ(StoredClassOne(f), QStringList{kClassOneAsStored.first()});
+            EXPECT_FALSE(form.isVisible());
+        }
+    }
 }
 
 TEST(MaintenanceCancel, AsksOnlyWhenTheHelperSaysSoAndClosesOnYes)

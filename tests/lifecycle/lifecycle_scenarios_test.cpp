@@ -331,7 +331,8 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.dialogs.Shown[1].request.FileName, QStringLiteral("Q.mdb"));
          for (const auto& box : t.boxes.Shown) {
              EXPECT_EQ(box.Title, QStringLiteral("名前を付けて保存"));
-             EXPECT_EQ(box.Buttons, forms::vbYesNo | forms::vbExclamation);
+             // Enter keeps the file, as the dialog's own replace question does.
+             EXPECT_EQ(box.Buttons, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
          }
          EXPECT_EQ(t.state.DataName, QStringLiteral("Q.mdb"));
          EXPECT_EQ(LifeCycle::Cases(t.Other("Q.mdb")), L({"p0", "p1"}));

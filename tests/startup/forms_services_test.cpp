@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -83,6 +84,31 @@ TEST(QtMessageBoxes, ButtonsGiveTheirAnswerCodes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Answer(c.buttons, QString::fromUtf8(c.press)), c.answer) << c.press;
+}
+
+TEST(QtMessageBoxes, EnterGivesTheAnswerOfTheDefaultButton)
+{
+    struct Case {
+        int buttons;
+        int answer;
+    };
+    const Case cases[] = {
+        {vbYesNo | vbExclamation, vbYes},
+        {vbYesNo | vbExclamation | vbDefaultButton2, vbNo},
+        {vbYesNoCancel | vbQuestion | vbDefaultButton2, vbNo},
+        {vbYesNoCancel | vbQuestion | vbDefaultButton3, vbCancel},
+        {vbOKCancel | vbDefaultButton2, vbCancel},
+        {vbOKOnly | vbDefaultButton2, vbOK},  // no second button: the first
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(QtMessageBoxes().MsgBox(QStringLiteral("a.b.mdb は既に存在します。"), c.buttons), c.answer)
+            << c.buttons;
+    }
 }
 
 TEST(QtMessageBoxes, AnUntitledBoxShowsTheProgramsTitleAndAnEmptyTitleStaysEmpty)
