@@ -278,10 +278,12 @@ void ReportWriter::DeletePageImages()
     platform::surface::DeletePageImages(files, WorkFolder());
 }
 
+bool ReportWriter::PrintsCover() const { return state_.Page.PrintMode == -1 && options_.PrintCover == 1; }
+
 void ReportWriter::PrintCoverPage()
 {
     const PageModel& page = state_.Page;
-    if (page.PrintMode != -1 || options_.PrintCover != 1)
+    if (!PrintsCover())
         return;
     ForgetPlacedTexts();
     auto& out = Out();
