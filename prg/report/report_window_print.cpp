@@ -76,7 +76,7 @@ void Form表示::PrintReport()
         run.PageEnded(device, number, std::move(page));
     };
     std::unique_ptr<platform::surface::PrinterSurface> printer =
-        choice->IsPdfFile() ? platform::surface::PrinterSurface::ToPdf(choice->PdfPath())
+        choice->IsPdfFile() ? platform::surface::PrinterSurface::ToPdf(services_.Files, choice->PdfPath())
                             : std::make_unique<platform::surface::PrinterSurface>(choice->TakePrinter(), pageEnded);
 
     const PreviewTables preview{writer_.PageCount, writer_.PageCaseIndex, writer_.CasePageIndex,  writer_.NGCount,
