@@ -288,6 +288,14 @@ TEST_F(ReportWindowTest, AnErrorDuringARunIsReportedAndTheWindowStaysUsable)
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/3"));
     EXPECT_TRUE(ShowsPage(1));
 
+    // Memory that runs out is told in Japanese too.
+    report.FailDuring = [] { throw std::bad_alloc(); };
+    boxes.Plan(platform::forms::vbOK);
+    w.menu150p->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 2);
+    EXPECT_EQ(boxes.Shown[1].Text.toStdString(),
+              QStringLiteral("処理中にエラーが発生しました。\r\n7 メモリが不足しています。").toStdString());
+
     report.FailDuring = nullptr;
     w.menu100p->trigger();
     EXPECT_EQ(writer.PageCount, 4);
