@@ -72,6 +72,11 @@ bool DiskFileOps::WriteAtomic(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+std::unique_ptr<ReplacingFile> DiskFileOps::BeginReplace(const QString& path)
+{
+    return std::make_unique<ReplacingFile>(ResolveNoCase(path));
+}
+
 bool DiskFileOps::Copy(const QString& from, const QString& to)
 {
     if (!FileExists(from) || FileNameOf(to).isEmpty())

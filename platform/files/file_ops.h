@@ -2,9 +2,12 @@
 // Every path is found without regard to case (see paths.h); the real operations are DiskFileOps.
 #pragma once
 
+#include "platform/files/replacing_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace platform::files {
@@ -25,6 +28,8 @@ public:
     // Creates or replaces the file: the bytes are written beside it and renamed into place, so a
     // failure leaves the old file as it was.
     virtual bool WriteAtomic(const QString& path, const QByteArray& bytes) = 0;
+    // The same for a file written in pieces (a PDF): it replaces path only when committed whole. Not yet open.
+    virtual std::unique_ptr<ReplacingFile> BeginReplace(const QString& path) = 0;
     // Copies a regular file, replacing the target in the same write-beside-and-rename way.
     virtual bool Copy(const QString& from, const QString& to) = 0;
     // Renames or moves a regular file; fails when the target exists (unless only the letter case changes).
@@ -44,6 +49,7 @@ public:
     bool EntryExists(const QString& path) const override;
     std::optional<QByteArray> ReadAll(const QString& path) const override;
     bool WriteAtomic(const QString& path, const QByteArray& bytes) override;
+    std::unique_ptr<ReplacingFile> BeginReplace(const QString& path) override;
     bool Copy(const QString& from, const QString& to) override;
     bool Rename(const QString& from, const QString& to) override;
     bool Remove(const QString& path) override;

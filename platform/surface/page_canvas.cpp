@@ -1,5 +1,6 @@
 #include "platform/surface/page_canvas.h"
 
+#include "platform/files/system_error_text.h"
 #include "platform/surface/display_list.h"
 #include "platform/surface/page_image_file.h"
 
@@ -38,7 +39,7 @@ void PageCanvas::Cls()
     ResetCursor();
 }
 
-void PageCanvas::EndDoc() { throw SurfaceError(errNotSupported, "a canvas has no print job to end"); }
+void PageCanvas::EndDoc() { throw SurfaceError(errNotSupported, kNotSupportedText); }
 
 void PageCanvas::SavePicture(const QString& path) { WritePageImage(image_, path); }
 
@@ -51,8 +52,9 @@ void PageCanvas::LoadPicture(const QString& path)
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw SurfaceError(errInvalidPicture,
-                           "invalid picture " + path.toStdString() + ": " + reader.errorString().toStdString());
+        throw SurfaceError(
+            errInvalidPicture,
+            QStringLiteral("ページの画像「%1」は画像として読み込めません。").arg(platform::files::PlaceOf(path)));
     QPainter painter(&image_);
     painter.drawImage(QPoint(0, 0), picture);
 }

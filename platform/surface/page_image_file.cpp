@@ -2,11 +2,11 @@
 
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
+#include "platform/files/replacing_file.h"
+#include "platform/files/system_error_text.h"
 #include "platform/surface/report_surface.h"
 
-#include <QFile>
 #include <QThreadPool>
-#include <filesystem>
 #include <latch>
 #include <vector>
 #include <zlib.h>
@@ -117,7 +117,7 @@ QByteArray DeflateRows(const QImage& image, BandWork work)
     uLong adler = bands.front().adler;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         if (!bands[i].ok)
-            throw SurfaceError(errInvalidPicture, "the page could not be compressed");
+            throw SurfaceError(errOutOfMemory, QStringLiteral("ページの画像を圧縮するためのメモリが不足しています。"));
         stream.append(bands[i].deflated);
         if (i > 0)
             adler = adler32_combine(adler, bands[i].adler, static_cast<z_off_t>(bands[i].rawLength));
@@ -131,7 +131,7 @@ QByteArray DeflateRows(const QImage& image, BandWork work)
 QByteArray EncodePagePng(const QImage& image, BandWork work)
 {
     if (image.isNull())
-        throw SurfaceError(errInvalidPicture, "an empty page cannot be saved");
+        throw SurfaceError(errInvalidPicture, QStringLiteral("空のページは画像にできません。"));
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 
     QByteArray header;
@@ -153,21 +153,17 @@ QByteArray EncodePagePng(const QImage& image, BandWork work)
     return png;
 }
 
+QString PageImageNotWritten(const QString& path, const QString& reason)
+{
+    return QStringLiteral("ページの画像「%1」を書き込めませんでした。%2").arg(platform::files::PlaceOf(path), reason);
+}
+
 void WritePageImage(const QImage& image, const QString& path, BandWork work)
 {
     const QByteArray bytes = EncodePagePng(image, work);
-    const QString partial = path + QStringLiteral(".part");
-    QFile file(partial);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    file.close();
-    written = written && file.error() == QFileDevice::NoError;
-    std::error_code error;
-    if (written)
-        std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(path).toStdString(), error);
-    if (!written || error) {
-        QFile::remove(partial);
-        throw SurfaceError(errPathFileAccess, "cannot write the page image " + path.toStdString());
-    }
+    platform::files::ReplacingFile file(path, platform::files::ReplacingFile::Sync::NotForced);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
+        throw SurfaceError(errPathFileAccess, PageImageNotWritten(path, file.FailureReason()));
 }
 
 void DeletePageImages(platform::files::FileOps& files, const QString& folder)

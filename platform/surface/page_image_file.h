@@ -24,8 +24,12 @@ QByteArray EncodePagePng(const QImage& image, BandWork work = BandWork::OnThread
 
 // Writes the image's PNG data beside path and renames it into place, so a failed save leaves the old
 // file whole. Page images are made again on every run, so the data is not forced to disk first.
-// Throws SurfaceError (errPathFileAccess) when the file cannot be written.
+// Throws SurfaceError (errPathFileAccess) when the file cannot be written, saying why.
 void WritePageImage(const QImage& image, const QString& path, BandWork work = BandWork::OnThreadPool);
+
+// The page image of path could not be written, for the system's reason: the file named by its place
+// ("tmp の 1.pct"), never by the machine's path.
+QString PageImageNotWritten(const QString& path, const QString& reason);
 
 // Deletes every page image ("<page>.pct") of the folder; one that cannot be deleted stays, unreported.
 void DeletePageImages(platform::files::FileOps& files, const QString& folder);

@@ -23,7 +23,7 @@ PageRecorder::PageRecorder(const PageCanvas& canvas, std::function<void(Recorded
 void PageRecorder::Paint(std::function<void(QPainter&)>)
 {
     // Every drawing reaches PaintText or PaintLine; nothing is painted here.
-    throw SurfaceError(errNotSupported, "a recorded page is painted later");
+    throw SurfaceError(errNotSupported, kNotSupportedText);
 }
 
 void PageRecorder::PaintText(const QString& fontName, float points, const QFont&, QPointF baseline, QColor colour,
@@ -43,7 +43,7 @@ void PageRecorder::Cls()
     ResetCursor();
 }
 
-void PageRecorder::EndDoc() { throw SurfaceError(errNotSupported, "a canvas has no print job to end"); }
+void PageRecorder::EndDoc() { throw SurfaceError(errNotSupported, kNotSupportedText); }
 
 void PageRecorder::SavePicture(const QString& path)
 {

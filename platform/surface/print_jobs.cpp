@@ -42,7 +42,7 @@ void PageJobs::Send(const QPrinter& printer, const QString& title, const PageDra
 {
     const JobReceipt receipt = system_.Submit(printer_, title, PageAsPdf(printer, title, page), options_);
     if (!receipt.Accepted())
-        throw SurfaceError(errPrinter, receipt.Refusal.toStdString());
+        throw SurfaceError(errPrinter, receipt.Refusal);
 }
 
 QByteArray PageAsPdf(const QPrinter& printer, const QString& title, const PageDrawing& page)
@@ -58,7 +58,7 @@ QByteArray PageAsPdf(const QPrinter& printer, const QString& title, const PageDr
         writer.setCreator(QStringLiteral("Quorvel"));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw SurfaceError(errPrinter, "the print job's page cannot be written");
+            throw SurfaceError(errPrinter, QStringLiteral("印刷ジョブのページを作成できませんでした。"));
         for (const auto& op : page)
             op(painter);
         painter.end();

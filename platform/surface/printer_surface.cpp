@@ -1,44 +1,51 @@
 #include "platform/surface/printer_surface.h"
 
-#include <QFile>
+#include "platform/files/file_ops.h"
+#include "platform/files/replacing_file.h"
+#include "platform/files/system_error_text.h"
+
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <filesystem>
 
 namespace platform::surface {
 namespace {
 
-QString PartialName(const QString& pdfPath) { return pdfPath + ".part"; }
+// The PDF's resolution: a high-resolution printer's.
+constexpr int kPdfDpi = 1200;
 
 }  // namespace
 
 PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, PageEnded pageEnded)
-    : PrinterSurface(std::move(printer), QString(), std::move(pageEnded))
-{}
-
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, const QString& pdfPath, PageEnded pageEnded)
-    : printer_(std::move(printer)), pdfPath_(pdfPath), pageEnded_(std::move(pageEnded))
+    : printer_(std::move(printer)), pageEnded_(std::move(pageEnded))
 {
-    if (IsPdf()) {
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setPageOrientation(QPageLayout::Portrait);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(PartialName(pdfPath_));
-        printer_->setFullPage(true);
-        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    } else {
-        PrepareForPageJobs(*printer_);
-    }
+    PrepareForPageJobs(*printer_);
     printer_->setCreator(QStringLiteral("Quorvel"));
     printer_->setDocName(QStringLiteral("Quorvel"));
 }
 
+PrinterSurface::PrinterSurface(std::unique_ptr<platform::files::ReplacingFile> pdfFile)
+    : pdfFile_(std::move(pdfFile)), pdf_(std::make_unique<QPdfWriter>(pdfFile_.get()))
+{
+    // The toolkit's PDF engine does not look at what its writes return: the file keeps the first failure.
+    pdf_->setResolution(kPdfDpi);
+    pdf_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    pdf_->setCreator(QStringLiteral("Quorvel"));
+    pdf_->setTitle(QStringLiteral("Quorvel"));
+}
+
+std::unique_ptr<PrinterSurface> PrinterSurface::ToPdf(platform::files::FileOps& files, const QString& pdfPath)
+{
+    return std::unique_ptr<PrinterSurface>(new PrinterSurface(files.BeginReplace(pdfPath)));
+}
+
 std::unique_ptr<PrinterSurface> PrinterSurface::ToPdf(const QString& pdfPath)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return std::unique_ptr<PrinterSurface>(new PrinterSurface(std::move(printer), pdfPath, {}));
+    platform::files::DiskFileOps disk;
+    return ToPdf(disk, pdfPath);
 }
 
 bool PrinterSurface::PrinterIsSetUp() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -49,36 +56,60 @@ PrinterSurface::~PrinterSurface() { Discard(); }
 void PrinterSurface::Finish()
 {
     page_.clear();
-    if (!painter_.isActive())
+    if (painter_.isActive())
+        painter_.end();
+    if (!IsPdf())
         return;
-    painter_.end();
-    if (IsPdf()) {
-        std::error_code error;
-        std::filesystem::rename(PartialName(pdfPath_).toStdString(), pdfPath_.toStdString(), error);
-        if (error)
-            throw SurfaceError(errPathFileAccess, "cannot write " + pdfPath_.toStdString());
+    // Nothing printed and nothing failed: no file. A failure at any page, even the first, is told here.
+    if (pagesSent_ == 0 && pdfFile_->FailureReason().isEmpty()) {
+        pdfFile_->Discard();
+        return;
     }
+    if (!pdfFile_->Commit())
+        PdfNotWritten();
 }
 
 void PrinterSurface::Discard()
 {
     page_.clear();
-    if (!painter_.isActive())
-        return;
-    painter_.end();
+    if (painter_.isActive())
+        painter_.end();
     if (IsPdf())
-        QFile::remove(PartialName(pdfPath_));
+        pdfFile_->Discard();
 }
 
-const QPaintDevice& PrinterSurface::MetricsDevice() const { return *printer_; }
+void PrinterSurface::PdfNotWritten() const
+{
+    throw SurfaceError(errPathFileAccess,
+                       QStringLiteral("PDF ファイル「%1」を書き込めませんでした。%2")
+                           .arg(platform::files::PlaceOf(pdfFile_->Target()), pdfFile_->FailureReason()));
+}
 
-double PrinterSurface::PixelsPerMmX() const { return printer_->resolution() / 25.4; }
+const QPagedPaintDevice& PrinterSurface::Device() const
+{
+    if (IsPdf())
+        return *pdf_;
+    return *printer_;
+}
 
-double PrinterSurface::PixelsPerMmY() const { return printer_->resolution() / 25.4; }
+const QPaintDevice& PrinterSurface::MetricsDevice() const { return Device(); }
+
+double PrinterSurface::PixelsPerMmX() const { return Device().logicalDpiX() / 25.4; }
+
+double PrinterSurface::PixelsPerMmY() const { return Device().logicalDpiY() / 25.4; }
 
 void PrinterSurface::Paint(std::function<void(QPainter&)> op) { page_.push_back(std::move(op)); }
 
-void PrinterSurface::Cls() { throw SurfaceError(errNotSupported, "the printer cannot clear its page"); }
+void PrinterSurface::Cls() { throw SurfaceError(errNotSupported, kNotSupportedText); }
+
+void PrinterSurface::BeginPdf()
+{
+    if (!pdfFile_->open(QIODevice::WriteOnly))
+        PdfNotWritten();
+    if (!painter_.begin(pdf_.get()))
+        throw SurfaceError(errPrinter, QStringLiteral("PDF ファイル「%1」を書き始められませんでした。")
+                                           .arg(platform::files::PlaceOf(pdfFile_->Target())));
+}
 
 void PrinterSurface::EndDoc()
 {
@@ -93,26 +124,19 @@ void PrinterSurface::EndDoc()
         ++pagesSent_;
         return;
     }
-    if (painter_.isActive()) {
-        if (!printer_->newPage())
-            throw SurfaceError(errPrinter, "the PDF refused a new page");
-    } else if (!painter_.begin(printer_.get())) {
-        throw SurfaceError(errPrinter, "the PDF cannot be written");
-    }
+    if (!painter_.isActive())
+        BeginPdf();
+    else if (!pdf_->newPage())
+        throw SurfaceError(errPrinter, QStringLiteral("PDF ファイル「%1」に次のページを加えられませんでした。")
+                                           .arg(platform::files::PlaceOf(pdfFile_->Target())));
     for (const auto& op : page)
         op(painter_);
     ++pagesSent_;
 }
 
-void PrinterSurface::SavePicture(const QString&)
-{
-    throw SurfaceError(errNotSupported, "the printer keeps no picture");
-}
+void PrinterSurface::SavePicture(const QString&) { throw SurfaceError(errNotSupported, kNotSupportedText); }
 
-void PrinterSurface::LoadPicture(const QString&)
-{
-    throw SurfaceError(errNotSupported, "the printer cannot show a picture");
-}
+void PrinterSurface::LoadPicture(const QString&) { throw SurfaceError(errNotSupported, kNotSupportedText); }
 
 void PrinterSurface::AbortPage() { page_.clear(); }
 

@@ -1,6 +1,10 @@
 #include "platform/surface/recording_surface.h"
 
+#include "platform/files/system_error_text.h"
+#include "platform/surface/page_image_file.h"
+
 #include <algorithm>
+#include <cerrno>
 
 namespace platform::surface {
 namespace {
@@ -29,7 +33,7 @@ float RecordingSurface::TextHeight(const QString&) const { return Em(); }
 void RecordingSurface::Cls()
 {
     if (device_ == Device::Printer)
-        throw SurfaceError(errNotSupported, "the printer cannot clear its page");
+        throw SurfaceError(errNotSupported, kNotSupportedText);
     ++ClsCount;
     ResetCursor();
 }
@@ -37,7 +41,7 @@ void RecordingSurface::Cls()
 void RecordingSurface::EndDoc()
 {
     if (device_ == Device::Canvas)
-        throw SurfaceError(errNotSupported, "a canvas has no print job to end");
+        throw SurfaceError(errNotSupported, kNotSupportedText);
     ++EndDocCount;
     ++finishedPages_;
     ResetCursor();
@@ -46,9 +50,9 @@ void RecordingSurface::EndDoc()
 void RecordingSurface::SavePicture(const QString& path)
 {
     if (device_ == Device::Printer)
-        throw SurfaceError(errNotSupported, "the printer keeps no picture");
+        throw SurfaceError(errNotSupported, kNotSupportedText);
     if (FailSavePicture)
-        throw SurfaceError(errPathFileAccess, "cannot write " + path.toStdString());
+        throw SurfaceError(errPathFileAccess, PageImageNotWritten(path, platform::files::SystemErrorText(ENOENT)));
     SavedPictures.push_back({CurrentPage(), path});
     ++finishedPages_;
 }
@@ -56,7 +60,7 @@ void RecordingSurface::SavePicture(const QString& path)
 void RecordingSurface::LoadPicture(const QString& path)
 {
     if (device_ == Device::Printer)
-        throw SurfaceError(errNotSupported, "the printer cannot show a picture");
+        throw SurfaceError(errNotSupported, kNotSupportedText);
     LoadedPictures << path;
 }
 

@@ -25,15 +25,25 @@ enum : std::int16_t {
     vbInsideSolid = 6,
 };
 
-// A failing surface call, with the old platform's error number so callers can tell the kinds apart.
+// A failing surface call, with the old platform's error number so callers can tell the kinds apart and a
+// description the user reads (Japanese); what() is the number and the description, as a database error reads.
 class SurfaceError : public std::runtime_error {
 public:
-    SurfaceError(int number, const std::string& what) : std::runtime_error(what), Number(number) {}
+    SurfaceError(int number, const QString& description)
+        : std::runtime_error(QStringLiteral("%1 %2").arg(number).arg(description).toStdString()), Number(number),
+          Description(description)
+    {}
     int Number;
+    QString Description;
 };
+
+// The description of a call the device does not have (errNotSupported).
+inline const QString kNotSupportedText =
+    QStringLiteral("オブジェクトは、このプロパティまたはメソッドをサポートしていません。");
 
 // Error numbers used by the surfaces.
 enum : int {
+    errOutOfMemory = 7,
     errInvalidPropertyValue = 380,
     errFileNotFound = 53,
     errPathFileAccess = 75,

@@ -5,14 +5,14 @@ namespace platform::surface {
 void SurfaceBase::SetDrawWidth(std::int16_t width)
 {
     if (width < 1)
-        throw SurfaceError(errInvalidPropertyValue, "DrawWidth must be 1 or more");
+        throw SurfaceError(errInvalidPropertyValue, QStringLiteral("DrawWidth には 1 以上の値を指定してください。"));
     drawWidth_ = width;
 }
 
 void SurfaceBase::SetDrawStyle(std::int16_t style)
 {
     if (style < vbSolid || style > vbInsideSolid)
-        throw SurfaceError(errInvalidPropertyValue, "DrawStyle must lie within 0..6");
+        throw SurfaceError(errInvalidPropertyValue, QStringLiteral("DrawStyle には 0 ～ 6 の値を指定してください。"));
     drawStyle_ = style;
 }
 

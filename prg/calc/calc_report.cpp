@@ -107,7 +107,9 @@ bool CalcReport::ReportCase()
     w_.RecordCaseStart();
     w_.LeftMargin = w_.CurX = w_.ReportTab1;
     w_.TextTop = w_.CurY = state_.Page.FrameTop;
-    if (!printing)
+    // The preview's page was cleared. A printed page got its frame from the page end or the cover that began
+    // it, but for the first page of a print without a cover, which nothing began.
+    if (!printing || (w_.PageCount == 0 && !w_.PrintsCover()))
         IgnoringErrors([&] { w_.DrawPageFrame(); });
     Headings = HeadingCounters{};
 

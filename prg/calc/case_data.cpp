@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/text/number_text.h"
 #include "platform/text/val.h"
+#include "prg/calc/field_overflow.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/steel_grades.h"
 #include "prg/state/column_base_pattern.h"
@@ -23,19 +23,19 @@ float SingleField(const CaseFieldSource& record, const QString& name)
     return value.isNull() ? 0.0f : static_cast<float>(value.toDouble());
 }
 
-// Integer of a number, halves to even; a value beyond 16 bits is the platform's overflow.
-std::int16_t ToInteger(double value, const QString& what)
+// Integer of a number, halves to even; a value beyond 16 bits is the overflow of the field it came from.
+std::int16_t ToInteger(double value, const QString& field)
 {
     const std::optional<std::int16_t> n = platform::text::CInt(value);
     if (!n)
-        throw std::out_of_range((what + " does not fit a 16-bit integer").toStdString());
+        throw FieldOverflow(field);
     return *n;
 }
 
 std::int16_t IntegerField(const CaseFieldSource& record, const QString& name)
 {
     const QVariant value = record.Field(name);
-    return value.isNull() ? std::int16_t{0} : ToInteger(value.toDouble(), "field " + name);
+    return value.isNull() ? std::int16_t{0} : ToInteger(value.toDouble(), name);
 }
 
 QString TextField(const CaseFieldSource& record, const QString& name) { return record.Field(name).toString(); }
@@ -232,7 +232,7 @@ void DirectionStep(CaseWorkingSet& ws, std::int16_t dir)
     } else {
         ws.dtl = ws.PlateLength / 2.0f - ws.CurrentDt;
     }
-    ws.TensionBoltCount = ToInteger(ws.nt[d], QStringLiteral("nt"));
+    ws.TensionBoltCount = ToInteger(ws.nt[d], d == 0 ? QStringLiteral("ntx") : QStringLiteral("nty"));
     ws.EffectiveTensionBolts = IsDiagonalBox(ws.ColumnType) ? 1 : ws.TensionBoltCount;
 }
 

@@ -1,5 +1,6 @@
 #include "prg/calc/report_writer.h"
 
+#include "prg/calc/field_overflow.h"
 #include "prg/calc/ignoring_errors.h"
 
 #include "platform/files/file_ops.h"
@@ -30,7 +31,7 @@ std::int16_t ReportFontSizeFor(std::int16_t basis, float zoom, float previewScal
     const float size = static_cast<float>(basis) * zoom * previewScale;
     const auto rounded = platform::text::CInt(size);
     if (!rounded)
-        throw std::overflow_error("report font size out of range");
+        throw FieldOverflow(QStringLiteral("フォントサイズ"));
     return *rounded;
 }
 
@@ -73,9 +74,10 @@ void ReportWriter::StartNgList()
 
 void ReportWriter::RecordCaseStart()
 {
+    const std::int16_t firstPage = NextCount(PageCount, kPageCountField);
     if (CasePageIndex.size() <= static_cast<std::size_t>(CaseNo))
         CasePageIndex.resize(CaseNo + 1, 0);
-    CasePageIndex[CaseNo] = static_cast<std::int16_t>(PageCount + 1);
+    CasePageIndex[CaseNo] = firstPage;
 }
 
 void ReportWriter::DrawPageFrame()
@@ -224,7 +226,7 @@ void ReportWriter::EndPage(std::int16_t last)
 {
     const PageModel& page = state_.Page;
     const bool printing = page.PrintMode != 0;
-    ++PageCount;
+    PageCount = NextCount(PageCount, kPageCountField);
     const QString footer = QStringLiteral("- ") + NumberText(PrintedPageNumber(PageCount)) + QStringLiteral(" -");
 
     if (PageCaseIndex.size() <= static_cast<std::size_t>(PageCount))
@@ -278,10 +280,12 @@ void ReportWriter::DeletePageImages()
     platform::surface::DeletePageImages(files, WorkFolder());
 }
 
+bool ReportWriter::PrintsCover() const { return state_.Page.PrintMode == -1 && options_.PrintCover == 1; }
+
 void ReportWriter::PrintCoverPage()
 {
     const PageModel& page = state_.Page;
-    if (page.PrintMode != -1 || options_.PrintCover != 1)
+    if (!PrintsCover())
         return;
     ForgetPlacedTexts();
     auto& out = Out();
@@ -314,9 +318,10 @@ void ReportWriter::PrintCoverPage()
 
 void ReportWriter::MarkNG()
 {
+    const std::int16_t count = NextCount(NGCount, kNgCountField);
     if (CmbNG)
         CmbNG->AddItem(NumberText(PageCount + 1));
-    ++NGCount;
+    NGCount = count;
 }
 
 void ReportWriter::AppendVerdict(const QString& relation, bool passed)

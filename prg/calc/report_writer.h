@@ -87,6 +87,8 @@ public:
     std::int32_t PrintedPageNumber(std::int32_t page) const;
     void SavePageImage();
     void PrintCoverPage();
+    // This run prints a cover page before the report's first page (printing with the cover chosen).
+    bool PrintsCover() const;
     QString WorkFolder() const;                      // "..\tmp" beside the program folder
     QString PageImagePath(std::int32_t page) const;  // "<work folder>/<page>.pct"
     void DeletePageImages();                         // every "*.pct" of the work folder, errors ignored

@@ -3,21 +3,25 @@
 #include "prg/report/report_messages.h"
 
 #include <exception>
+#include <new>
 
 namespace quorvel {
 
 bool RunGuarded(platform::forms::MessageBoxes& boxes, const std::function<void()>& work)
 {
+    QString detail;
     try {
         work();
         return true;
+    } catch (const std::bad_alloc&) {
+        detail = report_messages::kOutOfMemory;  // the library's own text is English
     } catch (const std::exception& error) {
-        boxes.MsgBox(report_messages::ErrorText(QString::fromStdString(error.what())),
-                     platform::forms::vbOKOnly | platform::forms::vbExclamation, report_messages::kWarningTitle);
+        detail = QString::fromStdString(error.what());
     } catch (...) {
-        boxes.MsgBox(report_messages::ErrorText(QStringLiteral("不明なエラー")),
-                     platform::forms::vbOKOnly | platform::forms::vbExclamation, report_messages::kWarningTitle);
+        detail = QStringLiteral("不明なエラー");
     }
+    boxes.MsgBox(report_messages::ErrorText(detail), platform::forms::vbOKOnly | platform::forms::vbExclamation,
+                 report_messages::kWarningTitle);
     return false;
 }
 

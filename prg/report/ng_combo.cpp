@@ -4,7 +4,11 @@
 
 namespace quorvel {
 
-void NgCombo::Clear() { combo_.clear(); }
+void NgCombo::Clear()
+{
+    combo_.clear();
+    FollowItems();
+}
 
 void NgCombo::AddItem(const QString& item)
 {
@@ -12,6 +16,7 @@ void NgCombo::AddItem(const QString& item)
     // The heading stays the shown text until the user picks a page.
     if (combo_.count() == 1)
         combo_.setCurrentIndex(0);
+    FollowItems();
 }
 
 void NgCombo::SetVisible(bool visible)
@@ -33,6 +38,9 @@ void NgCombo::SetItems(const QStringList& items)
     combo_.clear();
     combo_.addItems(items);
     combo_.setCurrentIndex(items.isEmpty() ? -1 : 0);
+    FollowItems();
 }
+
+void NgCombo::FollowItems() { combo_.setEnabled(combo_.count() != 1); }
 
 }  // namespace quorvel

@@ -22,6 +22,10 @@ public:
     void SetItems(const QStringList& items);
 
 private:
+    // Enabled unless it holds its heading alone: set with the items, so that the list is never shown with
+    // pages and disabled, whatever happens after it is filled.
+    void FollowItems();
+
     QComboBox& combo_;
     ControlTwips& place_;
 };

@@ -4,8 +4,9 @@
 #include "platform/surface/report_surface.h"
 #include "platform/surface/shared_font_files.h"
 
+#include <QFileInfo>
 #include <algorithm>
-#include <exception>
+#include <new>
 
 namespace quorvel {
 
@@ -68,14 +69,14 @@ void PageImageQueue::Work()
         const std::size_t generation = generation_;
         lock.unlock();
 
-        QString error;
+        Failure error;
         const Outcome outcome = Write(page, surface::BandWork::OnThisThread, generation, error, image);
         Finish(page.Path, generation, outcome, error, true);
     }
 }
 
 PageImageQueue::Outcome PageImageQueue::Write(const surface::RecordedPage& page, surface::BandWork work,
-                                              std::size_t generation, QString& error, QImage& image) const
+                                              std::size_t generation, Failure& error, QImage& image) const
 {
     try {
         // A page given up by Stop is left unfinished and unwritten.
@@ -87,15 +88,17 @@ PageImageQueue::Outcome PageImageQueue::Write(const surface::RecordedPage& page,
         }
         surface::WritePageImage(image, page.Path, work);
         return Outcome::Written;
-    } catch (const std::exception& e) {
-        error = QString::fromStdString(e.what());
+    } catch (const surface::SurfaceError& e) {
+        error = {e.Number, e.Description};
+    } catch (const std::bad_alloc&) {
+        error = {surface::errOutOfMemory, QStringLiteral("ページの画像を作るためのメモリが不足しています。")};
     } catch (...) {
-        error = QStringLiteral("the page image %1 could not be written").arg(page.Path);
+        error = {surface::errPathFileAccess, surface::PageImageNotWritten(page.Path, QString())};
     }
     return Outcome::Failed;
 }
 
-void PageImageQueue::Finish(const QString& path, std::size_t generation, Outcome outcome, const QString& error,
+void PageImageQueue::Finish(const QString& path, std::size_t generation, Outcome outcome, const Failure& error,
                             bool byWorker)
 {
     bool report = false;
@@ -115,7 +118,7 @@ void PageImageQueue::Finish(const QString& path, std::size_t generation, Outcome
     }
     // Reported while the page still counts as in hand, so Stop cannot return before the report is made.
     if (report && OnFailure)
-        OnFailure(error);
+        OnFailure(QString::fromStdString(surface::SurfaceError(error.Number, error.Description).what()));
     {
         std::lock_guard lock(mutex_);
         --painting_;
@@ -141,7 +144,7 @@ std::optional<QImage> PageImageQueue::MakeReady(const QString& path)
         lock.unlock();
 
         // On screen now: its bands are compressed side by side.
-        QString error;
+        Failure error;
         QImage image;
         const Outcome outcome = Write(page, surface::BandWork::OnThreadPool, generation, error, image);
         Finish(path, generation, outcome, error, false);
@@ -155,16 +158,22 @@ std::optional<QImage> PageImageQueue::MakeReady(const QString& path)
     });
     entry = pages_.constFind(path);
     if (entry != pages_.constEnd() && entry->state == State::Failed)
-        throw surface::SurfaceError(surface::errPathFileAccess, entry->error.toStdString());
+        throw surface::SurfaceError(entry->error.Number, entry->error.Description);
     return painted;
 }
 
-void PageImageQueue::ShowOn(surface::PageCanvas& canvas, const QString& path)
+bool PageImageQueue::ShowOn(surface::PageCanvas& canvas, const QString& path)
 {
-    if (const auto painted = MakeReady(path))
+    if (const auto painted = MakeReady(path)) {
         canvas.ShowPicture(*painted);
-    else
-        canvas.LoadPicture(path);
+        return true;
+    }
+    if (!QFileInfo(path).isFile()) {
+        canvas.Cls();
+        return false;
+    }
+    canvas.LoadPicture(path);
+    return true;
 }
 
 void PageImageQueue::Stop()

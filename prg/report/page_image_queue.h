@@ -63,8 +63,9 @@ public:
     // that kept it from being written. A path never added is left alone.
     std::optional<QImage> MakeReady(const QString& path);
     // Shows the page image of path on the canvas once MakeReady has it on disk: the image painted for it,
-    // else the file (a path never added, or written by a worker, is read back).
-    void ShowOn(platform::surface::PageCanvas& canvas, const QString& path);
+    // else the file (a path never added, or written by a worker, is read back). False, the canvas blank, when
+    // the page has no image.
+    bool ShowOn(platform::surface::PageCanvas& canvas, const QString& path);
     // Drops every page not yet begun and waits for the workers to put down the pages in their hands,
     // written or not: after it returns no page image is written until the next Add.
     void Stop();
@@ -77,17 +78,22 @@ public:
 private:
     enum class State { Waiting, Painting, Written, Failed };
     enum class Outcome { Written, GivenUp, Failed };
+    // Why a page image was not written, as its SurfaceError says it.
+    struct Failure {
+        int Number = 0;
+        QString Description;
+    };
     struct Entry {
         State state = State::Waiting;
-        QString error;
+        Failure error;
     };
 
     void Work();
     // Paints one page on image and writes it. Given up, unwritten, when the generation has moved on while it
-    // was painted; failed, with the error's text, when it could not be written.
-    Outcome Write(const platform::surface::RecordedPage& page, platform::surface::BandWork work,
-                  std::size_t generation, QString& error, QImage& image) const;
-    void Finish(const QString& path, std::size_t generation, Outcome outcome, const QString& error, bool byWorker);
+    // was painted; failed, with the error, when it could not be written.
+    Outcome Write(const platform::surface::RecordedPage& page, platform::surface::BandWork work, std::size_t generation,
+                  Failure& error, QImage& image) const;
+    void Finish(const QString& path, std::size_t generation, Outcome outcome, const Failure& error, bool byWorker);
     // The workers take no page until Resume (see RunHold).
     void Pause();
     void Resume();

@@ -3,6 +3,7 @@
 #include "platform/surface/page_canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -12,11 +13,29 @@ PageView::PageView(const platform::surface::PageCanvas& canvas, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PageView::SetNotice(const QString& notice)
+{
+    if (notice == notice_)
+        return;
+    notice_ = notice;
+    update();
+}
+
 void PageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(QPoint(0, 0), canvas_.Image());
+    if (notice_.isEmpty())
+        return;
+    // Near the top, where the page area shows it at every zoom.
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int top = std::min(height() / 6, 5 * painter.fontMetrics().height());
+    painter.drawText(QRect(0, top, width(), painter.fontMetrics().height() * 2), Qt::AlignHCenter | Qt::AlignTop,
+                     notice_);
 }
 
 MouseUpSlider::MouseUpSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)

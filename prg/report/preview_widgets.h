@@ -17,11 +17,16 @@ class PageView : public QWidget {
 public:
     PageView(const platform::surface::PageCanvas& canvas, QWidget* parent);
 
+    // A line shown near the top of the page area, over the canvas (empty: none).
+    void SetNotice(const QString& notice);
+    const QString& Notice() const { return notice_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const platform::surface::PageCanvas& canvas_;
+    QString notice_;
 };
 
 class MouseUpSlider : public QSlider {

@@ -1,5 +1,7 @@
 #include "prg/report/print_run.h"
 
+#include "platform/surface/report_surface.h"
+
 #include <QPrinter>
 
 #include <algorithm>
@@ -50,18 +52,22 @@ void PrintRun::Finish(QPrinter& printer, bool completed)
 void PrintRun::Send(QPrinter& printer, const Page& page)
 {
     const QString title = JobTitle(dataName_, page.Number);
+    QString reason;
     try {
         jobs_.Send(printer, title, page.Drawing);
+        return;
+    } catch (const platform::surface::SurfaceError& e) {
+        reason = e.Description;  // the print system's words
     } catch (const std::exception& e) {
-        // The other pages still go out; the refused ones are named, with the reason, when the run ends.
-        const QString reason = QString::fromStdString(e.what());
-        auto same = std::find_if(refusals_.begin(), refusals_.end(),
-                                 [&](const report_messages::RefusedPages& pages) { return pages.Reason == reason; });
-        if (same == refusals_.end())
-            same = refusals_.insert(refusals_.end(), {{}, reason});
-        if (!same->Titles.contains(title))
-            same->Titles << title;
+        reason = QString::fromStdString(e.what());
     }
+    // The other pages still go out; the refused ones are named, with the reason, when the run ends.
+    auto same = std::find_if(refusals_.begin(), refusals_.end(),
+                             [&](const report_messages::RefusedPages& pages) { return pages.Reason == reason; });
+    if (same == refusals_.end())
+        same = refusals_.insert(refusals_.end(), {{}, reason});
+    if (!same->Titles.contains(title))
+        same->Titles << title;
 }
 
 }  // namespace quorvel

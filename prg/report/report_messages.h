@@ -16,6 +16,12 @@ inline QString ErrorText(const QString& detail)
     return QStringLiteral("処理中にエラーが発生しました。\r\n") + detail;
 }
 
+// Said in the page area in place of a page whose image is missing or could not be written.
+inline const QString kPageNotShown = QStringLiteral("このページは表示できません。");
+
+// Memory ran out (the platform's error 7).
+inline const QString kOutOfMemory = QStringLiteral("7 メモリが不足しています。");
+
 inline QString NotWritten(const QString& fileName)
 {
     return QStringLiteral("「") + fileName + QStringLiteral("」に書き込めませんでした。");

@@ -381,8 +381,9 @@ void Form表示::Form_Activate()
         ApplyReportFont();
         preview_.InitPageScrollBars();
         ReadyFlag = 1;
-        ZoomMenu(menu100p, 100.0f);
+        // Shown however the first run ends: after an error the pages it finished can still be browsed.
         controls_.Pict.Visible = true;
+        ZoomMenu(menu100p, 100.0f);
     });
 }
 
@@ -474,11 +475,8 @@ bool Form表示::RunReport()
     options_.ViewMode = state_.Page.PrintMode != 0 ? 2 : 1;
     if (state_.OutputKind == 1)
         return procedures_.ReportRotationalStiffnessList();
-    if (state_.OutputKind == 2) {
-        const bool completed = procedures_.MakeCalcReport();
-        CmbNG->setEnabled(CmbNG->count() != 1);
-        return completed;
-    }
+    if (state_.OutputKind == 2)
+        return procedures_.MakeCalcReport();  // the NG list enables itself as it is filled
     return true;
 }
 
@@ -497,7 +495,7 @@ void Form表示::RunAndLayout()
         try {
             LoadPageImage(writer_.PageImagePath(1));
         } catch (...) {
-            canvas_.Cls();
+            // Page 1 says in the page area that it cannot be shown; the run's error is the one reported.
         }
         LayoutNavigation();
         throw;
@@ -550,7 +548,19 @@ void Form表示::LayoutNavigation()
     c.HScroll1.Width = HorizontalScrollBarWidth(c);
 }
 
-void Form表示::LoadPageImage(const QString& path) { pageImages_.ShowOn(canvas_, path); }
+void Form表示::LoadPageImage(const QString& path)
+{
+    bool shown = false;
+    try {
+        shown = pageImages_.ShowOn(canvas_, path);
+    } catch (...) {
+        // Not the page before it: a blank page that says this one cannot be shown.
+        canvas_.Cls();
+        Pict->SetNotice(report_messages::kPageNotShown);
+        throw;
+    }
+    Pict->SetNotice(shown ? QString() : report_messages::kPageNotShown);
+}
 
 void Form表示::ReportPageImageFailure(const QString& error)
 {
@@ -563,14 +573,14 @@ void Form表示::ReportPageImageFailure(const QString& error)
 
 void Form表示::ShowPage(std::int16_t page, std::int16_t caseNo)
 {
-    // A page image that is missing shows a blank page.
-    LoadPageImage(writer_.PageImagePath(page));
     controls_.Pict.Top = 0.0f;
     controls_.VScroll1.Value = 0;
     Label1->setText(QStringLiteral("Page：") + CStr(std::int32_t{page}) + QStringLiteral("/") +
                     CStr(std::int32_t{writer_.PageCount}));
     Label2->setText(QStringLiteral("Data：") + CStr(std::int32_t{caseNo}) + QStringLiteral("/") +
                     CStr(std::int32_t{state_.CaseCount}));
+    // Last: a page whose image could not be written is still the page chosen, and its error is reported.
+    LoadPageImage(writer_.PageImagePath(page));
 }
 
 void Form表示::ShowSlider1Page()

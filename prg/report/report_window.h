@@ -152,7 +152,8 @@ private:
     void RunAndLayout();
     void LayoutNavigation();
     void ShowPage(std::int16_t page, std::int16_t caseNo);
-    // Shows the page image of path on the canvas, writing it first when it is not on disk yet.
+    // Shows the page image of path on the canvas, writing it first when it is not on disk yet; a page without
+    // an image shows a line saying so, and one whose image could not be written throws its error.
     void LoadPageImage(const QString& path);
     void ReportPageImageFailure(const QString& error);
     void ShowSlider1Page();

@@ -23,7 +23,6 @@ struct PreviewTables {
     std::vector<std::int16_t> CasePageIndex;
     std::int16_t NGCount;
     QStringList NgItems;
-    bool NgEnabled;
     bool NgVisible;
 };
 
@@ -76,11 +75,11 @@ void Form表示::PrintReport()
         run.PageEnded(device, number, std::move(page));
     };
     std::unique_ptr<platform::surface::PrinterSurface> printer =
-        choice->IsPdfFile() ? platform::surface::PrinterSurface::ToPdf(choice->PdfPath())
+        choice->IsPdfFile() ? platform::surface::PrinterSurface::ToPdf(services_.Files, choice->PdfPath())
                             : std::make_unique<platform::surface::PrinterSurface>(choice->TakePrinter(), pageEnded);
 
-    const PreviewTables preview{writer_.PageCount, writer_.PageCaseIndex, writer_.CasePageIndex,  writer_.NGCount,
-                                ngCombo_->Items(), CmbNG->isEnabled(),    controls_.CmbNG.Visible};
+    const PreviewTables preview{writer_.PageCount, writer_.PageCaseIndex, writer_.CasePageIndex,
+                                writer_.NGCount,   ngCombo_->Items(),     controls_.CmbNG.Visible};
     // Whatever happens on the printer, the window goes back to its preview.
     struct BackToPreview {
         Form表示& window;
@@ -95,13 +94,12 @@ void Form表示::PrintReport()
             window.writer_.CasePageIndex = tables.CasePageIndex;
             window.writer_.NGCount = tables.NGCount;
             window.ngCombo_->SetItems(tables.NgItems);
-            window.CmbNG->setEnabled(tables.NgEnabled);
             window.ngCombo_->SetVisible(tables.NgVisible);
             window.LayoutNavigation();
             try {
                 window.LoadPageImage(window.writer_.PageImagePath(1));
             } catch (...) {
-                window.canvas_.Cls();
+                // Page 1 says in the page area that it cannot be shown.
             }
         }
     } restore{*this, preview};

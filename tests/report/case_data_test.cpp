@@ -249,6 +249,41 @@ TEST(CaseStep, RefusesAnIntegerFieldBeyondSixteenBits)
     EXPECT_THROW(CaseStep(ws, MapCaseRecord().Set("ptn", 40000), state), std::out_of_range);
 }
 
+// The error names the field in the words the database's own overflow uses, as the report window shows it.
+TEST(CaseStep, AWholeNumberBeyondItsFieldGivesTheOverflowMessage)
+{
+    const struct {
+        const char* field;
+        int ptn;
+        double stored;
+        bool inPass;  // read by the direction step, not the case step
+    } cases[] = {
+        {"ptn", 1, 40000, false},
+        {"Rib", 1, 1e6, false},
+        {"方針", 1, -40000, false},
+        {"ntx", 10, 1e9, false},  // the round column's bolt count
+        {"ntx", 7, 40000, true},  // a box column's tension-side bolts
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ProgramState state = StateWithBoltTable();
+        CaseWorkingSet ws;
+        auto record = MapCaseRecord().Set("ptn", c.ptn);
+        record.Set(c.field, c.stored);
+        try {
+            CaseStep(ws, record, state);
+            if (c.inPass)
+                DirectionStep(ws, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      QStringLiteral("3349 フィールド '%1' の数値がオーバーフローしました。")
+                          .arg(QString::fromUtf8(c.field))
+                          .toStdString());
+        }
+    }
+}
+
 TEST(DirectionStep, ResolvesTheRectangularPlateForThePass)
 {
     ProgramState state = StateWithBoltTable();

@@ -154,22 +154,35 @@ TEST_F(ReportRunTest, CancelWhilePrintingSendsOnlyTheFinishedPages)
     EXPECT_EQ(writer.PageCount, finished);
 }
 
-TEST_F(ReportRunTest, PrintingEndsEveryCaseAsItsOwnJobAndFramesOnlyTheFollowingPages)
+// Every printed report page carries the grey frame once, the first one included, whether a cover (which carries
+// none) comes before it or not.
+TEST_F(ReportRunTest, PrintingEndsEveryCaseAsItsOwnJobAndFramesEveryReportPage)
 {
     UseCases({Case(0), Case(1)});
-    EXPECT_TRUE(Run(Device::Printer));
+    const struct {
+        const char* what;
+        std::int16_t cover;
+        std::int16_t numbered;
+    } covers[] = {{"no cover", 0, 0}, {"cover", 1, 0}, {"numbered cover", 1, 1}};
+    for (const auto& k : covers) {
+        SCOPED_TRACE(k.what);
+        options.PrintCover = k.cover;
+        options.CoverPageNumbered = k.numbered;
+        EXPECT_TRUE(Run(Device::Printer));
 
-    const int pages = writer.PageCount;
-    EXPECT_EQ(surface->EndDocCount, pages);
-    EXPECT_TRUE(surface->SavedPictures.empty());
-    QList<int> framedPages, following;
-    for (const auto& line : surface->Lines)
-        if (line.IsBox && line.Colour == PageFrameColour)
-            framedPages << line.Page;
-    for (int p = 2; p <= pages; ++p)
-        following << p;
-    EXPECT_EQ(framedPages, following);
-    EXPECT_EQ(surface->TextsOn(pages).last(), QStringLiteral("- %1 -").arg(pages));
+        const int pages = writer.PageCount;  // the numbered cover among them
+        const int sheets = surface->EndDocCount;
+        EXPECT_EQ(sheets, k.cover == 1 && k.numbered == 0 ? pages + 1 : pages);
+        EXPECT_TRUE(surface->SavedPictures.empty());
+        QList<int> framedSheets, reportSheets;
+        for (const auto& line : surface->Lines)
+            if (line.IsBox && line.Colour == PageFrameColour)
+                framedSheets << line.Page;
+        for (int sheet = k.cover == 1 ? 2 : 1; sheet <= sheets; ++sheet)
+            reportSheets << sheet;
+        EXPECT_EQ(framedSheets, reportSheets);
+        EXPECT_EQ(surface->TextsOn(sheets).last(), QStringLiteral("- %1 -").arg(pages));
+    }
 }
 
 TEST_F(ReportRunTest, DiagonalColumnTexts)

@@ -2,6 +2,8 @@
 // slider and label texts, page and case navigation and the NG list.
 #include "report_window_fixture.h"
 
+#include "prg/report/report_messages.h"
+
 #include <QTest>
 
 namespace quorvel::testing {
@@ -198,7 +200,7 @@ TEST_F(ReportWindowTest, TheStiffnessListHasNoCaseSliderAndNoNgList)
     EXPECT_TRUE(ShowsPage(4));
 }
 
-TEST_F(ReportWindowTest, AMissingPageImageShowsABlankPage)
+TEST_F(ReportWindowTest, AMissingPageImageShowsABlankPageSayingItCannotBeShown)
 {
     auto& w = Open({3});
     w.WaitForPageImages();
@@ -206,7 +208,70 @@ TEST_F(ReportWindowTest, AMissingPageImageShowsABlankPage)
     w.Slider1->setValue(2);
     w.Slider1_MouseUp();
     EXPECT_TRUE(ShowsBlankPage());
+    EXPECT_EQ(w.Pict->Notice(), report_messages::kPageNotShown);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：2/3"));
+
+    w.Slider1->setValue(3);
+    w.Slider1_MouseUp();
+    EXPECT_TRUE(ShowsPage(3));
+    EXPECT_TRUE(w.Pict->Notice().isEmpty());
+}
+
+// Page 1's image cannot be written (a folder has its name): the box says so in Japanese, naming the file by its
+// place in the installation and the system's reason; the page area shows every other page, and page 1 says it
+// cannot be shown.
+TEST_F(ReportWindowTest, WhenPage1CannotBeWrittenTheOtherPagesShowAndPage1SaysItCannotBe)
+{
+    const QString told =
+        QStringLiteral("処理中にエラーが発生しました。\r\n75 ページの画像「tmp の 1.pct」を書き込めません"
+                       "でした。同じ名前のフォルダーがあります。");
+    ASSERT_TRUE(QDir(Work(QString())).mkdir(QStringLiteral("1.pct")));
+    boxes.Plan(platform::forms::vbOK);
+    auto& w = Open({2, 2});
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("警告"));
+    EXPECT_EQ(boxes.Shown[0].Text.toStdString(), told.toStdString());
+    EXPECT_TRUE(w.Controls().Pict.Visible);
+    EXPECT_TRUE(w.Pict->isVisible());
+    EXPECT_TRUE(ShowsBlankPage());
+    EXPECT_EQ(w.Pict->Notice(), report_messages::kPageNotShown);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/4"));
+
+    for (int page : {2, 4, 3}) {
+        w.Slider1->setValue(page);
+        w.Slider1_MouseUp();
+        EXPECT_TRUE(ShowsPage(page)) << page;
+        EXPECT_TRUE(w.Pict->Notice().isEmpty()) << page;
+    }
+    w.Slider2->setValue(1);
+    boxes.Plan(platform::forms::vbOK);  // the page's own error, told again when it is asked for
+    w.Slider2_MouseUp();
+    ASSERT_EQ(boxes.Shown.size(), 2);
+    EXPECT_EQ(boxes.Shown[1].Text.toStdString(), told.toStdString());
+    EXPECT_TRUE(ShowsBlankPage());
+    EXPECT_EQ(w.Pict->Notice(), report_messages::kPageNotShown);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/4"));
+    EXPECT_EQ(w.Slider1->value(), 1);
+}
+
+// The NG list is shown as the run fills it: a page 1 that then fails leaves it shown and enabled, also after a
+// run whose list held its heading alone (and so was disabled).
+TEST_F(ReportWindowTest, AnNgListShownBeforePage1FailsCanBeUsed)
+{
+    auto& w = Open({2, 2});
+    ASSERT_FALSE(w.CmbNG->isEnabled());
+    report.NgPages = {3};
+    w.WaitForPageImages();
+    ASSERT_TRUE(QFile::remove(writer.PageImagePath(1)));
+    ASSERT_TRUE(QDir(Work(QString())).mkdir(QStringLiteral("1.pct")));
+    boxes.Plan(platform::forms::vbOK);
+    w.menu75p->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(w.NgList().Items(), (QStringList{"-NG-", "3"}));
+    EXPECT_TRUE(w.Controls().CmbNG.Visible);
+    EXPECT_TRUE(w.CmbNG->isEnabled());
+    w.CmbNG_Click(1);
+    EXPECT_TRUE(ShowsPage(3));
 }
 
 TEST_F(ReportWindowTest, AnErrorDuringARunIsReportedAndTheWindowStaysUsable)
@@ -222,6 +287,14 @@ TEST_F(ReportWindowTest, AnErrorDuringARunIsReportedAndTheWindowStaysUsable)
     EXPECT_EQ(writer.PageCount, 3);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Page：1/3"));
     EXPECT_TRUE(ShowsPage(1));
+
+    // Memory that runs out is told in Japanese too.
+    report.FailDuring = [] { throw std::bad_alloc(); };
+    boxes.Plan(platform::forms::vbOK);
+    w.menu150p->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 2);
+    EXPECT_EQ(boxes.Shown[1].Text.toStdString(),
+              QStringLiteral("処理中にエラーが発生しました。\r\n7 メモリが不足しています。").toStdString());
 
     report.FailDuring = nullptr;
     w.menu100p->trigger();

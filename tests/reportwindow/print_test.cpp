@@ -166,6 +166,35 @@ TEST_F(ThreeCaseReportTest, ACancelAtTheZeroLoadQuestionStopsThePrint)
     EXPECT_TRUE(ShowsPage(1));
 }
 
+// A disk that holds only 24 KB of the PDF: the print is reported in Japanese with the reason, the older file of the
+// chosen name stays as it was, and the window goes back to its preview.
+TEST_F(ThreeCaseReportTest, APdfPrintTheDiskCannotHoldIsReportedAndTheOlderFileStays)
+{
+    boxes.Plan(vbOK);  // the zero-load question of the third case, preview run
+    auto& w = OpenWith(procedures);
+    modalScript = [](QDialog& d) { ConfirmPrint(d, [](Form印刷条件指定& dialog) { dialog.Cmd印刷->click(); }); };
+    const QString pdf = dir.filePath(QStringLiteral("three-cases.pdf"));
+    WriteFile(pdf, "older report");
+    files.FillDiskAfter(QStringLiteral("three-cases.pdf"), 24 * 1024);
+    printers.PlanPdfFile(pdf);
+    boxes.Plan(vbOK);  // the question in the print run
+    boxes.Plan(vbOK);  // the failure
+    w.menu印刷->trigger();
+
+    ASSERT_EQ(boxes.Shown.size(), 3);
+    EXPECT_EQ(boxes.Shown[2].Title, QStringLiteral("警告"));
+    EXPECT_EQ(
+        boxes.Shown[2].Text.toStdString(),
+        QStringLiteral("処理中にエラーが発生しました。\r\n75 PDF ファイル「%1 の three-cases.pdf」を書き込めません"
+                       "でした。ディスクの空き容量が不足しています。")
+            .arg(QDir(dir.path()).dirName())
+            .toStdString());
+    EXPECT_EQ(ReadFile(pdf), QByteArray("older report"));
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
+    EXPECT_EQ(state.Page.PrintMode, 0);
+    EXPECT_TRUE(ShowsPage(1));
+}
+
 TEST_F(ThreeCaseReportTest, TheStiffnessListPrintsWithoutThePrintConditions)
 {
     state.OutputKind = 1;

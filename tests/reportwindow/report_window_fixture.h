@@ -12,6 +12,7 @@
 #include "prg/report/report_window.h"
 #include "prg/startup/anchor_bolt_master.h"
 #include "prg/startup/page_model.h"
+#include "support/failing_file_ops.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_print_system.h"
 #include "support/fake_printer_dialogs.h"
@@ -93,10 +94,11 @@ private:
                 w_.EndPage(printing && last ? 1 : 0);
             }
         }
+        // As a report run ends: the NG list is shown before page 1, which may fail.
         if (!printing) {
-            w_.objOutput->LoadPicture(w_.PageImagePath(1));
             if (w_.NGCount > 0 && w_.CmbNG)
                 static_cast<NgCombo*>(w_.CmbNG)->SetVisible(true);
+            w_.objOutput->LoadPicture(w_.PageImagePath(1));
         }
         return true;
     }
@@ -147,8 +149,8 @@ protected:
     ReportWindowServices Services()
     {
         return ReportWindowServices{
-            boxes, printers, files, spooler, [this](QDialog& d) { ShowModal(d); }, 96.0, pageImageThreads,
-            &ReportFonts()};
+            boxes, printers,         files,         spooler, [this](QDialog& d) { ShowModal(d); },
+            96.0,  pageImageThreads, &ReportFonts()};
     }
     // As in the program, one for the whole process: the windows of every test share it.
     static platform::surface::SharedFontFiles& ReportFonts()
@@ -228,7 +230,7 @@ protected:
     testsupport::FakeMessageBoxes boxes;
     testsupport::FakePrinterDialogs printers;
     testsupport::FakePrintSystem spooler;
-    platform::files::DiskFileOps files;
+    testsupport::FailingFileOps files;  // the disk, unless a test makes it fail
     std::unique_ptr<Form表示> window;
 };
 

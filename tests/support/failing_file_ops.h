@@ -1,5 +1,6 @@
 // File operations for tests that fail on request: each named operation on a path containing the given
-// text fails (returns false / nothing) without touching the disk; everything else goes to the disk.
+// text fails (returns false / nothing) without touching the disk; everything else goes to the disk. A file
+// written in pieces can meet a disk that fills up part-way.
 #pragma once
 
 #include "platform/files/file_ops.h"
@@ -7,7 +8,34 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
 namespace testsupport {
+
+// A file written in pieces onto a disk with room for only so many bytes: the write that passes it takes what
+// fits and the next fails as a full disk does.
+class FillingFile : public platform::files::ReplacingFile {
+public:
+    FillingFile(const QString& target, qint64 room) : ReplacingFile(target), m_room(room) {}
+
+protected:
+    qint64 WriteToFile(int fd, const char* data, qint64 size) override
+    {
+        if (m_room <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const qint64 written = ReplacingFile::WriteToFile(fd, data, std::min(size, m_room));
+        if (written > 0)
+            m_room -= written;
+        return written;
+    }
+
+private:
+    qint64 m_room;
+};
 
 class FailingFileOps : public platform::files::DiskFileOps {
 public:
@@ -43,6 +71,20 @@ public:
         return !fails(Op::MakeFolder, path) && DiskFileOps::MakeFolder(path);
     }
 
+    // Files written in pieces whose path contains pathPart find the disk full once they hold this many bytes.
+    FailingFileOps& FillDiskAfter(const QString& pathPart, qint64 bytes)
+    {
+        m_fills.append({pathPart, bytes});
+        return *this;
+    }
+    std::unique_ptr<platform::files::ReplacingFile> BeginReplace(const QString& path) override
+    {
+        for (const auto& [part, bytes] : m_fills)
+            if (path.contains(part))
+                return std::make_unique<FillingFile>(path, bytes);
+        return DiskFileOps::BeginReplace(path);
+    }
+
     // How many operations were refused.
     mutable int Refused = 0;
 
@@ -59,6 +101,7 @@ private:
     }
 
     QList<QPair<Op, QString>> m_failures;
+    QList<QPair<QString, qint64>> m_fills;
 };
 
 }  // namespace testsupport

@@ -78,7 +78,8 @@ TEST(PrintJobs, ARefusedJobThrowsThePrintSystemsReason)
         jobs.Send(printer, QStringLiteral("a - 2"), WordAtOrigin());
         ADD_FAILURE() << "the refused job passed";
     } catch (const SurfaceError& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Destination \"事務所\" is not accepting jobs."));
+        EXPECT_EQ(e.Number, platform::surface::errPrinter);
+        EXPECT_EQ(e.Description, QStringLiteral("Destination \"事務所\" is not accepting jobs."));
     }
     ASSERT_EQ(system.Jobs.size(), 1);
     EXPECT_EQ(system.Jobs[0].Printer, QStringLiteral("事務所/両面"));

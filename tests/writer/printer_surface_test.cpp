@@ -1,7 +1,11 @@
 // The printer's PDF fallback: one page per job, footers, A4, no blank last page, dropped pages.
 #include "platform/forms/font_substitutions.h"
 #include "platform/surface/printer_surface.h"
+#include "support/failing_file_ops.h"
 #include "writer_fixture.h"
+
+#include <QFileInfo>
+#include <functional>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,26 +25,35 @@ QString RunTool(const QString& program, const QStringList& args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-TEST_F(WriterTest, PrinterWritesOnePdfPagePerJob)
+class PrinterSurfaceTest : public WriterTest {
+protected:
+    // Three report pages, "Report page 1" … "Report page 3", printed through the writer onto the printer.
+    void PrintThreePages(PrinterSurface& printer)
+    {
+        platform::forms::InstallFontSubstitutions();
+        state.Page.PrintMode = -1;
+        writer.objOutput = &printer;
+        writer.PreviewScale = 1.0f;
+        writer.ComputeFontSizes();
+        writer.CurX = writer.ReportTab1 = 10;
+        writer.CurY = writer.TextTop = state.Page.FrameTop;
+        printer.SetFontName(options.ReportFontName);
+        printer.SetFontSize(writer.ReportFontSizeMid);
+        writer.MeasureLineHeight();
+        for (int p = 1; p <= 3; ++p) {
+            writer.NewLineSpaced();
+            writer.PrintAt(QStringLiteral("Report page %1").arg(p));
+            writer.EndPage(p == 3 ? 1 : 0);
+        }
+    }
+};
+
+TEST_F(PrinterSurfaceTest, PrinterWritesOnePdfPagePerJob)
 {
-    platform::forms::InstallFontSubstitutions();
     const QString pdf = WorkFile("report.pdf");
     auto printer = PrinterSurface::ToPdf(pdf);
-    state.Page.PrintMode = -1;
     options.FirstPageNo = 5;
-    writer.objOutput = printer.get();
-    writer.PreviewScale = 1.0f;
-    writer.ComputeFontSizes();
-    writer.CurX = writer.ReportTab1 = 10;
-    writer.CurY = writer.TextTop = state.Page.FrameTop;
-    printer->SetFontName(options.ReportFontName);
-    printer->SetFontSize(writer.ReportFontSizeMid);
-    writer.MeasureLineHeight();
-    for (int p = 1; p <= 3; ++p) {
-        writer.NewLineSpaced();
-        writer.PrintAt(QStringLiteral("Report page %1").arg(p));
-        writer.EndPage(p == 3 ? 1 : 0);
-    }
+    PrintThreePages(*printer);
 
     // An unfinished page is dropped: neither aborted drawing nor a page end without drawing sends a page.
     printer->PrintLine(QStringLiteral("dropped"));
@@ -62,6 +75,61 @@ TEST_F(WriterTest, PrinterWritesOnePdfPagePerJob)
         EXPECT_TRUE(pages[p].contains(QStringLiteral("- %1 -").arg(p + 5))) << pages[p].toStdString();
     }
     EXPECT_FALSE(pages.join("").contains("dropped"));
+}
+
+// A PDF that cannot be written whole is reported with the system's reason when the print finishes, and the
+// chosen name is left as it was: an older file of that name whole, or no file at all.
+TEST_F(PrinterSurfaceTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesTheChosenNameAsItWas)
+{
+    const QString pdf = WorkFile("report.pdf");
+    const QString full = QStringLiteral("ディスクの空き容量が不足しています。");
+    const QString folder = QStringLiteral("同じ名前のフォルダーがあります。");
+    const struct {
+        const char* what;
+        bool older;  // a file of the chosen name is there before
+        std::function<void(testsupport::FailingFileOps&)> fail;
+        QString reason;
+    } cases[] = {
+        {"disk full part-way", true, [](auto& files) { files.FillDiskAfter("report.pdf", 4000); }, full},
+        {"disk full at once", false, [](auto& files) { files.FillDiskAfter("report.pdf", 0); }, full},
+        {"a folder of the partial file's name", true,
+         [this](auto&) { QDir(root.filePath("tmp")).mkdir("report.pdf.part"); }, folder},
+        {"a folder of the chosen name", false, [this](auto&) { QDir(root.filePath("tmp")).mkdir("report.pdf"); },
+         folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(WorkFile("report.pdf")).removeRecursively();
+        QDir(WorkFile("report.pdf.part")).removeRecursively();
+        QFile::remove(pdf);
+        if (c.older) {
+            QFile older(pdf);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("older");
+        }
+        testsupport::FailingFileOps files;
+        c.fail(files);
+
+        auto printer = PrinterSurface::ToPdf(files, pdf);
+        PrintThreePages(*printer);
+        try {
+            printer->Finish();
+            ADD_FAILURE() << "reported as printed";
+        } catch (const SurfaceError& e) {
+            EXPECT_EQ(e.Number, platform::surface::errPathFileAccess);
+            EXPECT_EQ(
+                e.Description.toStdString(),
+                (QStringLiteral("PDF ファイル「tmp の report.pdf」を書き込めませんでした。") + c.reason).toStdString());
+        }
+        QFile left(pdf);
+        if (c.older) {
+            ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+            EXPECT_EQ(left.readAll(), QByteArray("older"));
+        } else {
+            EXPECT_FALSE(QFileInfo(pdf).isFile());
+        }
+        EXPECT_FALSE(QFileInfo(pdf + ".part").isFile());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Page breaks, page ends, footers, page images, the cover page and the NG list.
 #include "writer_fixture.h"
 
+#include <functional>
+#include <utility>
+
 namespace quorvel::testing {
 namespace {
 
@@ -180,6 +183,41 @@ TEST_F(WriterTest, PageTablesGrowAndKeepOlderEntries)
     EXPECT_EQ(writer.PageCount, 1);
     EXPECT_EQ(writer.PageCaseIndex, (std::vector<std::int16_t>{0, 1, 2, 3}));
     EXPECT_EQ(writer.CasePageIndex, (std::vector<std::int16_t>{0, 1, 2, 3}));
+}
+
+// A report's 32,768th page or failed check passes its 16-bit count: the run stops with the overflow message the
+// database's number fields give, and the count, the page tables and the NG list stay as they were.
+TEST_F(WriterTest, ACountPastItsSixteenBitsStopsWithTheOverflowMessage)
+{
+    const QString pageCountOverflow = QStringLiteral("3349 フィールド 'ページ数' の数値がオーバーフローしました。");
+    const struct {
+        const char* what;
+        std::function<void(ReportWriter&)> step;
+        QString message;
+    } cases[] = {
+        {"a page end", [](ReportWriter& w) { w.EndPage(0); }, pageCountOverflow},
+        {"the last printed page end", [](ReportWriter& w) { w.EndPage(1); }, pageCountOverflow},
+        {"a case starting on the next page", [](ReportWriter& w) { w.RecordCaseStart(); }, pageCountOverflow},
+        {"a failed check", [](ReportWriter& w) { w.MarkNG(); },
+         QStringLiteral("3349 フィールド 'NG数' の数値がオーバーフローしました。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRun(Device::Canvas);
+        writer.PageCount = 32767;
+        writer.NGCount = c.message == pageCountOverflow ? 0 : 32767;
+        const auto tables = std::pair{writer.PageCaseIndex, writer.CasePageIndex};
+        try {
+            c.step(writer);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message.toStdString());
+        }
+        EXPECT_EQ(writer.PageCount, 32767);
+        EXPECT_EQ(std::pair(writer.PageCaseIndex, writer.CasePageIndex), tables);
+        EXPECT_EQ(ng.Items, QStringList{"-NG-"});
+        EXPECT_TRUE(surface->SavedPictures.empty());
+    }
 }
 
 TEST_F(WriterTest, SurfaceFailuresOutsideTheIgnoredStepsReachTheCaller)
