@@ -91,7 +91,8 @@ struct CaseWorkingSet {
 
 // Case step: reads one record into the working set and sets ColumnType and AcceptedColumnType of the
 // program state (after a run both hold the last case's pattern). Throws std::out_of_range when an
-// Integer field does not fit 16 bits.
+// Integer field does not fit 16 bits; the report reads only cases that meet the rules of case_rules.h,
+// which such a case does not.
 void CaseStep(CaseWorkingSet& ws, const CaseFieldSource& record, ProgramState& state);
 
 // Direction step: resolves the per-direction values for direction `dir` (0 = x, 1 = y).

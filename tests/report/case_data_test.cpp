@@ -249,7 +249,8 @@ TEST(CaseStep, RefusesAnIntegerFieldBeyondSixteenBits)
     EXPECT_THROW(CaseStep(ws, MapCaseRecord().Set("ptn", 40000), state), std::out_of_range);
 }
 
-// The error names the field in the words the database's own overflow uses, as the report window shows it.
+// The error names the field in the words the database's own overflow uses (the report itself names such a
+// case as one it cannot check before it reads it).
 TEST(CaseStep, AWholeNumberBeyondItsFieldGivesTheOverflowMessage)
 {
     const struct {
