@@ -1,10 +1,10 @@
 // A case whose stored values the report cannot soundly check (a damaged or hand-written file): the case
 // prints its head, one line naming the field with ＮＧ, and no check; the project's other cases print as
 // they would without it.
-#include <QRegularExpression>
 
 #include "platform/dao/database.h"
 #include "report/report_run_fixture.h"
+#include "report/texts_by_case.h"
 #include "report/unsound_lines.h"
 #include "tools/report_dump/text_dump.h"
 
@@ -42,22 +42,9 @@ protected:
         db.Close();
     }
 
-    // The report's texts case by case, each starting at its caption (page footers left out, as they
-    // follow the page count).
     QList<QStringList> TextsByCase(const QStringList& captions = Captions()) const
     {
-        static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
-        QList<QStringList> cases;
-        for (const QString& line : tools::ReportTextLines(*surface)) {
-            const QString text = line.section(QLatin1Char('\t'), 4);
-            if (footer.match(text).hasMatch())
-                continue;
-            if (cases.size() < captions.size() && text == captions.at(cases.size()))
-                cases.append(QStringList());
-            if (!cases.isEmpty())
-                cases.last() << text;
-        }
-        return cases;
+        return test::TextsByCase(*surface, captions);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/dao/database.h"
 #include "prg/calc/case_table_grid.h"
 #include "report/report_run_fixture.h"
+#include "report/texts_by_case.h"
 #include "report/unsound_lines.h"
 #include "text/qstring_printer.h"
 #include "tools/report_dump/text_dump.h"
@@ -69,18 +70,10 @@ protected:
 
     QList<QStringList> TextsByCase(int count) const
     {
-        static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
-        QList<QStringList> cases;
-        for (const QString& line : tools::ReportTextLines(*surface)) {
-            const QString text = line.section(QLatin1Char('\t'), 4);
-            if (footer.match(text).hasMatch())
-                continue;
-            if (cases.size() < count && text == QStringLiteral("S%1").arg(cases.size() + 1))
-                cases.append(QStringList());
-            if (!cases.isEmpty())
-                cases.last() << text;
-        }
-        return cases;
+        QStringList captions;
+        for (int i = 1; i <= count; ++i)
+            captions << QStringLiteral("S%1").arg(i);
+        return test::TextsByCase(*surface, captions);
     }
 };
 
