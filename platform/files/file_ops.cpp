@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform::files {
 
@@ -62,14 +61,10 @@ bool DiskFileOps::WriteAtomic(const QString& path, const QByteArray& bytes)
     const QString target = ResolveNoCase(path);
     if (QFileInfo(target).isDir())
         return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.Commit();
 }
 
 std::unique_ptr<ReplacingFile> DiskFileOps::BeginReplace(const QString& path)
@@ -88,22 +83,16 @@ bool DiskFileOps::Copy(const QString& from, const QString& to)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
+    ReplacingFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    // Streamed in blocks: project files may be larger than is worth holding in memory.
+    // Streamed in blocks: project files may be larger than is worth holding in memory. A file not
+    // committed is discarded, the target left as it was.
     QByteArray block;
-    while (!(block = in.read(1 << 16)).isEmpty()) {
-        if (out.write(block) != block.size()) {
-            out.cancelWriting();
+    while (!(block = in.read(1 << 16)).isEmpty())
+        if (out.write(block) != block.size())
             return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return in.error() == QFileDevice::NoError && out.Commit();
 }
 
 bool DiskFileOps::Rename(const QString& from, const QString& to)

@@ -21,24 +21,20 @@
 namespace quorvel {
 namespace {
 
-// The current record of the run's recordset, read by field name.
+// The current record of the run's recordset, read by field name: converted to each field's type, or as
+// the file holds it (for the rules a case must meet before it is read).
 class RecordsetCaseFields : public CaseFieldSource {
 public:
-    explicit RecordsetCaseFields(const platform::dao::Recordset& rs) : rs_(rs) {}
-    QVariant Field(const QString& name) const override { return rs_.Value(name); }
+    enum class As { Typed, Stored };
+    explicit RecordsetCaseFields(const platform::dao::Recordset& rs, As as = As::Typed) : rs_(rs), as_(as) {}
+    QVariant Field(const QString& name) const override
+    {
+        return as_ == As::Stored ? rs_.StoredValue(name) : rs_.Value(name);
+    }
 
 private:
     const platform::dao::Recordset& rs_;
-};
-
-// The current record as the file holds it, for the rules a case must meet before it is read.
-class StoredCaseFields : public CaseFieldSource {
-public:
-    explicit StoredCaseFields(const platform::dao::Recordset& rs) : rs_(rs) {}
-    QVariant Field(const QString& name) const override { return rs_.StoredValue(name); }
-
-private:
-    const platform::dao::Recordset& rs_;
+    As as_;
 };
 
 }  // namespace
@@ -113,7 +109,7 @@ bool CalcReport::ReportCase()
         IgnoringErrors([&] { w_.DrawPageFrame(); });
     Headings = HeadingCounters{};
 
-    const StoredCaseFields stored(rsCalcData);
+    const RecordsetCaseFields stored(rsCalcData, RecordsetCaseFields::As::Stored);
     if (const std::optional<CaseFault> fault = FindCaseFault(stored)) {
         ReportUncheckableCase(stored, *fault);
         return true;

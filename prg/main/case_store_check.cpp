@@ -76,7 +76,7 @@ bool RibSizesWait(const Cells& cells, const PanelChoices& choices, bool ribsMayW
     if (!ribsMayWait || !choices.RibsChosen)
         return false;
     for (int col = case_column::Ribt; col <= case_column::RibS; ++col)
-        if (platform::text::ParseTypedNumber(cells[static_cast<std::size_t>(col)]).value_or(0.0) == 0.0)
+        if (TypedNumberOrZero(cells[static_cast<std::size_t>(col)]) == 0.0)
             return true;
     return false;
 }
