@@ -6,6 +6,7 @@
 
 #include "platform/text/number_text.h"
 #include "platform/text/val.h"
+#include "prg/calc/bolt_circle.h"
 #include "prg/calc/field_overflow.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/calc/steel_grades.h"
@@ -40,35 +41,15 @@ std::int16_t IntegerField(const CaseFieldSource& record, const QString& name)
 
 QString TextField(const CaseFieldSource& record, const QString& name) { return record.Field(name).toString(); }
 
-// Pattern 10: bolts evenly spaced on a circle; dt x becomes the distance from the column centre to the
-// centroid of the tension-side bolts, and TensionBoltCount the number of those bolts.
-void ResolveBoltCircle(CaseWorkingSet& ws)
+// Pattern 10: dt x becomes the distance from the column centre to the centroid of the tension-side
+// bolts, and TensionBoltCount the number of those bolts.
+void PlaceBoltCircle(CaseWorkingSet& ws)
 {
-    const std::int16_t n = ws.BoltCount;
-    // A case without bolts has no pitch; leave the angle 0 rather than divide by zero.
-    ws.BoltPitchAngle = n != 0 ? static_cast<float>((360.0 / n) * (kPi / 180.0)) : 0.0f;
-    ws.BoltCircleRadius = ws.PipeD / 2.0f + ws.a;
-    const float theta = ws.BoltPitchAngle;
-    const float rb = ws.BoltCircleRadius;
-
-    std::int16_t m = 0;
-    float s = 0;
-    if (n % 2 == 0) {
-        m = static_cast<std::int16_t>((n + 2) / 2);
-        for (int k = 1; k <= m / 2; ++k)
-            s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(static_cast<float>(k) * theta)));
-    } else {
-        m = static_cast<std::int16_t>((n - 1) / 2);
-        const float phi0 = static_cast<float>((((m + 1) * 360.0 / n) - 180.0) / 2.0 * (kPi / 180.0));
-        for (int k = 1; k <= m / 2; ++k)
-            s = static_cast<float>(s + 2.0f * rb * std::sin(static_cast<double>(static_cast<float>(k) * theta - phi0)));
-    }
-    if (m % 2 != 0)
-        s += rb;
-    ws.TensionBoltCount = m;
-    // With no tension-side bolt there is no centroid: dt x becomes 0 instead of 0 / 0.
-    const float centroid = m != 0 ? s / static_cast<float>(m) : 0.0f;
-    ws.dt[0] = static_cast<float>(std::floor(static_cast<double>(centroid) + 0.5));
+    const BoltCircle circle = ResolveBoltCircle(ws.PipeD, ws.a, ws.BoltCount);
+    ws.BoltPitchAngle = circle.PitchAngle;
+    ws.BoltCircleRadius = circle.Radius;
+    ws.TensionBoltCount = circle.TensionBolts;
+    ws.dt[0] = circle.Centroid;
 }
 
 void ReadGeometry(CaseWorkingSet& ws, const CaseFieldSource& record, std::int16_t pattern)
@@ -84,7 +65,7 @@ void ReadGeometry(CaseWorkingSet& ws, const CaseFieldSource& record, std::int16_
         ws.BoltCount = IntegerField(record, "ntx");
         ws.Rib = 0;
         ws.Ribt = ws.Ribb = ws.Ribh = ws.RibS = 0;
-        ResolveBoltCircle(ws);
+        PlaceBoltCircle(ws);
         return;
     }
     if (!IsKnownPattern(pattern))

@@ -9,6 +9,8 @@
 namespace quorvel {
 namespace {
 
+constexpr double kPi = 3.1415926535;  // π as the chapter writes it, ten decimals
+
 AxialRange RangeOf(float N, float Nu, float Tu)
 {
     if (Nu - Tu < N && N <= Nu)
@@ -56,7 +58,12 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
         const float t = in.t1;
         const float c = std::max(t, in.r);
         r.Aw = (in.D - 2.0f * c) * t;
-        A = 2.0f * ((in.W - 2.0f * in.r) * t + r.Aw);
+        // Four walls of thickness t round the D × W outline, less what the rounded corners take: each corner
+        // keeps a quarter ring of radii R and R − t (a sharp inner corner once R ≤ t) where the square
+        // corner would hold R² − ri².
+        const double R = in.r;
+        const double ri = std::max(R - t, 0.0);
+        A = static_cast<float>(2.0 * t * (static_cast<double>(in.D) + in.W - 2.0 * t) - (4.0 - kPi) * (R * R - ri * ri));
     }
     r.A = RoundTo(A, 0);
     if (in.F)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/val.h"
+#include "prg/calc/bolt_circle.h"
 #include "prg/calc/numeric_rules.h"
 #include "prg/state/case_grid_column.h"
 #include "prg/state/column_base_pattern.h"
@@ -52,6 +53,13 @@ StiffnessListEntry ComputeStiffnessListEntry(const StiffnessListInput& in)
     if (out.Diagonal)
         out.DxPrime = RoundTo(static_cast<float>(in.Dx * kSqrt2), 0);
     out.Ab = RoundTo(static_cast<float>(std::pow(static_cast<double>(in.φ), 2) / 4.0 * 3.1415926), 0);
+    out.Round = IsRoundColumn(in.Pattern);
+    if (out.Round) {
+        const BoltCircle circle =
+            ResolveBoltCircle(in.Dx, in.By, platform::text::CInt(static_cast<double>(in.nX)).value_or(0));
+        out.RoundDt = circle.Centroid;
+        out.RoundTensionBolts = circle.TensionBolts;
+    }
     if (!(in.lb > 0)) {
         out.LengthNotPositive = true;
         return out;
@@ -59,6 +67,8 @@ StiffnessListEntry ComputeStiffnessListEntry(const StiffnessListInput& in)
     if (out.Diagonal) {
         out.Kbsx = ListStiffness(in.E, in.nX, out.Ab, in.dtx, in.dcx, in.lb);
         out.Kbsy = ListStiffness(in.E, in.nX, out.Ab, in.dty, in.dcy, in.lb);
+    } else if (out.Round) {
+        out.Kbs = ListStiffness(in.E, out.RoundTensionBolts, out.Ab, out.RoundDt, in.dcx, in.lb);
     } else {
         out.Kbs = ListStiffness(in.E, in.nX, out.Ab, in.dtx, in.dcx, in.lb);
     }
@@ -74,6 +84,7 @@ StiffnessListInput StiffnessListInputFromRow(const CaseGridView& grid, int row)
     StiffnessListInput in;
     in.Pattern = platform::text::CInt(platform::text::Val(grid.TextMatrix(row, column::ptn).trimmed())).value_or(0);
     in.Dx = number(column::Dx);
+    in.By = number(column::By);
     in.dcx = number(column::dcx);
     in.dcy = number(column::dcy);
     in.dtx = number(column::dtx);

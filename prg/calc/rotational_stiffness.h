@@ -30,18 +30,23 @@ RotationalStiffnessResult ComputeRotationalStiffness(const CaseWorkingSet& ws);
 // The numbers one row of the case grid gives the stiffness list.
 struct StiffnessListInput {
     std::int16_t Pattern = 0;
-    float Dx = 0;
+    float Dx = 0;  // pattern 10: the pipe diameter
     float dcx = 0, dcy = 0, dtx = 0, dty = 0;
-    float nX = 0;  // the row's ntx, used for both directions of pattern 11
+    float nX = 0;  // the row's ntx, used for both directions of pattern 11; all the bolts of pattern 10
     float φ = 0;
     float lb = 0;
     float E = 0;
+    float By = 0;  // pattern 10: a, the pipe's face to the bolt centres
 };
 
 // What the list computes for one row: pattern 11 has two stiffnesses (x and y distances) and a diagonal
-// size; the other patterns one stiffness.
+// size; the other patterns one stiffness. The round column (pattern 10) has no dt of its own in the row:
+// like the report it takes the bolt circle's tension-side bolts and their centroid.
 struct StiffnessListEntry {
     bool Diagonal = false;
+    bool Round = false;
+    float RoundDt = 0;                      // pattern 10: the bolt circle's dt
+    std::int16_t RoundTensionBolts = 0;     // pattern 10: the bolts counted on the tension side
     float DxPrime = 0;  // pattern 11: Dx × √2, whole mm
     float Ab = 0;       // φ² / 4 × π, whole mm²
     float Kbs = 0;      // rounded down to a whole number

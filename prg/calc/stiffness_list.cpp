@@ -100,12 +100,17 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
                                        cell(column::dtx) + QStringLiteral("  /  dcy = ") + cell(column::dcy) +
                                        QStringLiteral("  dty = ") + cell(column::dty)}});
     else
+        // The round column's dt is the bolt circle's, which the row does not hold.
         block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(column::dcx) + QStringLiteral("  dt = ") +
-                                                   cell(column::dtx)}});
+                                                   (k.Round ? AsEntered(k.RoundDt) : cell(column::dtx))}});
 
+    // The round column's row holds all its bolts; its Kbs counts those of the tension side.
+    const QString allOrX = (k.Round ? QStringLiteral("n = ") : QStringLiteral("nX = ")) + cell(column::ntx);
+    const QString tensionOrY = k.Round ? QStringLiteral("nt = ") + platform::text::CStr(k.RoundTensionBolts)
+                                       : QStringLiteral("nY = ") + cell(column::nty);
     block.push_back({{ListSlot::Label, QStringLiteral("アンカーボルト")},
-                     {ListSlot::Value1, QStringLiteral("nX = ") + cell(column::ntx) + QStringLiteral("本")},
-                     {ListSlot::Value2, QStringLiteral("nY = ") + cell(column::nty) + QStringLiteral("本")},
+                     {ListSlot::Value1, allOrX + QStringLiteral("本")},
+                     {ListSlot::Value2, tensionOrY + QStringLiteral("本")},
                      {ListSlot::Value3, QStringLiteral("φ = ") + cell(column::φ) + QStringLiteral("mm")},
                      {ListSlot::Value4, QStringLiteral("Lb = ") + cell(column::lb) + QStringLiteral("mm")}});
 

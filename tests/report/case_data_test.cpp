@@ -48,13 +48,13 @@ TEST(CaseStep, ReadsEveryPatternByItsRules)
         EXPECT_EQ(ws.ColumnType, c.ptn);
         EXPECT_EQ(ws.適用, "C1");
         if (c.ptn == 10) {
-            // 8 bolts on Rb = 400 / 2 + 400: m = 5, dt = (1200·(sin 45° + sin 90°) + 600) / 5 = 529.7.
+            // 8 bolts on Rb = 400 / 2 + 400: m = 5, dt = 600·(2 sin 45° + sin 90°) / 5 = 289.7.
             EXPECT_EQ(ws.PipeD, 400);
             EXPECT_EQ(ws.tc, 200);
             EXPECT_EQ(ws.TwoR, 600);
             EXPECT_EQ(ws.a, 400);
             EXPECT_EQ(ws.TensionBoltCount, 5);
-            EXPECT_EQ(ws.dt[0], 530);
+            EXPECT_EQ(ws.dt[0], 290);
             EXPECT_EQ(ws.D, (DirectionPair{0, 0}));
             EXPECT_EQ(ws.B, (DirectionPair{0, 0}));
         } else {
@@ -119,9 +119,17 @@ TEST(CaseStep, ResolvesTheRoundColumnsBoltCircle)
         std::int16_t m;
         float dt;
     };
-    // 8 bolts on Rb = 200: m = 5, S = 400·(sin 45° + sin 90°) + 200 = 882.8, dt = 176.57 → 177.
-    // 9 bolts on Rb = 150: θ = 40°, m = 4, φ0 = 10°, S = 300·(sin 30° + sin 70°) = 431.9, dt = 108.
-    const Circle circles[] = {{300, 50, 8, 5, 177}, {200, 50, 9, 4, 108}};
+    // dt is the centroid of the m bolts the checks count. An even count takes the n/2 + 1 bolts from the
+    // neutral line round to the opposite bolt on it, each once: 8 bolts on Rb = 200 stand 0, 141.4, 200,
+    // 141.4 and 0 from that line, dt = 482.8 / 5 = 96.6 → 97. An odd count the (n − 1) / 2 bolts of the
+    // tension half: 9 bolts on Rb = 150, θ = 40°, φ0 = 10°, S = 300·(sin 30° + sin 70°) = 431.9, dt = 108.
+    const Circle circles[] = {
+        {300, 50, 4, 3, 67},   // 200 / 3 = 66.7
+        {300, 50, 5, 2, 162},  // 2 bolts at 200·sin 54° = 161.8
+        {300, 50, 6, 4, 87},   // 2 × 173.2 / 4 = 86.6
+        {300, 50, 8, 5, 97},   {200, 50, 9, 4, 108},
+        {300, 50, 12, 7, 107},  // 200 × (2 sin 30° + 2 sin 60° + 1) / 7 = 106.6
+    };
     for (const Circle& c : circles) {
         SCOPED_TRACE(c.bolts);
         ProgramState state = StateWithBoltTable();

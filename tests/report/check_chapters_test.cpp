@@ -90,7 +90,7 @@ TEST_F(CheckChaptersTest, RoundColumnOpensTheSectionDesignChapter)
                                         "2) 基礎コンクリートの圧縮応力度σcの検討", "3) せん断降伏耐力"}));
     EXPECT_TRUE(h.filter(QStringLiteral("崩壊メカニズム")).isEmpty());
     EXPECT_EQ(report.Checks.XnCircular, 331);
-    EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 4.8f);
+    EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 5.0f);
 }
 
 TEST_F(CheckChaptersTest, ShearOffOnScreenButOnPaperShiftsTheLaterSections)

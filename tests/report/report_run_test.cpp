@@ -262,7 +262,7 @@ namespace {
 TEST(CaseHead, RoundColumnPrintsItsPipeAndBoltCircle)
 {
     // Pipe 318.5 × 10.3 on a 600 plate, 8 bolts at 50 from the pipe: Rb = 209.25, five tension bolts,
-    // dt = (2 × 209.25 × (sin 45° + sin 90°) + 209.25) / 5 = 184.7 → 185; dtl = (600 − 318.5) / 2 − 50.
+    // dt = 209.25 × (2 sin 45° + sin 90°) / 5 = 101.0 → 101; dtl = (600 − 318.5) / 2 − 50.
     MapCaseRecord record;
     record.Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("ntx", 8).Set("r", 0);
     ProgramState state = StateWithBoltTable();
@@ -277,7 +277,7 @@ TEST(CaseHead, RoundColumnPrintsItsPipeAndBoltCircle)
     EXPECT_EQ(texts, (QStringList{
                          "ベースプレート(mm)",
                          "2R = 600 (mm)  板厚 = 36 (mm)  a = 50 (mm)  dtl = 90.75 (mm)",
-                         "dt = 185 (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)",
+                         "dt = 101 (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)",
                          "F = 235 (N/mm²)   Lft = 156 (N/mm²)   Sft = 235 (N/mm²)",
                          "アンカーボルト(mm)",
                          "8-M20　Lb = 400 (mm)",

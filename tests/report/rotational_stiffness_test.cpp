@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <cmath>
 #include <utility>
 
 #include "prg/calc/rotational_stiffness.h"
@@ -73,19 +74,27 @@ TEST(RotationalStiffness, PatternElevenUsesOneBoltTheDiagonalArmAndRootTwo)
     EXPECT_EQ(list.Kbsy, 6437);
 }
 
-TEST(RotationalStiffness, PatternTenTakesTheBoltCircleInTheReportAndTheGridInTheList)
+TEST(RotationalStiffness, PatternTenTakesTheBoltCircleInTheReportAndInTheList)
 {
-    // Report: 8 bolts on Rb = 200 give m = 5 tension bolts at dt = 177: 205 × 5 × 314 × 327² / 800,000.
+    // 8 bolts on Rb = 200 give m = 5 tension bolts whose centroid stands dt = 97 from the centre; the row's
+    // dtx (the panel writes 0) and its total of 8 bolts are not the lever arm and the count:
+    // 205 × 5 × 314 × 247² / 800,000 = 24,544.7.
     const RotationalStiffnessResult report =
-        ReportStiffness(MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("By", 50).Set("ntx", 8).Set("dtx", 999));
+        ReportStiffness(MapCaseRecord().Set("ptn", 10).Set("Dx", 300).Set("By", 50).Set("ntx", 8).Set("dtx", 0));
     EXPECT_EQ(report.n, 5);
-    EXPECT_EQ(report.l1, 177);
-    EXPECT_EQ(report.Kbs, 43019);  // 43,018.87
+    EXPECT_EQ(report.l1, 97);
+    EXPECT_EQ(report.Kbs, 24545);
 
-    // List: the row's ntx (all 8 bolts) and dtx as typed: 205 × 8 × 314 × 354² / 800,000 = 80,665.9.
-    const StiffnessListEntry list = ComputeStiffnessListEntry({10, 300, 177, 0, 177, 0, 8, 20, 400, 205});
+    // The list, from the same row, computes the same stiffness and rounds it down.
+    StiffnessListInput row{10, 300, 150, 0, 0, 0, 8, 20, 400, 205};
+    row.By = 50;
+    const StiffnessListEntry list = ComputeStiffnessListEntry(row);
     EXPECT_FALSE(list.Diagonal);
-    EXPECT_EQ(list.Kbs, 80665);
+    EXPECT_TRUE(list.Round);
+    EXPECT_EQ(list.RoundDt, 97);
+    EXPECT_EQ(list.RoundTensionBolts, 5);
+    EXPECT_EQ(list.Kbs, std::floor(report.Unrounded));
+    EXPECT_EQ(list.Kbs, 24544);
 }
 
 TEST(RotationalStiffness, BoltWithoutLengthHasNoStiffness)

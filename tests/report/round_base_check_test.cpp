@@ -73,9 +73,9 @@ TEST(RoundBaseCheck, MaximumStrengthWorkedExample)
     ASSERT_TRUE(s.Angle.Found);
     EXPECT_NEAR(s.Angle.ThetaN, 0.9745, 0.001);
     EXPECT_NEAR(*s.ThetaDegrees, 55.8, 0.1);
-    // Mu = 35.7 × 250³ × C / 4 × 10⁻⁶ + 368.95 × 177 × 10⁻³ with C = sin θn − sin 3θn / 3 ≈ 0.7553.
+    // Mu = 35.7 × 250³ × C / 4 × 10⁻⁶ + 368.95 × 97 × 10⁻³ with C = sin θn − sin 3θn / 3 ≈ 0.7553.
     EXPECT_NEAR(*s.C, 0.7553, 0.001);
-    EXPECT_NEAR(*s.Mu, 170.6, 0.3);
+    EXPECT_NEAR(*s.Mu, 141.1, 0.3);
     // Qfu = 0.5 × 568.95 = 284.475; nc = 3: Qbu = 3 × 314 × 235 / √3 × 10⁻³ = 127.81; Qu = Qfu.
     EXPECT_FLOAT_EQ(s.Qfu, 284.475f);
     EXPECT_EQ(s.nc, 3);
@@ -163,7 +163,7 @@ using RoundBaseChapter = ChapterTest;
 
 TEST_F(RoundBaseChapter, MaximumStrengthOfTheReportFixturesRoundColumn)
 {
-    // Pipe 318.5 × 10.3 on 2R = 600, 8-M24 (m = 5, dt = 185), N = 300 kN, Fc 24.
+    // Pipe 318.5 × 10.3 on 2R = 600, 8-M24 (m = 5, dt = 101), N = 300 kN, Fc 24.
     // clang-format off
     const CaseWorkingSet ws =
         RoundCaseOf(MapCaseRecord().Set("ptn", 10).Set("Dx", 318.5).Set("Dy", 10.3).Set("Bx", 600).Set("By", 50).Set("t", 32)
@@ -172,14 +172,14 @@ TEST_F(RoundBaseChapter, MaximumStrengthOfTheReportFixturesRoundColumn)
     const RoundBaseStrength s = ComputeRoundBase(ws, {4.8f, 300}).Strength;
     EXPECT_FLOAT_EQ(s.Nc, 831.1f);
     EXPECT_NEAR(*s.ThetaDegrees, 53.4, 0.05);
-    EXPECT_NEAR(*s.Mu, 288.0, 0.05);
+    EXPECT_NEAR(*s.Mu, 243.4, 0.05);
     HeadingCounters headings;
     PrintMaximumStrengthChapter(writer, headings, s);
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.contains("θn = 53.4°"));
     const auto mu = texts.indexOf("   = ");  // Mu; the second is Qbu
     ASSERT_GE(mu, 0);
-    EXPECT_EQ(texts.mid(mu + 1, 3), (QStringList{"2.880×10", "2", " (kN･m)"}));
+    EXPECT_EQ(texts.mid(mu + 1, 3), (QStringList{"2.434×10", "2", " (kN･m)"}));
 }
 
 TEST_F(RoundBaseChapter, PlateSectionTexts)

@@ -88,12 +88,13 @@ TEST(StiffnessListBlock, TextsByPattern)
          {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx×Dy = 200×200", "(Dx'×Dy'=283×283 )", "ベースプレート(mm)",
           "Bx = 600", "By = 400", "t = 36", "dcx = 150  dtx = 100  /  dcy = 120  dty = 80", "アンカーボルト",
           "nX = 2本", "nY = 3本", "φ = 20mm", "Lb = 400mm", "回転剛性(kN･m/rad)", "Kbsx = 10,057    Kbsy = 6,437"}},
-        // The round column takes the row's bolt count and dt as typed: 205 × 8 × 314 × 354² / 800,000.
+        // The round column takes the bolt circle's tension side as the report does, not the row's 8 bolts
+        // and dtx 0: Rb = 250, the 5 bolts' centroid dt = 121, 205 × 5 × 314 × 298² / 800,000 = 35,726.
         {"round column",
-         {{2, "10"}, {3, "300"}, {4, "12"}, {11, "100"}, {13, "177"}, {15, "177"}, {18, "8"}},
+         {{2, "10"}, {3, "300"}, {4, "12"}, {11, "100"}, {13, "177"}, {15, "0"}, {18, "8"}},
          {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 300", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 100",
-          "t = 36", "dc = 177  dt = 177", "アンカーボルト", "nX = 8本", "nY = 3本", "φ = 20mm", "Lb = 400mm",
-          "回転剛性(kN･m/rad)", "Kbs = 80,665"}},
+          "t = 36", "dc = 177  dt = 121", "アンカーボルト", "n = 8本", "nt = 5本", "φ = 20mm", "Lb = 400mm",
+          "回転剛性(kN･m/rad)", "Kbs = 35,726"}},
         {"bolt without length", {{20, "0"}}, {}},
     };
     for (const Row& row : rows) {
