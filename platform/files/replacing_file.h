@@ -66,7 +66,7 @@ private:
     void Fail(int errorNumber);
     void CloseDescriptor();
 
-    QString target_;  // as the caller named it, for messages
+    QString target_;      // as the caller named it, for messages
     QByteArray real_;     // the file replaced: the target past its links
     QByteArray partial_;  // empty until open has made it
     Sync sync_;

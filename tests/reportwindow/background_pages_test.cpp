@@ -49,7 +49,8 @@ protected:
 
     QStringList WorkFiles(const QString& pattern) const
     {
-        return QDir(Work(QString())).entryList({pattern}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(Work(QString()))
+            .entryList({pattern}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     int PagesWritten() const { return static_cast<int>(WorkFiles(QStringLiteral("*.pct")).size()); }
 };

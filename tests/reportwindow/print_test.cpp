@@ -182,7 +182,8 @@ TEST_F(ThreeCaseReportTest, APdfPrintThatCannotBeWrittenIsReportedAndTheOlderFil
         std::function<void(const QString&)> arrange;
         const char* reason;
     } cases[] = {
-        {"three-cases.pdf", [this](const QString&) { files.FillDiskAfter(QStringLiteral("three-cases.pdf"), 24 * 1024); },
+        {"three-cases.pdf",
+         [this](const QString&) { files.FillDiskAfter(QStringLiteral("three-cases.pdf"), 24 * 1024); },
          "ディスクの空き容量が不足しています。"},
         {"read-only.pdf", [&](const QString& pdf) { QFile::setPermissions(pdf, readOnly); },
          "アクセスが拒否されました。"},
