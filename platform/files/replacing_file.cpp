@@ -114,8 +114,8 @@ bool ReplacingFile::StartPartial()
     partial_ = partial;
     if (!replacing)
         return true;
-    // The group first, which is what lets a shared project stay shared; the owner only where the system lets
-    // the user give the file away (root). A refusal leaves the user's own, as for a new file.
+    // The group is what keeps a shared project shared; the owner is kept too where the system lets the user give
+    // a file away (root). Where the system refuses, the file is the user's own, as a new file is.
     if (::fchown(fd_, ::geteuid() == 0 ? old.st_uid : static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) {
         Fail(errno);
     } else if (::fchmod(fd_, old.st_mode & 07777) != 0) {
