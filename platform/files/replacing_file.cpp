@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::files {
@@ -14,11 +16,52 @@ namespace {
 // A PDF engine writes many pieces of a few bytes: they are written in blocks of this size.
 constexpr qsizetype kBlock = 1 << 16;
 
+// Links followed before a chain counts as a loop, as the system counts them.
+constexpr int kMostLinks = 40;
+
+// What a partial file's name ends in: not ".mdb", ".pdf", ".pct" or ".dat", so no project, PDF, page image
+// or settings file can bear it, and not ".part", a name users and browsers give their own files.
+constexpr char kPartialEnding[] = ".~partial~";
+
+qsizetype NameStart(const QByteArray& path) { return path.lastIndexOf('/') + 1; }
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype start = NameStart(path);
+    if (start == 0)
+        return QByteArrayLiteral(".");
+    return start == 1 ? QByteArrayLiteral("/") : path.left(start - 1);
+}
+
+// The file that path names once every symbolic link on its last part is followed; a link that names a
+// missing file gives that file's path. Nothing, with errno set, when the chain loops or cannot be read.
+std::optional<QByteArray> PastLinks(QByteArray path)
+{
+    for (int links = 0; links < kMostLinks; ++links) {
+        struct stat entry;
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return path;
+        QByteArray named(entry.st_size > 0 ? entry.st_size + 1 : 4096, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), named.data(), static_cast<std::size_t>(named.size()));
+        if (length < 0)
+            return std::nullopt;
+        named.truncate(length);
+        path = named.startsWith('/') ? named : path.left(NameStart(path)) + named;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+// A file its owner has marked read-only is not replaced, also by a user (root) whom the system would let
+// write it; nor is one this user may not write.
+bool MayReplace(const QByteArray& path, const struct stat& file)
+{
+    return (file.st_mode & S_IWUSR) != 0 && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(const QString& target, Sync sync)
-    : target_(target), partial_(target + QStringLiteral(".part")), sync_(sync)
-{}
+ReplacingFile::ReplacingFile(const QString& target, Sync sync) : target_(target), sync_(sync) {}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -26,17 +69,62 @@ ReplacingFile::~ReplacingFile()
         Discard();
 }
 
+QString ReplacingFile::PartialPathFor(const QString& path)
+{
+    const qsizetype start = path.lastIndexOf(QLatin1Char('/')) + 1;
+    return path.left(start) + QLatin1Char('.') + path.mid(start) + QLatin1String(kPartialEnding);
+}
+
 bool ReplacingFile::open(OpenMode mode)
 {
     // A file that failed once stays failed: what it lost is not written again.
     if (failure_ != 0 || isOpen() || fd_ >= 0 || committed_ || (mode & ReadOnly) || !(mode & WriteOnly))
         return false;
-    fd_ = ::open(QFile::encodeName(partial_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (!StartPartial())
+        return false;
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+bool ReplacingFile::StartPartial()
+{
+    const std::optional<QByteArray> real = PastLinks(QFile::encodeName(target_));
+    if (!real) {
+        Fail(errno);
+        return false;
+    }
+    real_ = *real;
+    const QByteArray partial = QFile::encodeName(PartialPathFor(QFile::decodeName(real_)));
+    // Left by a run that was killed before its commit: only this file ever writes that name.
+    if (::unlink(partial.constData()) != 0 && errno != ENOENT) {
+        Fail(errno);
+        return false;
+    }
+    struct stat old;
+    const bool replacing = ::stat(real_.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing && !MayReplace(real_, old)) {
+        Fail(EACCES);
+        return false;
+    }
+    // Never through a link or over a file that appeared meanwhile.
+    fd_ = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) {
         Fail(errno);
         return false;
     }
-    return QIODevice::open(WriteOnly | Unbuffered);
+    partial_ = partial;
+    if (!replacing)
+        return true;
+    // The group is what keeps a shared project shared; the owner is kept too where the system lets the user give
+    // a file away (root). Where the system refuses, the file is the user's own, as a new file is.
+    if (::fchown(fd_, ::geteuid() == 0 ? old.st_uid : static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) {
+        Fail(errno);
+    } else if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+        Fail(errno);
+    }
+    if (failure_ == 0)
+        return true;
+    Discard();
+    return false;
 }
 
 void ReplacingFile::close()
@@ -63,6 +151,8 @@ qint64 ReplacingFile::WriteToFile(int fd, const char* data, qint64 size)
 {
     return ::write(fd, data, static_cast<std::size_t>(size));
 }
+
+int ReplacingFile::SyncToDisk(int fd) { return ::fsync(fd); }
 
 bool ReplacingFile::WriteAll(const char* data, qint64 size)
 {
@@ -113,18 +203,32 @@ bool ReplacingFile::Commit()
         return false;
     }
     close();
-    if (failure_ == 0 && sync_ == Sync::ToDisk && ::fsync(fd_) != 0)
+    if (failure_ == 0 && sync_ == Sync::ToDisk && SyncToDisk(fd_) != 0)
         Fail(errno);
     CloseDescriptor();
-    if (failure_ == 0 &&
-        std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(target_).constData()) != 0)
+    if (failure_ == 0 && std::rename(partial_.constData(), real_.constData()) != 0)
         Fail(errno);
     if (failure_ != 0) {
-        ::unlink(QFile::encodeName(partial_).constData());
+        ::unlink(partial_.constData());
         return false;
     }
     committed_ = true;
-    return true;
+    if (sync_ == Sync::ToDisk)
+        SyncFolder();
+    return failure_ == 0;
+}
+
+// The rename is written to disk with the folder: until then a crash may bring the old file back. The new
+// file is in place whatever happens here, so only the disk's own failure to write is told; a file system
+// that cannot sync a folder, or a folder this user may not read, has nothing more to do.
+void ReplacingFile::SyncFolder()
+{
+    const int folder = ::open(FolderOf(real_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    if (SyncToDisk(folder) != 0 && errno != EINVAL && errno != EOPNOTSUPP && errno != EROFS)
+        Fail(errno);
+    ::close(folder);
 }
 
 void ReplacingFile::Discard()
@@ -136,7 +240,7 @@ void ReplacingFile::Discard()
         return;
     ::close(fd_);
     fd_ = -1;
-    ::unlink(QFile::encodeName(partial_).constData());
+    ::unlink(partial_.constData());
 }
 
 QString ReplacingFile::FailureReason() const { return failure_ != 0 ? SystemErrorText(failure_) : QString(); }

@@ -1,7 +1,11 @@
-// A file that replaces another only when it was written whole: its bytes go to "<target>.part" beside the
+// A file that replaces another only when it was written whole: its bytes go to a partial file beside the
 // target, and Commit renames that over the target once every write, the flush to disk and the close have
 // succeeded. A full disk or any other failed write leaves no file under the target's name and an older file
 // of that name as it was, and says why in the system's words.
+//
+// The replacement keeps what the user set on the file it replaces: a file without write permission is not
+// replaced at all, the new file takes the old one's mode (and owner and group where the system allows), and
+// a target that is a symbolic link is written through to the file it names, the link left a link.
 #pragma once
 
 #include <QByteArray>
@@ -12,8 +16,8 @@ namespace platform::files {
 
 class ReplacingFile : public QIODevice {
 public:
-    // Whether Commit forces the data to disk before the rename: a file that is made again on every run
-    // (a page image) need not be.
+    // Whether Commit forces the data, and then the folder's entry, to disk: a file that is made again on
+    // every run (a page image) need not be.
     enum class Sync { ToDisk, NotForced };
 
     explicit ReplacingFile(const QString& target, Sync sync = Sync::ToDisk);
@@ -22,16 +26,21 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
+    // The partial file written for the file at path (already past any link): hidden, and ending in a way
+    // that no file the program names, a save dialog gives or the page images use ever ends.
+    static QString PartialPathFor(const QString& path);
+
     const QString& Target() const { return target_; }
 
-    // Opens the partial file for writing (WriteOnly), replacing any partial file an earlier attempt left;
-    // false once anything has failed.
+    // Opens the partial file for writing (WriteOnly), removing any partial file a killed run left; false
+    // once anything has failed, and when the target may not be written.
     bool open(OpenMode mode) override;
     // Ends the writing; the partial file waits for Commit or Discard. A writer that closes its device when
     // it is done (a PDF engine) does not decide whether the file is put in place.
     void close() override;
     // Puts the file in place; false when any write or any step of the commit failed, the partial file then
-    // removed and the target untouched.
+    // removed and the target untouched. A disk that fails to write the folder after the rename is told too:
+    // the new file is in place, but a crash could still bring the old one back.
     bool Commit();
     // Removes the partial file; the target stays as it was.
     void Discard();
@@ -46,15 +55,20 @@ protected:
     // Writes bytes to the partial file: how many were written, or −1 with errno set. Every byte passes here,
     // so a test can put a disk that fills up in its place.
     virtual qint64 WriteToFile(int fd, const char* data, qint64 size);
+    // Forces the partial file, and after the rename its folder, to disk: 0, or −1 with errno set.
+    virtual int SyncToDisk(int fd);
 
 private:
+    bool StartPartial();
     bool WriteAll(const char* data, qint64 size);
     bool WriteGathered();
+    void SyncFolder();
     void Fail(int errorNumber);
     void CloseDescriptor();
 
-    QString target_;
-    QString partial_;
+    QString target_;      // as the caller named it, for messages
+    QByteArray real_;     // the file replaced: the target past its links
+    QByteArray partial_;  // empty until open has made it
     Sync sync_;
     int fd_ = -1;
     QByteArray gathered_;  // small writes, written together

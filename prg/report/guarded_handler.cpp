@@ -1,5 +1,6 @@
 #include "prg/report/guarded_handler.h"
 
+#include "platform/surface/report_surface.h"
 #include "prg/report/report_messages.h"
 
 #include <exception>
@@ -13,6 +14,8 @@ bool RunGuarded(platform::forms::MessageBoxes& boxes, const std::function<void()
     try {
         work();
         return true;
+    } catch (const platform::surface::SurfaceError& error) {
+        detail = report_messages::NumberedError(error.Description, error.Number);
     } catch (const std::bad_alloc&) {
         detail = report_messages::kOutOfMemory;  // the library's own text is English
     } catch (const std::exception& error) {

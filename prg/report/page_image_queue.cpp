@@ -3,6 +3,7 @@
 #include "platform/surface/page_image_file.h"
 #include "platform/surface/report_surface.h"
 #include "platform/surface/shared_font_files.h"
+#include "prg/report/report_messages.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -118,7 +119,7 @@ void PageImageQueue::Finish(const QString& path, std::size_t generation, Outcome
     }
     // Reported while the page still counts as in hand, so Stop cannot return before the report is made.
     if (report && OnFailure)
-        OnFailure(QString::fromStdString(surface::SurfaceError(error.Number, error.Description).what()));
+        OnFailure(report_messages::NumberedError(error.Description, error.Number));
     {
         std::lock_guard lock(mutex_);
         --painting_;

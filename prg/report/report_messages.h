@@ -16,6 +16,13 @@ inline QString ErrorText(const QString& detail)
     return QStringLiteral("処理中にエラーが発生しました。\r\n") + detail;
 }
 
+// A failure with the platform's error number: the number follows the text, set apart, so that it is not read as
+// part of it ("75 ページの画像…" reads as page 75).
+inline QString NumberedError(const QString& description, int number)
+{
+    return description + QStringLiteral("（エラー番号 %1）").arg(number);
+}
+
 // Said in the page area in place of a page whose image is missing or could not be written.
 inline const QString kPageNotShown = QStringLiteral("このページは表示できません。");
 

@@ -7,6 +7,7 @@
 // activation of the main window does.
 #include "main_window_sim.h"
 
+#include "platform/files/replacing_file.h"
 #include "prg/startup/project_file_messages.h"
 #include "prg/startup/schema_reader.h"
 
@@ -48,6 +49,13 @@ public:
     QString Dat(const QString& name) const { return tree.Dat() + QLatin1Char('/') + name; }
     QString Tmp(const QString& name) const { return tree.Tmp() + QLatin1Char('/') + name; }
     QString Other(const QString& name) const { return Other() + QLatin1Char('/') + name; }
+    QString Third(const QString& name) const { return Third() + QLatin1Char('/') + name; }
+
+    // The user marks a project file read-only.
+    static void MakeReadOnly(const QString& path)
+    {
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
 
     // Start with P open, as the first activation leaves it.
     void StartWithP()
@@ -442,6 +450,91 @@ const Scenario kScenarios[] = {
      },
      {msg::SaveFailed()},
      L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
+
+    // What the user set on a project file is kept: a read-only file is not replaced (the save's own failure is
+    // told), a shared one stays shared, a link is written through, and no other file beside it is touched.
+    {"SaveOverAReadOnlyProjectIsRefusedAndKeepsIt",
+     [](LifeCycle& t) {
+         t.StartWithP();
+         t.Edit("p1");
+         LifeCycle::MakeReadOnly(t.Dat("P.mdb"));
+         const QFile::Permissions before = QFile::permissions(t.Dat("P.mdb"));
+         t.boxes.Plan(forms::vbOK);
+         EXPECT_FALSE(t.Save());
+         EXPECT_EQ(t.state.DataChanged, -1);
+         EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
+         EXPECT_EQ(QFile::permissions(t.Dat("P.mdb")), before);
+     },
+     {msg::SaveFailed()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
+    {"SaveAsOntoAReadOnlyFileIsRefusedAndKeepsIt",
+     [](LifeCycle& t) {
+         t.StartWithP();
+         LifeCycle::MakeReadOnly(t.Other("Q.mdb"));
+         t.dialogs.PlanSave(t.Other("Q.mdb"));
+         t.boxes.Plan(forms::vbOK);
+         EXPECT_FALSE(t.SaveAs());
+         EXPECT_EQ(t.state.DataName, QStringLiteral("P.mdb"));
+         EXPECT_EQ(t.state.DataFolder, t.tree.Dat());
+         EXPECT_EQ(LifeCycle::Cases(t.Other("Q.mdb")), L({"q0"}));
+     },
+     {msg::SaveFailed()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
+    {"ExitYesOverAReadOnlyProjectKeepsBothFilesAndCancels",
+     [](LifeCycle& t) {
+         t.StartWithP();
+         t.Edit("p1");
+         LifeCycle::MakeReadOnly(t.Dat("P.mdb"));
+         t.boxes.Plan(forms::vbYes).Plan(forms::vbOK);
+         EXPECT_EQ(t.Exit(), forms::vbCancel);
+         EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0"}));
+         EXPECT_EQ(LifeCycle::Cases(t.Tmp("TR_P.mdb")), L({"p0", "p1"}));
+     },
+     {kPromptExit, msg::SaveFailed()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
+    {"SaveWritesThroughALinkAndKeepsTheSharedFilesMode",
+     [](LifeCycle& t) {
+         ASSERT_TRUE(QFile::rename(t.Dat("P.mdb"), t.Third("shared.mdb")));
+         ASSERT_TRUE(QFile::setPermissions(t.Third("shared.mdb"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                      QFile::ReadGroup | QFile::WriteGroup));
+         ASSERT_TRUE(QFile::link(t.Third("shared.mdb"), t.Dat("P.mdb")));
+         const QFile::Permissions shared = QFile::permissions(t.Third("shared.mdb"));
+         t.StartWithP();
+         t.Edit("p1");
+         t.boxes.Plan(forms::vbOK);
+         ASSERT_TRUE(t.Save());
+         EXPECT_TRUE(QFileInfo(t.Dat("P.mdb")).isSymLink());
+         EXPECT_EQ(LifeCycle::Cases(t.Third("shared.mdb")), L({"p0", "p1"}));
+         EXPECT_EQ(QFile::permissions(t.Third("shared.mdb")), shared);
+         EXPECT_EQ(InstallTree::Listing(t.Third()), L({"shared.mdb"}));
+     },
+     {msg::Saved()},
+     L({"P.mdb"}),
+     L({"TR_P.mdb"}),
+     kLadP},
+    {"SaveRemovesWhatAKilledSaveLeftAndNotTheUsersPartFile",
+     [](LifeCycle& t) {
+         InstallTree::WriteFile(platform::files::ReplacingFile::PartialPathFor(t.Dat("P.mdb")), "half a project");
+         InstallTree::WriteFile(t.Dat("P.mdb.part"), "the user's");
+         t.StartWithP();
+         t.Edit("p1");
+         t.boxes.Plan(forms::vbOK);
+         ASSERT_TRUE(t.Save());
+         EXPECT_EQ(LifeCycle::Cases(t.Dat("P.mdb")), L({"p0", "p1"}));
+         QFile part(t.Dat("P.mdb.part"));
+         ASSERT_TRUE(part.open(QIODevice::ReadOnly));
+         EXPECT_EQ(part.readAll(), QByteArray("the user's"));
+     },
+     {msg::Saved()},
+     L({"P.mdb", "P.mdb.part"}),
      L({"TR_P.mdb"}),
      kLadP},
     {"NewWithoutTheSchemaFileKeepsTheOpenProject",

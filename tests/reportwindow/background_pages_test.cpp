@@ -3,6 +3,7 @@
 // and the images, page tables and NG list are those of the report drawn on the page canvas at once.
 #include "report_window_fixture.h"
 
+#include "platform/files/replacing_file.h"
 #include "platform/surface/page_canvas.h"
 #include "prg/calc/calc_report.h"
 #include "prg/report/calc_report_procedures.h"
@@ -16,6 +17,9 @@ namespace quorvel::testing {
 namespace {
 
 using platform::forms::vbOK;
+
+// Partial files of page images, none of which may be left.
+const QString kPartialFiles = platform::files::ReplacingFile::PartialPathFor(QStringLiteral("*"));
 
 // Threads of this process once those let go have gone: the pool's threads are told to end, and an ended
 // thread leaves the process a moment after it has said so. Waits up to two seconds for the count expected,
@@ -45,7 +49,8 @@ protected:
 
     QStringList WorkFiles(const QString& pattern) const
     {
-        return QDir(Work(QString())).entryList({pattern}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(Work(QString()))
+            .entryList({pattern}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     int PagesWritten() const { return static_cast<int>(WorkFiles(QStringLiteral("*.pct")).size()); }
 };
@@ -71,7 +76,7 @@ TEST_F(BackgroundPagesTest, PageOneIsShownBeforeTheOtherPagesAreWrittenAndALater
     w.WaitForPageImages();
     EXPECT_EQ(PagesWritten(), 300);
     EXPECT_EQ(w.PageImagesOutstanding(), 0u);
-    EXPECT_TRUE(WorkFiles(QStringLiteral("*.part")).isEmpty());
+    EXPECT_TRUE(WorkFiles(kPartialFiles).isEmpty());
 }
 
 TEST_F(BackgroundPagesTest, AZoomChangeDuringTheBackgroundWorkLeavesNoImageOfTheOldSize)
@@ -88,7 +93,7 @@ TEST_F(BackgroundPagesTest, AZoomChangeDuringTheBackgroundWorkLeavesNoImageOfThe
     EXPECT_EQ(written.size(), 300);
     for (const QString& name : written)
         EXPECT_EQ(QImage(Work(name)).size(), size) << name.toStdString();
-    EXPECT_TRUE(WorkFiles(QStringLiteral("*.part")).isEmpty());
+    EXPECT_TRUE(WorkFiles(kPartialFiles).isEmpty());
 }
 
 TEST_F(BackgroundPagesTest, ClosingDuringTheBackgroundWorkLeavesNoThreadAndNoStrayFile)
@@ -102,7 +107,7 @@ TEST_F(BackgroundPagesTest, ClosingDuringTheBackgroundWorkLeavesNoThreadAndNoStr
     auto& w = Open(ManyPages());
     ASSERT_GT(w.PageImagesOutstanding(), 0u);
     w.close();
-    EXPECT_TRUE(WorkFiles(QStringLiteral("*.part")).isEmpty());
+    EXPECT_TRUE(WorkFiles(kPartialFiles).isEmpty());
 
     // The main window deletes the page images once the window has closed, while it still exists: none comes back.
     for (const QString& name : WorkFiles(QStringLiteral("*.pct")))

@@ -222,9 +222,8 @@ TEST_F(ReportWindowTest, AMissingPageImageShowsABlankPageSayingItCannotBeShown)
 // cannot be shown.
 TEST_F(ReportWindowTest, WhenPage1CannotBeWrittenTheOtherPagesShowAndPage1SaysItCannotBe)
 {
-    const QString told =
-        QStringLiteral("処理中にエラーが発生しました。\r\n75 ページの画像「tmp の 1.pct」を書き込めません"
-                       "でした。同じ名前のフォルダーがあります。");
+    const QString told = QStringLiteral("処理中にエラーが発生しました。\r\nページの画像「tmp の 1.pct」を書き込めません"
+                                        "でした。同じ名前のフォルダーがあります。（エラー番号 75）");
     ASSERT_TRUE(QDir(Work(QString())).mkdir(QStringLiteral("1.pct")));
     boxes.Plan(platform::forms::vbOK);
     auto& w = Open({2, 2});

@@ -3,6 +3,7 @@
 // print system refuses is named, with its reason, once the other pages have gone.
 #include "report_window_fixture.h"
 
+#include "platform/files/replacing_file.h"
 #include "prg/report/report_messages.h"
 
 namespace quorvel::testing {
@@ -196,7 +197,10 @@ TEST_F(ReportWindowTest, AStoppedPrintSendsNoFurtherCopiesAndLeavesNoPdf)
     printers.PlanPdfFile(pdf);
     w.menu印刷->trigger();
     EXPECT_EQ(ReadFile(pdf), QByteArray("an older report"));
-    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(dir.path())
+                    .entryList({platform::files::ReplacingFile::PartialPathFor(QStringLiteral("*"))},
+                               QDir::Files | QDir::Hidden)
+                    .isEmpty());
     printers.PlanPdfFile(dir.filePath(QStringLiteral("new.pdf")));
     w.menu印刷->trigger();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("new.pdf"))));

@@ -2,6 +2,7 @@
 // the report on the printer (a PDF file here), and the preview's navigation afterwards.
 #include "report_window_fixture.h"
 
+#include "platform/files/replacing_file.h"
 #include "prg/calc/calc_report.h"
 #include "prg/report/calc_report_procedures.h"
 #include "prg/report/print_condition_dialog.h"
@@ -15,6 +16,7 @@
 namespace quorvel::testing {
 namespace {
 
+using platform::files::ReplacingFile;
 using platform::forms::vbCancel;
 using platform::forms::vbOK;
 
@@ -161,38 +163,56 @@ TEST_F(ThreeCaseReportTest, ACancelAtTheZeroLoadQuestionStopsThePrint)
     boxes.Plan(vbCancel);
     w.menu印刷->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
+    EXPECT_FALSE(QFile::exists(ReplacingFile::PartialPathFor(pdf)));
     EXPECT_EQ(boxes.Shown.size(), 4);
     EXPECT_TRUE(ShowsPage(1));
 }
 
-// A disk that holds only 24 KB of the PDF: the print is reported in Japanese with the reason, the older file of the
-// chosen name stays as it was, and the window goes back to its preview.
-TEST_F(ThreeCaseReportTest, APdfPrintTheDiskCannotHoldIsReportedAndTheOlderFileStays)
+// A PDF that cannot be written (a disk that holds only 24 KB of it, or a file of the chosen name marked read-only):
+// the print is reported in Japanese with the reason, the older file of the chosen name stays as it was, and the
+// window goes back to its preview.
+TEST_F(ThreeCaseReportTest, APdfPrintThatCannotBeWrittenIsReportedAndTheOlderFileStays)
 {
     boxes.Plan(vbOK);  // the zero-load question of the third case, preview run
     auto& w = OpenWith(procedures);
     modalScript = [](QDialog& d) { ConfirmPrint(d, [](Form印刷条件指定& dialog) { dialog.Cmd印刷->click(); }); };
-    const QString pdf = dir.filePath(QStringLiteral("three-cases.pdf"));
-    WriteFile(pdf, "older report");
-    files.FillDiskAfter(QStringLiteral("three-cases.pdf"), 24 * 1024);
-    printers.PlanPdfFile(pdf);
-    boxes.Plan(vbOK);  // the question in the print run
-    boxes.Plan(vbOK);  // the failure
-    w.menu印刷->trigger();
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> arrange;
+        const char* reason;
+    } cases[] = {
+        {"three-cases.pdf",
+         [this](const QString&) { files.FillDiskAfter(QStringLiteral("three-cases.pdf"), 24 * 1024); },
+         "ディスクの空き容量が不足しています。"},
+        {"read-only.pdf", [&](const QString& pdf) { QFile::setPermissions(pdf, readOnly); },
+         "アクセスが拒否されました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = dir.filePath(QString::fromUtf8(c.name));
+        WriteFile(pdf, "older report");
+        c.arrange(pdf);
+        const QFile::Permissions before = QFile::permissions(pdf);
+        printers.PlanPdfFile(pdf);
+        boxes.Plan(vbOK);  // the question in the print run
+        boxes.Plan(vbOK);  // the failure
+        const qsizetype shown = boxes.Shown.size();
+        w.menu印刷->trigger();
 
-    ASSERT_EQ(boxes.Shown.size(), 3);
-    EXPECT_EQ(boxes.Shown[2].Title, QStringLiteral("警告"));
-    EXPECT_EQ(
-        boxes.Shown[2].Text.toStdString(),
-        QStringLiteral("処理中にエラーが発生しました。\r\n75 PDF ファイル「%1 の three-cases.pdf」を書き込めません"
-                       "でした。ディスクの空き容量が不足しています。")
-            .arg(QDir(dir.path()).dirName())
-            .toStdString());
-    EXPECT_EQ(ReadFile(pdf), QByteArray("older report"));
-    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
-    EXPECT_EQ(state.Page.PrintMode, 0);
-    EXPECT_TRUE(ShowsPage(1));
+        ASSERT_EQ(boxes.Shown.size(), shown + 2);
+        EXPECT_EQ(boxes.Shown.back().Title, QStringLiteral("警告"));
+        EXPECT_EQ(boxes.Shown.back().Text.toStdString(),
+                  QStringLiteral("処理中にエラーが発生しました。\r\nPDF ファイル「%1 の %2」を書き込めませんでした。%3"
+                                 "（エラー番号 75）")
+                      .arg(QDir(dir.path()).dirName(), QString::fromUtf8(c.name), QString::fromUtf8(c.reason))
+                      .toStdString());
+        EXPECT_EQ(ReadFile(pdf), QByteArray("older report"));
+        EXPECT_EQ(QFile::permissions(pdf), before);
+        EXPECT_FALSE(QFile::exists(ReplacingFile::PartialPathFor(pdf)));
+        EXPECT_EQ(state.Page.PrintMode, 0);
+        EXPECT_TRUE(ShowsPage(1));
+    }
 }
 
 TEST_F(ThreeCaseReportTest, TheStiffnessListPrintsWithoutThePrintConditions)
@@ -262,7 +282,7 @@ TEST_F(ReportWindowTest, AnErrorWhilePrintingIsReportedAndThePreviewComesBack)
     w.menu印刷->trigger();
     // The pages before the error are no whole report: no PDF is left under the chosen name.
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("failed.pdf"))));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("failed.pdf.part"))));
+    EXPECT_FALSE(QFile::exists(ReplacingFile::PartialPathFor(dir.filePath(QStringLiteral("failed.pdf")))));
     ASSERT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(boxes.Shown[0].Title, QStringLiteral("警告"));
     EXPECT_TRUE(boxes.Shown[0].Text.contains(QStringLiteral("printer jammed")));

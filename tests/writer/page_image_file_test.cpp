@@ -1,5 +1,6 @@
 // Page-image files: the PNG data gives back every pixel and the resolution, and a save that fails leaves
 // the old page image and no partial file.
+#include "platform/files/replacing_file.h"
 #include "platform/surface/page_image_file.h"
 #include "platform/surface/report_surface.h"
 
@@ -12,6 +13,7 @@
 
 namespace {
 
+using platform::files::ReplacingFile;
 using platform::surface::EncodePagePng;
 using platform::surface::SurfaceError;
 using platform::surface::WritePageImage;
@@ -68,7 +70,7 @@ TEST(PageImageFile, ReplacesTheOldImageOrLeavesItWhole)
 
     // The partial file cannot be made (a folder has its name): the save fails and 1.pct stays as it was.
     const QByteArray before = ReadAll(path);
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("1.pct.part")));
+    ASSERT_TRUE(QDir().mkdir(ReplacingFile::PartialPathFor(path)));
     EXPECT_THROW(WritePageImage(first, path), SurfaceError);
     EXPECT_EQ(ReadAll(path), before);
 
@@ -76,7 +78,7 @@ TEST(PageImageFile, ReplacesTheOldImageOrLeavesItWhole)
     const QString folder = dir.filePath(QStringLiteral("2.pct"));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("2.pct/inside")));
     EXPECT_THROW(WritePageImage(first, folder), SurfaceError);
-    EXPECT_FALSE(QFile::exists(folder + QStringLiteral(".part")));
+    EXPECT_FALSE(QFile::exists(ReplacingFile::PartialPathFor(folder)));
     EXPECT_TRUE(QDir(folder).exists(QStringLiteral("inside")));
 }
 

@@ -1,4 +1,5 @@
 // The printer's PDF fallback: one page per job, footers, A4, no blank last page, dropped pages.
+#include "platform/files/replacing_file.h"
 #include "platform/forms/font_substitutions.h"
 #include "platform/surface/printer_surface.h"
 #include "support/failing_file_ops.h"
@@ -13,6 +14,7 @@
 namespace quorvel::testing {
 namespace {
 
+using platform::files::ReplacingFile;
 using platform::surface::PrinterSurface;
 using platform::surface::SurfaceError;
 
@@ -77,8 +79,8 @@ TEST_F(PrinterSurfaceTest, PrinterWritesOnePdfPagePerJob)
     EXPECT_FALSE(pages.join("").contains("dropped"));
 }
 
-// A PDF that cannot be written whole is reported with the system's reason when the print finishes, and the
-// chosen name is left as it was: an older file of that name whole, or no file at all.
+// A PDF that cannot be written whole, or over a file marked read-only, is reported with the system's reason when
+// the print finishes, and the chosen name is left as it was: an older file of that name whole, or no file at all.
 TEST_F(PrinterSurfaceTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesTheChosenNameAsItWas)
 {
     const QString pdf = WorkFile("report.pdf");
@@ -93,14 +95,17 @@ TEST_F(PrinterSurfaceTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesTheCho
         {"disk full part-way", true, [](auto& files) { files.FillDiskAfter("report.pdf", 4000); }, full},
         {"disk full at once", false, [](auto& files) { files.FillDiskAfter("report.pdf", 0); }, full},
         {"a folder of the partial file's name", true,
-         [this](auto&) { QDir(root.filePath("tmp")).mkdir("report.pdf.part"); }, folder},
+         [&pdf](auto&) { QDir().mkdir(ReplacingFile::PartialPathFor(pdf)); }, folder},
         {"a folder of the chosen name", false, [this](auto&) { QDir(root.filePath("tmp")).mkdir("report.pdf"); },
          folder},
+        {"a read-only file of the chosen name", true,
+         [&pdf](auto&) { QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther); },
+         QStringLiteral("アクセスが拒否されました。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(WorkFile("report.pdf")).removeRecursively();
-        QDir(WorkFile("report.pdf.part")).removeRecursively();
+        QDir(ReplacingFile::PartialPathFor(pdf)).removeRecursively();
         QFile::remove(pdf);
         if (c.older) {
             QFile older(pdf);
@@ -128,7 +133,7 @@ TEST_F(PrinterSurfaceTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesTheCho
         } else {
             EXPECT_FALSE(QFileInfo(pdf).isFile());
         }
-        EXPECT_FALSE(QFileInfo(pdf + ".part").isFile());
+        EXPECT_FALSE(QFileInfo(ReplacingFile::PartialPathFor(pdf)).isFile());
     }
 }
 
