@@ -27,7 +27,7 @@ inline QString NumberedError(const QString& description, int number)
 inline const QString kPageNotShown = QStringLiteral("このページは表示できません。");
 
 // Memory ran out (the platform's error 7).
-inline const QString kOutOfMemory = QStringLiteral("7 メモリが不足しています。");
+inline const QString kOutOfMemory = NumberedError(QStringLiteral("メモリが不足しています。"), 7);
 
 inline QString NotWritten(const QString& fileName)
 {

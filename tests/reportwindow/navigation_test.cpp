@@ -293,7 +293,7 @@ TEST_F(ReportWindowTest, AnErrorDuringARunIsReportedAndTheWindowStaysUsable)
     w.menu150p->trigger();
     ASSERT_EQ(boxes.Shown.size(), 2);
     EXPECT_EQ(boxes.Shown[1].Text.toStdString(),
-              QStringLiteral("処理中にエラーが発生しました。\r\n7 メモリが不足しています。").toStdString());
+              QStringLiteral("処理中にエラーが発生しました。\r\nメモリが不足しています。（エラー番号 7）").toStdString());
 
     report.FailDuring = nullptr;
     w.menu100p->trigger();
