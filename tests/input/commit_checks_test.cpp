@@ -118,6 +118,9 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
          nullptr},
         {"abc", 7, {{"TextDx", S("abc")}}, 1, NotANumber(S("柱サイズ[Dx]")), "Btn実行1", 0, nullptr},
         {"1e999", 7, {{"TextBy", S("1e999")}}, 1, NotANumber(S("ベースプレートサイズ[By]")), "Btn実行1", 0, nullptr},
+        {"10² is no 102", 7, {{"TextDx", S("10²")}}, 1, NotANumber(S("柱サイズ[Dx]")), "Btn実行1", 0, nullptr},
+        {"circled digits from page 1", 7, {{"TextNL", S("①②")}}, 2, NotANumber(S("長期軸力[NL]")), "TextNL", 0,
+         nullptr},
         // What the case table cannot hold.
         {"3.5e38 load from page 0", 7, {{"TextNL", S("3.5e38")}}, 1, OutOfRange(S("長期軸力[NL]")), "TextNL", 0,
          nullptr},
