@@ -1,5 +1,6 @@
 #include "prg/main/case_store_check.h"
 
+#include "platform/dao/field_values.h"
 #include "platform/dao/table_def.h"
 #include "platform/text/typed_number.h"
 #include "prg/calc/case_data.h"
@@ -44,7 +45,7 @@ public:
         if (platform::text::NormalisedTypedText(cell).isEmpty())
             return 0.0;
         const auto number = platform::text::ParseTypedNumber(cell);
-        return number ? QVariant(*number) : QVariant(cell);
+        return number ? QVariant(AsStored(name, *number)) : QVariant(cell);
     }
 
 private:
@@ -63,7 +64,9 @@ std::optional<ValidationFailure> CheckNumberBoxes(PanelTexts& boxes, const Panel
         const BoxNumber n = ReadBoxNumber(boxes, box);
         if (n.Is == BoxNumber::Kind::NotANumber)
             return ValidationFailure{input_messages::NotANumber(caption), box, 0};
-        if (StorageFault(FieldOfColumn(col), n.Value))
+        // A number the field cannot store as a number of its own: beyond its range, or kept as zero.
+        const QString field = FieldOfColumn(col);
+        if (StorageFault(field, n.Value) || !platform::dao::KeptNumber(n.Value, CaseFieldType(field)))
             return ValidationFailure{input_messages::OutOfRange(caption), box, 0};
         if (n.Value < 0 && !MayBeNegative(col))
             return ValidationFailure{input_messages::Invalid(caption), box, 0};
