@@ -215,11 +215,11 @@ TEST_F(CaseGridTest, AValueItsFieldCannotHoldShowsExactlyAndIsSavedBackAsItWasRe
         {"Dx", "1e39", 1e39, "1e+39"},  // beyond a Single
         {"Dy", "-3.5e38", -3.5e38, "-3.5e+38"},
         {"Bx", "1.2345678901234567e39", 1.2345678901234567e39, "1.2345678901234567e+39"},
-        {"t1", "1e-50", 1e-50, "1e-50"},                  // a Single keeps 0 of it
-        {"方針", "2.5", 2.5, "2.5"},                      // a fraction in a whole-number field
-        {"Rib", "70000", qlonglong{70000}, "70000"},      // beyond 16 bits
-        {"By", "'abc'", QStringLiteral("abc"), "abc"},    // a text in a number column
-        {"r", "12.5", 12.5, "12.5"},                      // a number its field holds
+        {"t1", "1e-50", 1e-50, "1e-50"},                // a Single keeps 0 of it
+        {"方針", "2.5", 2.5, "2.5"},                    // a fraction in a whole-number field
+        {"Rib", "70000", qlonglong{70000}, "70000"},    // beyond 16 bits
+        {"By", "'abc'", QStringLiteral("abc"), "abc"},  // a text in a number column
+        {"r", "12.5", 12.5, "12.5"},                    // a number its field holds
     };
     Start();
     CreateProject();
