@@ -134,6 +134,7 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
         {"-3.4e38 load", 7, {{"TextNEx", S("-3.4e38")}}, 2, QString(), nullptr, 23, "-3.4e38"},
         {"1e-30 radius", 7, {{"Textr", S("1e-30")}}, 1, QString(), nullptr, 7, "1e-30"},
         {"1e39 load", 7, {{"TextNEx", S("1e39")}}, 1, OutOfRange(S("短期軸力[NE]")), "TextNEx", 0, nullptr},
+        {"Dx 1e-50, kept as 0", 7, {{"TextDx", S("1e-50")}}, 1, OutOfRange(S("柱サイズ[Dx]")), "TextDx", 0, nullptr},
         {"1e-50 radius, kept as 0", 7, {{"Textr", S("1e-50")}}, 1, OutOfRange(S("[r]")), "Textr", 0, nullptr},
         {"-1e-50 load, kept as 0", 7, {{"TextNEx", S("-1e-50")}}, 2, OutOfRange(S("短期軸力[NE]")), "TextNEx", 0,
          nullptr},
