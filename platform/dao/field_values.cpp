@@ -180,6 +180,30 @@ FieldDef FieldFromDeclaredType(const QString& name, const QString& declared)
     return {name, FieldType::Memo, 0};
 }
 
+std::optional<double> KeptNumber(double value, FieldType type)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const auto whole = [value](double lowest, double highest) -> std::optional<double> {
+        if (value != std::floor(value) || value < lowest || value > highest)
+            return std::nullopt;
+        return value;
+    };
+    switch (type) {
+    case FieldType::Integer: return whole(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    case FieldType::Long: return whole(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    case FieldType::Single: {
+        if (std::fabs(value) > double(FLT_MAX))
+            return std::nullopt;
+        const float kept = static_cast<float>(value);
+        if (kept == 0.0f && value != 0.0)
+            return std::nullopt;
+        return double(kept);
+    }
+    default: return value;
+    }
+}
+
 QVariant ToStorage(const QVariant& value, const FieldDef& field, const QString& source)
 {
     if (IsNullValue(value))

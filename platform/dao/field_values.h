@@ -5,6 +5,7 @@
 #include "platform/dao/table_def.h"
 
 #include <QVariant>
+#include <optional>
 
 namespace platform::dao {
 
@@ -19,6 +20,12 @@ FieldDef FieldFromDeclaredType(const QString& name, const QString& declared);
 // Numbers are rounded to the field's type (Single to float, Integer and Long half to even) and
 // range-checked; text is checked against the field's size. Throws DaoError 3349, 3163 or 3421.
 QVariant ToStorage(const QVariant& value, const FieldDef& field, const QString& source);
+
+// The number a field of a number type keeps of `value`: a Single the nearest float, a whole-number field
+// the number itself, a Double the number itself. Nothing when it keeps none of it: a number beyond its
+// range, a fraction in a whole-number field (which ToStorage would round to another number), or a number
+// other than zero that a Single keeps as zero.
+std::optional<double> KeptNumber(double value, FieldType type);
 
 // The value read from storage as the program sees it: Null as an invalid QVariant, Integer as
 // qint16, Long as qint32, Single as float, Double as double, Boolean as bool, Date as QDate (or

@@ -6,9 +6,18 @@ namespace platform::text {
 
 QString NormalisedTypedText(const QString& text)
 {
-    QString s = text.normalized(QString::NormalizationForm_KC);
-    // The minus sign a Japanese font shows for "－" is sometimes typed as the mathematical minus.
-    s.replace(QChar(0x2212), QLatin1Char('-'));
+    // Only the forms an input method types for the keys are folded. Wider folding would read digits of
+    // other kinds as numbers: "10²" as 102, "①②" as 12.
+    QString s = text;
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E)  // the full-width forms of "!" .. "~"
+            c = QChar(static_cast<char16_t>(u - 0xFEE0));
+        else if (u == 0x3000)  // the ideographic space
+            c = QLatin1Char(' ');
+        else if (u == 0x2212)  // the minus sign a Japanese font shows for "－", sometimes typed as itself
+            c = QLatin1Char('-');
+    }
     return s.trimmed();
 }
 

@@ -11,11 +11,13 @@ namespace platform::text {
 // are dropped. Accepted: an optional sign, digits with an optional point and fraction ("12", "12.5", ".5",
 // "5."), an optional exponent ("1.5e3"); digits may be grouped by commas in threes ("1,200", "12,345.5").
 // Refused: an empty text, a number with anything before or after it ("12.5kN", "&H10"), commas that are not
-// groups of three ("12,5", "2,00"), and a number beyond the range of a Double ("1e999").
+// groups of three ("12,5", "2,00"), digits of any other kind ("10²", "①②", "١٢", "Ⅻ"), and a number beyond
+// the range of a Double ("1e999").
 std::optional<double> ParseTypedNumber(const QString& text);
 
-// The text with full-width characters read as half-width ones and outer blanks dropped: what a box holds
-// once its number is read ("１２" becomes "12").
+// The text with the full-width forms (U+FF01..FF5E), the ideographic space and the minus sign U+2212 read as
+// their half-width ones and outer blanks dropped: what a box holds once its number is read ("１２" becomes
+// "12"). Nothing else is folded.
 QString NormalisedTypedText(const QString& text);
 
 }  // namespace platform::text

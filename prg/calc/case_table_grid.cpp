@@ -1,8 +1,10 @@
 #include "prg/calc/case_table_grid.h"
 
+#include <QLocale>
 #include <cmath>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/field_values.h"
 #include "platform/text/number_text.h"
 #include "prg/state/case_grid_column.h"
 
@@ -10,18 +12,33 @@ namespace quorvel {
 
 namespace {
 
+bool IsStoredNumber(const QVariant& stored)
+{
+    return stored.typeId() == QMetaType::LongLong || stored.typeId() == QMetaType::Double;
+}
+
+// A number as text that reads back as the very same number.
+QString ExactNumberText(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::LongLong)
+        return QString::number(stored.toLongLong());
+    return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
 // A field of the current record as a cell: what its type cannot hold (a number beyond the field's range, a
-// text in a number column, as a file written elsewhere may have them) shows as stored, so that nothing of
-// the file is lost and the report can name it.
+// fraction in a whole-number field, a text in a number column, as a file written elsewhere may have them)
+// shows as stored, exactly, so that the grid writes it back unchanged and the report can name it.
 QString StoredCellText(const platform::dao::Recordset& rs, const QString& field)
 {
+    const QVariant stored = rs.StoredValue(field);
+    if (IsStoredNumber(stored) && !platform::dao::KeptNumber(stored.toDouble(), TableFieldType(rs, field)))
+        return ExactNumberText(stored);
     QVariant value;
     try {
         value = rs.Value(field);
     } catch (const platform::dao::DaoError&) {
-        return CaseCellText(rs.StoredValue(field));
+        return CaseCellText(stored);
     }
-    const QVariant stored = rs.StoredValue(field);
     if (value.isNull() && stored.typeId() == QMetaType::QString)
         return stored.toString();
     return CaseCellText(value);
@@ -46,6 +63,24 @@ const QStringList& CaseGridFields()
         QStringLiteral("方針"),
     };
     return fields;
+}
+
+platform::dao::FieldType CaseFieldType(const QString& field)
+{
+    using platform::dao::FieldType;
+    if (field == u"適用" || field == u"材種名")
+        return FieldType::Text;
+    if (field == u"ptn" || field == u"材種No" || field == u"Rib" || field == u"方針")
+        return FieldType::Integer;
+    return FieldType::Single;
+}
+
+platform::dao::FieldType TableFieldType(const platform::dao::Recordset& rs, const QString& field)
+{
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (rs.FieldName(i).compare(field, Qt::CaseInsensitive) == 0)
+            return rs.Field(i).Type;
+    return CaseFieldType(field);
 }
 
 QString CaseCellText(const QVariant& value)

@@ -19,6 +19,13 @@ inline const QString CaseTableName = QStringLiteral("回転剛性");
 // The fields of grid columns 1..45, 適用 … 方針, in column order.
 const QStringList& CaseGridFields();
 
+// The type of a field of grid columns 1..45 as the schema file declares it: Integer for the choices ptn,
+// 材種No, Rib and 方針, Text for 適用 and 材種名, Single for every other.
+platform::dao::FieldType CaseFieldType(const QString& field);
+// The type of a field as the recordset's table declares it: a table written elsewhere may declare it
+// otherwise.
+platform::dao::FieldType TableFieldType(const platform::dao::Recordset& rs, const QString& field);
+
 // A stored value as its grid cell shows it: a number in the plain number-to-text form (240 as "240",
 // 0.5 as "0.5", never with a leading blank), text unchanged, Null as an empty cell.
 QString CaseCellText(const QVariant& value);

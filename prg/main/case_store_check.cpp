@@ -1,11 +1,13 @@
 #include "prg/main/case_store_check.h"
 
+#include "platform/dao/field_values.h"
 #include "platform/dao/table_def.h"
 #include "platform/text/typed_number.h"
 #include "prg/calc/case_data.h"
 #include "prg/calc/case_rules.h"
 #include "prg/calc/case_table_grid.h"
 #include "prg/main/box_number.h"
+#include "prg/main/column_type_layout.h"
 #include "prg/main/input_messages.h"
 #include "prg/state/case_grid_column.h"
 #include "prg/state/column_base_pattern.h"
@@ -44,7 +46,7 @@ public:
         if (platform::text::NormalisedTypedText(cell).isEmpty())
             return 0.0;
         const auto number = platform::text::ParseTypedNumber(cell);
-        return number ? QVariant(*number) : QVariant(cell);
+        return number ? QVariant(AsStored(name, *number)) : QVariant(cell);
     }
 
 private:
@@ -52,21 +54,41 @@ private:
     bool ribsWait_;
 };
 
-// Each number box the row takes its cell from: a number, within its field, not below zero but a load.
+// The number box a column takes its cell from: a number, within its field, not below zero but a load.
+std::optional<ValidationFailure> CheckNumberBox(PanelTexts& boxes, int col, int ptn)
+{
+    const QString box = CaseColumnBox(col);
+    const QString caption = ValidationCaption(box, ptn);
+    const BoxNumber n = ReadBoxNumber(boxes, box);
+    if (n.Is == BoxNumber::Kind::NotANumber)
+        return ValidationFailure{input_messages::NotANumber(caption), box, 0};
+    // A number the field cannot store as a number of its own: beyond its range, or kept as zero.
+    const QString field = FieldOfColumn(col);
+    if (StorageFault(field, n.Value) || !platform::dao::KeptNumber(n.Value, CaseFieldType(field)))
+        return ValidationFailure{input_messages::OutOfRange(caption), box, 0};
+    if (n.Value < 0 && !MayBeNegative(col))
+        return ValidationFailure{input_messages::Invalid(caption), box, 0};
+    return std::nullopt;
+}
+
+// The y loads a pattern hides are kept when their fields can store them and written as 0 otherwise: a box
+// the user cannot reach is never the reason a case is refused.
+void ZeroHiddenYLoads(PanelTexts& boxes, int ptn)
+{
+    if (LayoutForColumnType(ptn).YLoadsShown)
+        return;
+    for (const int col : {case_column::NEy, case_column::Mpy, case_column::Qdy})
+        if (CheckNumberBox(boxes, col, ptn))
+            boxes.SetText(CaseColumnBox(col), u"0"_s);
+}
+
 std::optional<ValidationFailure> CheckNumberBoxes(PanelTexts& boxes, const PanelChoices& choices)
 {
     for (int col = case_column::First; col <= case_column::Last; ++col) {
-        const QString box = CaseColumnBox(col);
-        if (box.isEmpty() || col == case_column::適用 || (IsRibSize(col) && !choices.RibsChosen))
+        if (CaseColumnBox(col).isEmpty() || col == case_column::適用 || (IsRibSize(col) && !choices.RibsChosen))
             continue;
-        const QString caption = ValidationCaption(box, choices.Pattern);
-        const BoxNumber n = ReadBoxNumber(boxes, box);
-        if (n.Is == BoxNumber::Kind::NotANumber)
-            return ValidationFailure{input_messages::NotANumber(caption), box, 0};
-        if (StorageFault(FieldOfColumn(col), n.Value))
-            return ValidationFailure{input_messages::OutOfRange(caption), box, 0};
-        if (n.Value < 0 && !MayBeNegative(col))
-            return ValidationFailure{input_messages::Invalid(caption), box, 0};
+        if (auto f = CheckNumberBox(boxes, col, choices.Pattern))
+            return f;
     }
     return std::nullopt;
 }
@@ -115,6 +137,7 @@ QString FaultMessage(const CaseFault& fault, const CaseFieldSource& stored, int 
 std::optional<ValidationFailure> CheckCaseToStore(PanelTexts& boxes, const PanelChoices& choices,
                                                   const QString& keptPolicyCell, bool ribsMayWait)
 {
+    ZeroHiddenYLoads(boxes, choices.Pattern);
     if (auto f = CheckNumberBoxes(boxes, choices))
         return f;
     const Cells cells = CaseRowCells(boxes, choices, keptPolicyCell);

@@ -1,7 +1,9 @@
 // The check every commit makes of the case it would store, whichever page's button commits: every number
-// box a number its grid column and table field can hold, nothing below zero but the loads, and a case the
-// report can check (sizes, strengths and counts above zero, whole bolt counts, a base that can be built).
-// Boxes whose number was typed in another form are rewritten plainly ("１２" becomes "12").
+// box in use a number its grid column and table field can hold, nothing below zero but the loads, and a
+// case the report can check (sizes, strengths and counts above zero, whole bolt counts, a base that can be
+// built), each number measured as the table stores it. Boxes whose number was typed in another form are
+// rewritten plainly ("１２" becomes "12"); y loads the pattern hides are written as 0 when their fields
+// cannot hold them.
 #pragma once
 
 #include "prg/main/case_row.h"

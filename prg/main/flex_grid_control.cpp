@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/database.h"
+#include "platform/dao/field_values.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/cell_grid.h"
 #include "platform/text/typed_number.h"
@@ -20,7 +21,8 @@ namespace forms = platform::forms;
 bool IsTextColumn(int column) { return column == case_column::適用 || column == case_column::材種名; }
 
 // A number column's cell: its number, 0 for an empty cell. A cell that holds no number, or one its field
-// cannot hold, came from a file written elsewhere: it goes back as it was read, for the report to name.
+// cannot hold (the load shows such a value exactly as stored), came from a file written elsewhere: it goes
+// back as it was read, for the report to name.
 void WriteNumberCell(platform::dao::Recordset& rs, const QString& field, const QString& text)
 {
     if (text.trimmed().isEmpty()) {
@@ -28,17 +30,12 @@ void WriteNumberCell(platform::dao::Recordset& rs, const QString& field, const Q
         return;
     }
     const std::optional<double> number = platform::text::ParseTypedNumber(text);
-    if (!number) {
+    if (!number)
         rs.SetStoredValue(field, text);
-        return;
-    }
-    try {
+    else if (platform::dao::KeptNumber(*number, TableFieldType(rs, field)))
         rs.SetValue(field, *number);
-    } catch (const platform::dao::DaoError& e) {
-        if (e.Number() != platform::dao::err::NumericOverflow)
-            throw;
+    else
         rs.SetStoredValue(field, *number);
-    }
 }
 
 // Replaces every record of the table with grid rows 1..caseCount: No and 順 = the row, text columns as they

@@ -5,6 +5,7 @@
 #include "platform/forms/message_boxes_service.h"
 #include "prg/main/case_row.h"
 #include "prg/main/case_store_check.h"
+#include "prg/main/column_type_layout.h"
 #include "prg/main/input_messages.h"
 #include "prg/state/case_grid_column.h"
 
@@ -111,7 +112,7 @@ void InputPanel::Btn実行2_Click()
     // The commit writes page 0's boxes too: they must stand as page 0's button would have them.
     auto failure = ValidatePage0(m_texts, m_state.ColumnType, m_state.CaseCount);
     if (!failure)
-        failure = ValidatePages12(m_texts, m_state.ColumnType, OptRib[1]->isChecked());
+        failure = ValidatePages12(m_texts, m_state.ColumnType, Choices().RibsChosen);
     if (ShowFailure(failure)) {
         if (IsOnPageInView(failure->Box) && failure->FieldNumber > 0)
             FocusField(CurTab, CurGroup, failure->FieldNumber);
@@ -153,8 +154,11 @@ int InputPanel::ChosenPolicy() const
 
 PanelChoices InputPanel::Choices() const
 {
-    return {ChosenPattern(), Cmb材種指定->currentIndex(), Cmb材種指定->currentText(), !OptRib[0]->isChecked(),
-            ChosenPolicy()};
+    // A pattern without ribs switches the rib option off: its case is stored without ribs whatever a
+    // loaded row selected.
+    const int pattern = ChosenPattern();
+    const bool ribs = !OptRib[0]->isChecked() && LayoutForColumnType(pattern).RibsApply;
+    return {pattern, Cmb材種指定->currentIndex(), Cmb材種指定->currentText(), ribs, ChosenPolicy()};
 }
 
 void InputPanel::StoreCaseRow(int no)

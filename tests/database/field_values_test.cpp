@@ -1,8 +1,11 @@
 // Values written through a recordset and read back: types, precision, Null, conversions and limits.
 #include "dao_fixture.h"
 
+#include "platform/dao/field_values.h"
+
 #include <QDateTime>
 #include <cmath>
+#include <optional>
 
 namespace dao_test {
 namespace {
@@ -178,6 +181,40 @@ TEST_F(FieldValuesTest, StoredNumbersTheFieldCannotHoldAreRefusedWhenRead)
             EXPECT_EQ(read.toInt(), c.read.toInt());
         }
     }
+}
+
+// What a number field keeps of a number: what a check of a value about to be stored measures, and what
+// tells a value read from a file written elsewhere that its field cannot hold.
+TEST(KeptNumber, IsTheNumberTheFieldStoresOrNothing)
+{
+    struct Case {
+        double value;
+        FieldType type;
+        std::optional<double> kept;
+    };
+    const Case cases[] = {
+        {3.4e38, FieldType::Single, double(3.4e38f)},
+        {-3.4e38, FieldType::Single, double(-3.4e38f)},
+        {1e-30, FieldType::Single, double(1e-30f)},
+        {0.1, FieldType::Single, double(0.1f)},
+        {400.00001, FieldType::Single, 400.0},
+        {0.0, FieldType::Single, 0.0},
+        {1e39, FieldType::Single, std::nullopt},
+        {-1e39, FieldType::Single, std::nullopt},
+        {1e-50, FieldType::Single, std::nullopt},  // a Single would keep 0 of it
+        {-1e-50, FieldType::Single, std::nullopt},
+        {INFINITY, FieldType::Single, std::nullopt},
+        {1e300, FieldType::Double, 1e300},
+        {-32768, FieldType::Integer, -32768.0},
+        {32767, FieldType::Integer, 32767.0},
+        {32768, FieldType::Integer, std::nullopt},
+        {2.5, FieldType::Integer, std::nullopt},
+        {70000, FieldType::Long, 70000.0},
+        {2147483648.0, FieldType::Long, std::nullopt},
+        {NAN, FieldType::Double, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeptNumber(c.value, c.type), c.kept) << c.value << " as type " << static_cast<int>(c.type);
 }
 
 }  // namespace

@@ -347,6 +347,9 @@ TEST(MaintenanceSave, ACellTheSaveCannotTakeIsRefusedNamingItsRowAndCaption)
         {2, "abc", "2行目の「P1」には数値を入力してください。（入力：abc）"},
         {2, "2,00", "2行目の「P1」には数値を入力してください。（入力：2,00）"},
         {3, "150mm", "2行目の「P2」には数値を入力してください。（入力：150mm）"},
+        // Digits that an input method does not type for the number keys.
+        {2, "10²", "2行目の「P1」には数値を入力してください。（入力：10²）"},
+        {3, "①②", "2行目の「P2」には数値を入力してください。（入力：①②）"},
         // Numbers that the table's fields cannot hold.
         {1, "40000", "2行目の「No」の「40000」は記録できません。\r\nこの欄に記録できる値の範囲を超えています。"},
         {2, "1e39", "2行目の「P1」の「1e39」は記録できません。\r\nこの欄に記録できる値の範囲を超えています。"},

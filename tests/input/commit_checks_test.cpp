@@ -118,11 +118,30 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
          nullptr},
         {"abc", 7, {{"TextDx", S("abc")}}, 1, NotANumber(S("柱サイズ[Dx]")), "Btn実行1", 0, nullptr},
         {"1e999", 7, {{"TextBy", S("1e999")}}, 1, NotANumber(S("ベースプレートサイズ[By]")), "Btn実行1", 0, nullptr},
+        {"10² is no 102", 7, {{"TextDx", S("10²")}}, 1, NotANumber(S("柱サイズ[Dx]")), "Btn実行1", 0, nullptr},
+        {"circled digits from page 1", 7, {{"TextNL", S("①②")}}, 2, NotANumber(S("長期軸力[NL]")), "TextNL", 0,
+         nullptr},
         // What the case table cannot hold.
         {"3.5e38 load from page 0", 7, {{"TextNL", S("3.5e38")}}, 1, OutOfRange(S("長期軸力[NL]")), "TextNL", 0,
          nullptr},
         {"3.5e38 plate from page 2", 7, {{"TextBx", S("3.5e38")}}, 3, OutOfRange(S("ベースプレートサイズ[Bx]")),
          "TextBx", 0, nullptr},
+        // The diagonal box shows its y loads: they are checked as every box in use is.
+        {"NEy of the diagonal box", 11, {{"TextNEy", S("abc")}}, 2, NotANumber(S("短期軸力[NEy]")), "TextNEy", 0,
+         nullptr},
+        // Checked as the case table stores it: a Single, within its range and not kept as zero.
+        {"3.4e38 load", 7, {{"TextNEx", S("3.4e38")}}, 1, QString(), nullptr, 23, "3.4e38"},
+        {"-3.4e38 load", 7, {{"TextNEx", S("-3.4e38")}}, 2, QString(), nullptr, 23, "-3.4e38"},
+        {"1e-30 radius", 7, {{"Textr", S("1e-30")}}, 1, QString(), nullptr, 7, "1e-30"},
+        {"1e39 load", 7, {{"TextNEx", S("1e39")}}, 1, OutOfRange(S("短期軸力[NE]")), "TextNEx", 0, nullptr},
+        {"Dx 1e-50, kept as 0", 7, {{"TextDx", S("1e-50")}}, 1, OutOfRange(S("柱サイズ[Dx]")), "TextDx", 0, nullptr},
+        {"1e-50 radius, kept as 0", 7, {{"Textr", S("1e-50")}}, 1, OutOfRange(S("[r]")), "Textr", 0, nullptr},
+        {"-1e-50 load, kept as 0", 7, {{"TextNEx", S("-1e-50")}}, 2, OutOfRange(S("短期軸力[NE]")), "TextNEx", 0,
+         nullptr},
+        {"Bx 400.00001 stored as 400", 7, {{"TextBx", S("400.00001")}}, 1,
+         Unbuildable("ベースプレートサイズ[Bx]", "柱サイズ[Dx]", kPlateSmall), "TextBx", 0, nullptr},
+        {"dt 287.99999999 stored as 288 reaches the edge", 7, {{"Textdtx", S("287.99999999")}}, 1,
+         Unbuildable("アンカーボルト位置[dt]", "ベースプレートサイズ[Bx]", kPastEdge), "Textdtx", 0, nullptr},
         {"256-character remark", 7, {{"Text適用", hundredsOfChars}}, 1,
          S("[適用]が長すぎます\r\n\r\n[適用]は255文字以内で入力してください"), "Text適用", 0, nullptr},
         {"case number 1.5", 7, {{"TextNo", S("1.5")}}, 1, NotWhole(S("[データNo]")), "Btn実行1", 0, nullptr},
@@ -169,6 +188,47 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
         EXPECT_EQ(state.DataChanged, 0);
         EXPECT_EQ(Row(target), before);
         EXPECT_EQ(Row(1), first) << "no other case written over";
+    }
+}
+
+// A loaded row whose boxes the pattern switches off hold what a file written elsewhere put there: the
+// commit writes them as the pattern does and never refuses the case for them.
+TEST_F(CommitChecksTest, ABoxThePatternSwitchesOffIsWrittenAsThePatternWritesIt)
+{
+    struct Loaded {
+        const char* what;
+        int ptn;
+        std::vector<std::pair<int, const char*>> cells;  // column, text of the loaded row
+        int button;
+        std::vector<std::pair<int, const char*>> stored;  // column, cell after the commit
+    };
+    const Loaded rows[] = {
+        {"tf of a box column", 7, {{6, "abc"}}, 1, {{6, "0"}}},
+        {"tf of a box column from page 1", 7, {{6, "1e39"}}, 2, {{6, "0"}}},
+        {"dty of an H column", 1, {{16, "-5"}}, 3, {{16, "0"}}},
+        {"tw, r and dtx of a round column", 10, {{5, "abc"}, {7, "-1"}, {15, "1e-50"}}, 1,
+         {{5, "0"}, {7, "0"}, {15, "0"}}},
+        {"Dy of the diagonal box", 11, {{4, "abc"}}, 2, {{4, "400"}}},
+        {"ribs of a column without ribs", 5, {{29, "1"}, {30, "abc"}, {33, "-1"}}, 1,
+         {{29, "0"}, {30, "0"}, {33, "0"}}},
+        {"ribs of a column without ribs from page 1", 2, {{29, "1"}, {31, "abc"}}, 2, {{29, "0"}, {31, "0"}}},
+        {"ribs of a round column from page 2", 10, {{29, "1"}, {32, "abc"}}, 3, {{29, "0"}, {32, "0"}}},
+        {"y loads of a column without them", 7, {{24, "abc"}, {26, "1e39"}, {28, "-7"}}, 2,
+         {{24, "0"}, {26, "0"}, {28, "-7"}}},
+    };
+    StartPanel();
+    for (const Loaded& row : rows) {
+        SCOPED_TRACE(row.what);
+        boxes.Shown.clear();
+        const int n = CommitValidCase(row.ptn);
+        for (const auto& [col, text] : row.cells)
+            Grid().SetTextMatrix(n, col, S(text));
+        ClickRow(n);
+        ShowPage(row.button - 1);
+        Click(Button(row.button));
+        EXPECT_TRUE(boxes.Shown.isEmpty()) << (boxes.Shown.isEmpty() ? "" : boxes.Shown[0].Text.toStdString());
+        for (const auto& [col, text] : row.stored)
+            EXPECT_EQ(Cell(n, col), S(text)) << "column " << col;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/forms/twips.h"
 #include "platform/forms/up_down.h"
+#include "text/qstring_printer.h"
 
 namespace {
 
@@ -200,6 +201,65 @@ TEST_F(CaseGridTest, AProjectHoldingWhatItsFieldsCannotOpensAndKeepsIt)
     EXPECT_EQ(rs.StoredValue(QStringLiteral("ptn")).toLongLong(), 99999);
     EXPECT_EQ(rs.StoredValue(QStringLiteral("By")), QVariant(QStringLiteral("abc")));
     EXPECT_EQ(rs.StoredValue(QStringLiteral("t")), QVariant(QStringLiteral("inf")));
+}
+
+TEST_F(CaseGridTest, AValueItsFieldCannotHoldShowsExactlyAndIsSavedBackAsItWasRead)
+{
+    struct Damaged {
+        const char* field;
+        const char* written;  // by another program, as SQL
+        QVariant stored;      // what the file holds
+        const char* shown;
+    };
+    const Damaged damaged[] = {
+        {"Dx", "1e39", 1e39, "1e+39"},  // beyond a Single
+        {"Dy", "-3.5e38", -3.5e38, "-3.5e+38"},
+        {"Bx", "1.2345678901234567e39", 1.2345678901234567e39, "1.2345678901234567e+39"},
+        {"t1", "1e-50", 1e-50, "1e-50"},                // a Single keeps 0 of it
+        {"方針", "2.5", 2.5, "2.5"},                    // a fraction in a whole-number field
+        {"Rib", "70000", qlonglong{70000}, "70000"},    // beyond 16 bits
+        {"By", "'abc'", QStringLiteral("abc"), "abc"},  // a text in a number column
+        {"r", "12.5", 12.5, "12.5"},                    // a number its field holds
+    };
+    Start();
+    CreateProject();
+    WriteRecords({{QStringLiteral("A"), 1, 1, 400, 600}});
+    {
+        QStringList sets;
+        for (const Damaged& d : damaged)
+            sets << QStringLiteral("\"%1\" = %2").arg(QString::fromUtf8(d.field), QString::fromUtf8(d.written));
+        auto db = platform::dao::Database::Open(WorkingCopy());
+        db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET ") + sets.join(QStringLiteral(", ")), {});
+        db.Close();
+    }
+    SaveAndReopen();
+    for (const Damaged& d : damaged) {
+        const int col = static_cast<int>(quorvel::CaseGridFields().indexOf(QString::fromUtf8(d.field))) + 1;
+        EXPECT_EQ(Cell(1, col), QString::fromUtf8(d.shown)) << d.field;
+    }
+
+    // The grid written back and the project saved: each value as the file held it, of the same kind.
+    state.DataChanged = -1;
+    boxes.Plan(vbOK);
+    window->menu上書き保存->trigger();
+    auto db = platform::dao::Database::Open(ProjectFile());
+    auto rs = db.OpenRecordset(quorvel::CaseTableName);
+    for (const Damaged& d : damaged) {
+        const QVariant stored = rs.StoredValue(QString::fromUtf8(d.field));
+        EXPECT_EQ(stored.typeId(), d.stored.typeId()) << d.field;
+        EXPECT_EQ(stored, d.stored) << d.field;
+    }
+}
+
+// The panel rounds what it commits to the types the schema file gives the case table's fields.
+TEST_F(CaseGridTest, TheCaseFieldTypesAreThoseOfANewProjectsTable)
+{
+    Start();
+    CreateProject();
+    auto db = platform::dao::Database::Open(WorkingCopy());
+    auto rs = db.OpenRecordset(quorvel::CaseTableName);
+    for (const QString& field : quorvel::CaseGridFields())
+        EXPECT_EQ(quorvel::TableFieldType(rs, field), quorvel::CaseFieldType(field)) << field.toStdString();
 }
 
 TEST_F(CaseGridTest, AFailedWriteLeavesTheTableAsItWasAndStopsTheSave)

@@ -32,6 +32,20 @@ const TypedCase kTyped[] = {
     {"１２．５", 12.5},      // full-width point
     {"１，２００", 1200.0},  // full-width comma
     {"　３００　", 300.0},   // full-width blanks around it
+    {"　12　", 12.0},          // half-width digits between ideographic spaces
+    {"＋１．５ｅ３", 1500.0},  // a full-width exponent
+    // Digits of other kinds are no typed number, whatever they stand for.
+    {"10²", std::nullopt},  // superscript two
+    {"①②", std::nullopt},   // circled digits
+    {"١٢", std::nullopt},   // Arabic-Indic digits
+    {"ⅻ", std::nullopt},    // a Roman numeral
+    {"Ⅻ", std::nullopt},
+    {"12ｋＮ", std::nullopt},  // a full-width unit after the number
+    {"１２㎜", std::nullopt},  // a unit sign
+    {"½", std::nullopt},       // a vulgar fraction
+    {"𝟏𝟐", std::nullopt},      // mathematical bold digits
+    {"1﹐200", std::nullopt},  // a small comma
+    {"﹣5", std::nullopt},     // a small minus
     {"", std::nullopt},
     {"   ", std::nullopt},
     {"abc", std::nullopt},
