@@ -156,7 +156,9 @@ void CalcReport::ReportUncheckableCase(const CaseFieldSource& stored, const Case
     PrintCaseCaption(w_, options_.ReportFontName, stored.Field(QStringLiteral("適用")).toString());
     // What is stored as numbers its fields can hold is shown as the input block shows it; anything else
     // would print a number the file does not hold.
-    int ptn = 0;
+    // The boxes are named as the panel names them for the case's own pattern, also where another field
+    // holds no number.
+    int ptn = KnownPatternOf(stored).value_or(0);
     if (!FindFieldFault(stored)) {
         try {
             CaseStep(Case, RecordsetCaseFields(rsCalcData), state_);

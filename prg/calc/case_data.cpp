@@ -175,7 +175,12 @@ void CaseStep(CaseWorkingSet& ws, const CaseFieldSource& record, ProgramState& s
     ws.cFc = SingleField(record, "cFc");
     ws.LcFc = SingleField(record, "LcFc");
     ws.ScFc = SingleField(record, "ScFc");
-    ws.方針 = IntegerField(record, "方針");
+    // A round column has no design policy; elsewhere 0 (or nothing stored) is the first one.
+    ws.方針 = 0;
+    if (!IsRoundColumn(pattern)) {
+        const std::int16_t policy = IntegerField(record, "方針");
+        ws.方針 = policy == 0 ? std::int16_t{1} : policy;
+    }
 
     ws.LastDirIndex = 0;  // one pass, x, for every pattern
 }

@@ -59,7 +59,7 @@ struct CaseWorkingSet {
     float ABFt = 0, ABLFt = 0, ABSFt = 0;
     float BPFt = 0, BPLFt = 0, BPSFt = 0, BPSFs = 0;
     float cFc = 0, LcFc = 0, ScFc = 0;
-    std::int16_t 方針 = 0;
+    std::int16_t 方針 = 0;  // design policy 1..3 as stored, 0 read as 1; 0 for the round column, which has none
     std::int16_t LastDirIndex = 0;
 
     // Pattern 10 (round column).

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "prg/calc/case_table_grid.h"
+#include "prg/calc/rib_plate_check.h"
 #include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
@@ -60,10 +61,20 @@ std::optional<CaseFault> Fault(CaseFaultKind kind, const QString& field, const Q
 
 }  // namespace
 
+std::optional<int> KnownPatternOf(const CaseFieldSource& stored)
+{
+    const std::optional<double> n = NumberOf(stored.Field(u"ptn"_s));
+    if (!n || StorageFault(u"ptn"_s, *n))
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
 std::optional<CaseFault> FindFieldFault(const CaseFieldSource& stored)
 {
+    // A round column has no design policy: whatever its field holds is never read.
+    const bool round = IsRoundColumn(KnownPatternOf(stored).value_or(0));
     for (const QString& field : CaseGridFields()) {
-        if (IsTextField(field))
+        if (IsTextField(field) || (round && field == u"方針"))
             continue;
         const std::optional<double> n = NumberOf(stored.Field(field));
         if (!n)
@@ -78,8 +89,9 @@ namespace {
 
 std::optional<CaseFault> FindChoiceFault(const CaseNumbers& v, int ptn)
 {
+    // A round column has no policy; elsewhere 0 (or nothing stored) is the first one.
     const double policy = v[u"方針"_s];
-    if (policy < 1 || policy > 3)
+    if (!IsRoundColumn(ptn) && (policy < 0 || policy > 3))
         return Fault(CaseFaultKind::OutOfChoices, u"方針"_s);
     // The panel stores 1 for ribs chosen; a file written elsewhere may count them.
     if (!HasNoRibs(ptn) && v[u"Rib"_s] < 0)
@@ -135,6 +147,15 @@ std::optional<CaseFault> FindSizeFault(const CaseNumbers& v, int ptn)
         if (auto f = aboveZero({u"Ribt"_s, u"Ribb"_s, u"Ribh"_s, u"RibS"_s}))
             return f;
     return aboveZero({u"ABFt"_s, u"BPFt"_s, u"cFc"_s});
+}
+
+// h − 2S, in Singles and to 0.1 mm as the rib check takes it, is not above zero. A length too long to
+// round is no fault of the weld.
+bool WeldLeavesNoLength(double ribHeight, double weldSize)
+{
+    const float h = static_cast<float>(ribHeight), S = static_cast<float>(weldSize);
+    const Computed L = EffectiveWeldLength(h, S);
+    return L ? !(*L > 0) : !(h - 2.0f * S > 0);
 }
 
 std::optional<CaseFault> FindRoundGeometryFault(const CaseNumbers& v)
@@ -231,6 +252,9 @@ std::optional<CaseFault> FindGeometryFault(const CaseFieldSource& stored, int pt
         if (dtx - hole <= face / 2)
             return Fault(CaseFaultKind::BoltWithinColumn, u"dtx"_s, face == dx ? u"Dx"_s : u"Dy"_s);
     }
+    // Where the report checks the ribs, their welds must leave them a length to carry the force on.
+    if (!HasNoRibs(ptn) && v[u"Ribh"_s] > 0 && v[u"Ribt"_s] > 0 && WeldLeavesNoLength(v[u"Ribh"_s], v[u"RibS"_s]))
+        return Fault(CaseFaultKind::WeldWithoutLength, u"RibS"_s, u"Ribh"_s);
     return std::nullopt;
 }
 

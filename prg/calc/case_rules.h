@@ -24,6 +24,7 @@ enum class CaseFaultKind {
     BoltWithinColumn,   // the bolt hole reaches into a box or pipe column
     PlateNotLarger,     // the plate does not reach past the column
     WallTooThick,       // a flange or wall as thick as half the section
+    WeldWithoutLength,  // fillet welds that leave the rib no effective length
 };
 
 struct CaseFault {
@@ -35,6 +36,9 @@ struct CaseFault {
 // The first rule a case breaks, or nothing. A value is as stored: Null reads as 0, a number as itself,
 // a text as the number it spells (a text that spells none is no number).
 std::optional<CaseFault> FindCaseFault(const CaseFieldSource& stored);
+
+// The pattern the case's field holds, when it is a known one (even where another field holds no number).
+std::optional<int> KnownPatternOf(const CaseFieldSource& stored);
 
 // The first field that holds no number its column can hold (or an unknown pattern): such a case cannot
 // even be read into the working set.

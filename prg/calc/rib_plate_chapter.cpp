@@ -80,22 +80,24 @@ void PrintWeld(ReportWriter& w, HeadingCounters& headings, RibColumns at, const 
     PrintSpacedLine(w, at.label, QStringLiteral("L"));
     PrintBeside(w, at.formula, QStringLiteral("= h - 2S"));
     PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEntered(r.h) + QStringLiteral("-2×") + AsEntered(r.S));
-    PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEntered(r.L) + QStringLiteral(" (mm)"));
+    PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEnteredComputed(r.L) + QStringLiteral(" (mm)"));
 
     w.EnsureSpaceOnPage(0, 4);  // four lines: none may run into the footer
     PrintSpacedLine(w, at.label, QStringLiteral("有効のど断面積"));
     PrintSpacedLine(w, at.label, QStringLiteral("ΣaL"));
     PrintBeside(w, at.formula, QStringLiteral("= 0.7S･2L"));
-    PrintSpacedLine(w, at.formula, QStringLiteral("= 0.7×") + AsEntered(r.S) + QStringLiteral("×2×") + AsEntered(r.L));
     PrintSpacedLine(w, at.formula,
-                    QStringLiteral("= ") + Format(r.ThroatArea, QStringLiteral("###,##0.0")) +
+                    QStringLiteral("= 0.7×") + AsEntered(r.S) + QStringLiteral("×2×") + AsEnteredComputed(r.L));
+    PrintSpacedLine(w, at.formula,
+                    QStringLiteral("= ") + FormatComputed(r.ThroatArea, QStringLiteral("###,##0.0")) +
                         QStringLiteral(" (mm²)"));
 
     w.EnsureSpaceOnPage(0, 3);
     PrintSpacedLine(w, at.label, QStringLiteral("σs"));
     PrintBeside(w, at.formula, QStringLiteral("= P/ΣaL"));
     PrintSpacedLine(w, at.formula,
-                    QStringLiteral("= ") + AsEnteredComputed(r.P) + QStringLiteral("/") + AsEntered(r.ThroatArea));
+                    QStringLiteral("= ") + AsEnteredComputed(r.P) + QStringLiteral("/") +
+                        AsEnteredComputed(r.ThroatArea));
     PrintSpacedLine(w, at.formula, QStringLiteral("= ") + AsEnteredComputed(r.SigmaS) + QStringLiteral(" (N/mm²)"));
 
     w.EnsureSpaceOnPage(0, 3);

@@ -40,6 +40,8 @@ bool TributaryLengths(const CaseWorkingSet& ws, std::int16_t dir, float& bpx, fl
 
 }  // namespace
 
+Computed EffectiveWeldLength(float h, float S) { return Rounded(Known(h - 2.0f * S), 1); }
+
 RibPlateCheckResult ComputeRibPlateCheck(const CaseWorkingSet& ws, std::int16_t dir, float concreteBearingStress)
 {
     RibPlateCheckResult r;
@@ -54,16 +56,17 @@ RibPlateCheckResult ComputeRibPlateCheck(const CaseWorkingSet& ws, std::int16_t 
     r.SigmaC = Known(concreteBearingStress);
     if (r.SigmaC)
         r.P = Rounded(Known(r.Bpx * r.Bpy * *r.SigmaC), 0);
-    r.Tau = Rounded(Quotient(r.P, r.h * r.t), 0);
+    r.Tau = Rounded(Quotient(r.P, Known(r.h * r.t)), 0);
     r.ShearRatio = Rounded(Utilisation(r.Tau, r.fs), 2);
     // The shear verdict compares τ itself with fs, not the printed ratio.
     r.ShearPassed = r.ShearRatio && *r.Tau < r.fs;
     r.WidthRatio = Rounded(Utilisation(r.b, r.t), 1);
     r.WidthPassed = r.WidthRatio && *r.WidthRatio < 16.0f;
-    r.L = RoundTo(r.h - 2.0f * r.S, 1);
-    r.ThroatArea = RoundTo(static_cast<float>(r.S * 0.7 * 2.0 * r.L), 1);
+    r.L = EffectiveWeldLength(r.h, r.S);
+    if (r.L)
+        r.ThroatArea = Rounded(Known(r.S * 0.7 * 2.0 * *r.L), 1);
     // A weld without length carries nothing: σs is undefined rather than negative.
-    if (r.ThroatArea > 0)
+    if (r.ThroatArea && *r.ThroatArea > 0)
         r.SigmaS = Rounded(Quotient(r.P, r.ThroatArea), 1);
     r.WeldRatio = Rounded(Utilisation(r.SigmaS, r.fs), 2);
     r.WeldPassed = r.WeldRatio && *r.WeldRatio < 1.0f;

@@ -20,12 +20,16 @@ struct RibPlateCheckResult {
     bool ShearPassed = false;          // τ < fs
     Computed WidthRatio;               // b / t
     bool WidthPassed = false;          // b/t < 16
-    float L = 0;                       // effective weld length h − 2S
-    float ThroatArea = 0;              // ΣaL = 0.7S × 2L, mm²
+    Computed L;                        // effective weld length h − 2S
+    Computed ThroatArea;               // ΣaL = 0.7S × 2L, mm²
     Computed SigmaS;                   // weld stress; undefined when ΣaL is 0 or below (no weld length)
     Computed WeldRatio;                // σs / fs
     bool WeldPassed = false;
 };
+
+// The effective length h − 2S of a rib's fillet welds as the check takes it, to 0.1 mm; undefined past the
+// range of a Single.
+Computed EffectiveWeldLength(float h, float S);
 
 RibPlateCheckResult ComputeRibPlateCheck(const CaseWorkingSet& ws, std::int16_t dir, float concreteBearingStress);
 

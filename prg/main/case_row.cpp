@@ -86,7 +86,11 @@ RowChoices ChoicesOfRow(const std::function<QString(int col)>& cell)
         choices.Pattern = pattern;
     choices.GradeIndex = IntegerOf(cell(case_column::材種No));
     choices.RibsChosen = IntegerOf(cell(case_column::Rib)) != 0;
-    const int policy = IntegerOf(cell(case_column::方針));
+    // An empty cell or 0 is the first policy, as the report reads it: the case is committed as it is checked.
+    const QString policyCell = cell(case_column::方針).trimmed();
+    bool number = false;
+    const bool first = policyCell.isEmpty() || (policyCell.toDouble(&number) == 0 && number);
+    const int policy = first ? 1 : IntegerOf(policyCell);
     if (IsKnownPolicy(policy))
         choices.Policy = policy;
     return choices;

@@ -39,7 +39,8 @@ std::array<QString, case_column::Last + 1> CaseRowCells(const PanelTexts& boxes,
                                                         const QString& keptPolicyCell);
 
 // The choices a row asks for. Cells that a commit never writes are read the forgiving way: a pattern
-// outside 1..11 and a policy outside 1..3 ask for nothing, a rib cell other than 0 means ribs.
+// outside 1..11 and a policy outside 0..3 ask for nothing, an empty policy or 0 is policy 1 (as the report
+// reads it), a rib cell other than 0 means ribs.
 struct RowChoices {
     std::optional<int> Pattern;
     int GradeIndex = 0;

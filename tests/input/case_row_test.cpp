@@ -92,11 +92,14 @@ TEST(CaseRow, ForgivingReadOfChoiceCellsNoCommitWrites)
         std::optional<int> wantPolicy;
     } cases[] = {
         {"0", "", "0", "4", std::nullopt, 0, false, std::nullopt},
-        {"12", "abc", "2", "0", std::nullopt, 0, true, std::nullopt},
+        {"12", "abc", "2", "abc", std::nullopt, 0, true, std::nullopt},
         {"10", "6", "1", "1", 10, 6, true, 1},
+        // An empty policy or 0 is the first policy, as the report reads it.
+        {"1", "1", "1", "0", 1, 1, true, 1},
+        {"1", "1", "1", "", 1, 1, true, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pattern);
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.policy);
         auto cell = [&c](int col) {
             return S(col == case_column::ptn      ? c.pattern
                      : col == case_column::材種No ? c.grade

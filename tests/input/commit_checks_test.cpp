@@ -27,6 +27,7 @@ const char* const kPastEdge = "アンカーボルトの孔がベースプレー�
 const char* const kInColumn = "アンカーボルトの孔が柱にかかっています";
 const char* const kPlateSmall = "ベースプレートが柱より大きくありません";
 const char* const kTooThick = "板厚が柱の断面に対して厚すぎます";
+const char* const kNoWeldLength = "すみ肉溶接の有効長さ（h - 2S）がありません";
 
 struct Typed {
     const char* box;
@@ -154,6 +155,14 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
          "TextBy", 0, nullptr},
         {"flange half the section", 1, {{"TextTf", S("200")}}, 1,
          Unbuildable("フランジ厚[tf]", "柱サイズ[H(=Dx)]", kTooThick), "TextTf", 0, nullptr},
+        // Fillet welds that leave the 150 mm rib no effective length, and the least length they may leave.
+        {"weld half the rib's height from page 1", 7, {{"TextRibS", S("75")}}, 2,
+         Unbuildable("すみ肉サイズ[S]", "リブプレート高さ[h]", kNoWeldLength), "TextRibS", 0, nullptr},
+        {"weld over half the rib's height from page 0", 7, {{"TextRibS", S("80")}}, 1,
+         Unbuildable("すみ肉サイズ[S]", "リブプレート高さ[h]", kNoWeldLength), "TextRibS", 0, nullptr},
+        {"weld leaving 0.1 mm", 7, {{"TextRibS", S("74.95")}}, 2, QString(), nullptr, 33, "74.95"},
+        {"weld over half a rib height still to come, page 0", 7, {{"TextRibh", S("0")}, {"TextRibS", S("80")}}, 1,
+         QString(), nullptr, 33, "80"},
     };
     StartPanel();
     for (const CommitRow& row : rows) {

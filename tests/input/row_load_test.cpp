@@ -66,6 +66,29 @@ TEST_F(RowLoadTest, ACaseRowFillsEveryBoxAndChoice)
     EXPECT_EQ(FocusName(), S("TextNo"));
 }
 
+// A row whose policy cell holds 0 or nothing (a project written elsewhere) shows the first policy, as the
+// report reads it, not the policy of the case shown before; a commit stores it so.
+TEST_F(RowLoadTest, ARowWithoutAPolicyShowsTheFirst)
+{
+    auto& p = StartPanel();
+    CommitThreeCases();
+    for (const char* policy : {"0", ""}) {
+        SCOPED_TRACE(policy);
+        ClickRow(2);
+        ASSERT_TRUE(p.OptSisin[2]->isChecked());
+        Grid().SetTextMatrix(2, quorvel::case_column::方針, S(policy));
+        ClickRow(2);
+        EXPECT_TRUE(p.OptSisin[0]->isChecked());
+        ShowPage(1);
+        Click(*p.Btn実行2);
+        EXPECT_TRUE(boxes.Shown.isEmpty());
+        EXPECT_EQ(Cell(2, quorvel::case_column::方針), S("1"));
+        Click(*p.OptSisin[2]);
+        Click(*p.Btn実行2);
+        ShowPage(0);
+    }
+}
+
 TEST_F(RowLoadTest, BothModulusBoxesShowTheLoadedCase)
 {
     auto& p = StartPanel();

@@ -75,12 +75,27 @@ TEST(PrintedFormulas, ExpressionsAsPrinted)
     }
 }
 
+// Every formula of the table is read in the fixture reports, so that none passes by being found nowhere;
+// only the axial ranges neither project reaches are left to the generated cases.
 TEST(PrintedFormulas, FixtureReportsReworkToTheLastDigit)
 {
+    const QStringList unreached = {QStringLiteral("Mu = N･dt"), QStringLiteral("Mu = (N + 2Tu)"),
+                                   QStringLiteral("T = -Tu")};
+    std::vector<int> read(FormulaRows().size(), 0);
     for (const char* golden : {"three-cases.report.txt", "more-patterns.report.txt"}) {
         SCOPED_TRACE(golden);
         const ReworkFindings findings = ReworkReport(PrintedLinesOf(GoldenRows(QLatin1String(golden))), FormulaRows());
         EXPECT_TRUE(findings.faults.isEmpty()) << Listed(findings.faults);
+        for (std::size_t r = 0; r < read.size(); ++r)
+            read[r] += findings.rowCounts[r];
+    }
+    for (std::size_t r = 0; r < read.size(); ++r) {
+        const QString anchor = QString::fromUtf16(FormulaRows()[r].anchor);
+        if (unreached.contains(anchor)) {
+            EXPECT_EQ(read[r], 0) << anchor.toStdString() << " is printed now: read it here";
+        } else {
+            EXPECT_GT(read[r], 0) << anchor.toStdString() << " is printed nowhere";
+        }
     }
 }
 

@@ -202,5 +202,42 @@ TEST_F(RibPlateChapter, UndefinedWeldPrintsNotComputable)
     EXPECT_EQ(ng.Items, QStringList{"1"});
 }
 
+// A product past the range of a Single is not computable: it prints 計算できません, never 0, −0 or inf, and
+// fails the check it feeds.
+TEST_F(RibPlateChapter, ProductBeyondASinglePrintsNotComputable)
+{
+    struct Row {
+        const char* name;
+        float h, t, S;
+        const char* line;  // the product's line
+        bool shear, weld;  // the checks that pass (a stress on a rib this large rounds to 0)
+    };
+    const Row rows[] = {
+        {"h·t of τ", 1e30f, 1e10f, 6, " = 計算できません (N/mm", false, true},
+        {"0.7S·2L", 1e20f, 9, 1e19f, "= 計算できません (mm", true, false},
+        {"L to 0.1 mm", 1e38f, 1, 6, "= 計算できません (mm)", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CaseWorkingSet ws = Ribbed();
+        ws.Ribh = row.h;
+        ws.Ribt = row.t;
+        ws.RibS = row.S;
+        const RibPlateCheckResult r = ComputeRibPlateCheck(ws, 0, 10);
+        EXPECT_EQ(r.ShearPassed, row.shear);
+        EXPECT_EQ(r.WeldPassed, row.weld);
+        const qsizetype before = surface.Texts.size();
+        HeadingCounters headings;
+        PrintRibPlateChapter(writer, headings, r);
+        const QStringList texts = Texts().mid(before);
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(row.line))) << texts.join(u'|').toStdString();
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(QStringLiteral("inf")) || text == QStringLiteral("= 0.0 (mm") ||
+                         text.contains(QStringLiteral("-0")))
+                << text.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::test

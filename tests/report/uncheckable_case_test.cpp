@@ -29,18 +29,34 @@ QStringList Captions()
     return captions;
 }
 
+QVariantMap With(QVariantMap fields, const QVariantMap& more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        fields.insert(it.key(), it.value());
+    return fields;
+}
+
+// Ribs for the H column of case 1: 9 thick, 100 wide, 200 high, welded with S = 6.
+QVariantMap RibsOfCase1()
+{
+    return {{"Rib", 1}, {"Ribt", 9}, {"Ribb", 100}, {"Ribh", 200}, {"RibS", 6}};
+}
+
 class UncheckableCaseTest : public ReportRunTest {
 protected:
-    // The working copy with the four cases, one field of case `no` stored as given (a text that reads as
-    // no number stays a text in the number column, as SQLite keeps it).
-    void UseCasesStoring(int no, const QString& field, const QVariant& stored)
+    // The working copy with the four cases, fields of case `no` stored as given (a text that reads as no
+    // number stays a text in the number column, as SQLite keeps it).
+    void UseCasesStoring(int no, const QVariantMap& stored)
     {
         QFile::remove(WorkingCopy());
         UseCases(FourCases());
         platform::dao::Database db = platform::dao::Database::Open(WorkingCopy());
-        db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET \"%1\" = ?1 WHERE \"No\" = ?2").arg(field), {stored, no});
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET \"%1\" = ?1 WHERE \"No\" = ?2").arg(it.key()),
+                       {it.value(), no});
         db.Close();
     }
+    void UseCasesStoring(int no, const QString& field, const QVariant& stored) { UseCasesStoring(no, {{field, stored}}); }
 
     QList<QStringList> TextsByCase(const QStringList& captions = Captions()) const
     {
@@ -60,8 +76,10 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         const char* field;
         QVariant stored;
         const char* caption;  // the field as the line names it
+        QVariantMap with{};   // the case's other changes
     };
     const QString longRemark(256, QChar(0x67F1));
+    const QVariantMap ribs = RibsOfCase1();
     const Row rows[] = {
         // Numbers no field holds, and texts in number columns.
         {1, "By", "inf", "ベースプレートサイズ[By]"},
@@ -76,7 +94,9 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {1, "ptn", "", "[柱脚形式]"},
         {1, "ptn", "abc", "[柱脚形式]"},
         {1, "ptn", 99999, "[柱脚形式]"},
-        {1, "方針", 0, "[設計方針]"},
+        {1, "方針", 4, "[設計方針]"},
+        {1, "方針", -1, "[設計方針]"},
+        {3, "方針", 2.5, "[設計方針]"},
         {2, "方針", 70000, "[設計方針]"},
         {1, "材種No", 99999, "[材種]"},
         {2, "Rib", -1, "リブプレート[あり・なし]"},
@@ -93,6 +113,11 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {2, "cFc", 0, "基礎のコンクリート[cF]"},
         {3, "dty", 0, "アンカーボルト位置[dty]"},
         {4, "Dx", -1e9, "柱直径[φ]"},
+        // No number where one belongs, named as the panel names the box for the case's own pattern.
+        {4, "By", "abc", "柱面からアンカーボルトの中心までの距離[BPLa]"},
+        {4, "Dy", "nan", "厚[t]"},
+        {1, "Dx", "inf", "柱サイズ[H(=Dx)]"},
+        {3, "dtx", "abc", "アンカーボルト位置[dtx]"},
         {4, "ntx", -1, "アンカーボルト本数[n]"},
         {4, "ntx", 8.5, "アンカーボルト本数[n]"},
         {4, "ntx", 40000, "アンカーボルト本数[n]"},
@@ -109,10 +134,15 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {3, "dtx", 20, "アンカーボルト位置[dtx]"},  // within the diagonal column
         {4, "Dy", 160, "厚[t]"},                     // the pipe's wall as thick as its radius
         {4, "By", 140, "柱面からアンカーボルトの中心までの距離[BPLa]"},  // the bolt circle past the plate
+        // Fillet welds that leave the rib no effective length h − 2S (to the 0.1 mm the check takes).
+        {1, "RibS", 100, "すみ肉サイズ[S]", ribs},
+        {1, "RibS", 130, "すみ肉サイズ[S]", ribs},
+        {1, "RibS", 99.98, "すみ肉サイズ[S]", ribs},
+        {1, "Rib", 0, "すみ肉サイズ[S]", With(ribs, {{"RibS", 100}})},  // sizes the report checks all the same
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.no) + " " + row.field + " = " + row.stored.toString().left(20).toStdString());
-        UseCasesStoring(row.no, QString::fromUtf8(row.field), row.stored);
+        UseCasesStoring(row.no, With(row.with, {{QString::fromUtf8(row.field), row.stored}}));
         ng = NgItems();
         ASSERT_TRUE(Run());
         QStringList captions = Captions();
@@ -130,6 +160,74 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
             EXPECT_EQ(texts.last(), line);
             EXPECT_TRUE(texts.filter(QStringLiteral("ＯＫ")).isEmpty());
             EXPECT_TRUE(texts.filter(QStringLiteral("ＮＧ")).size() == 1);
+        }
+        EXPECT_EQ(UnsoundLines(tools::ReportTextLines(*surface)), QStringList());
+    }
+}
+
+// Bases at the limits of the rules, and choices the rules read in a way of their own: each case is checked
+// (and where a stored value reads as another, it prints exactly as that value does).
+TEST_F(UncheckableCaseTest, BaseAtARulesLimitIsChecked)
+{
+    UseCases(FourCases());
+    ASSERT_TRUE(Run());
+    const QList<QStringList> sound = TextsByCase();
+    ASSERT_EQ(sound.size(), 4);
+
+    struct Row {
+        const char* name;
+        int no;  // 1 H, 2 box, 3 diagonal box, 4 round
+        QVariantMap with;
+        std::optional<QVariantMap> printsAs;  // the changes it prints exactly as ({} the case as it was)
+        const char* line = "";                // a text of the checked case
+    };
+    const QVariantMap ribs = RibsOfCase1();
+    const Row rows[] = {
+        // The design policy: 0 or nothing stored is the first; the round column has none.
+        {"H, policy 0", 1, {{"方針", 0}}, QVariantMap{}},
+        {"H, policy Null", 1, {{"方針", QVariant()}}, QVariantMap{}},
+        {"box, policy 0", 2, {{"方針", 0}}, QVariantMap{{"方針", 1}}},
+        {"diagonal box, policy 0", 3, {{"方針", 0}}, QVariantMap{{"方針", 1}}},
+        {"round, policy 0", 4, {{"方針", 0}}, QVariantMap{}},
+        {"round, policy Null", 4, {{"方針", QVariant()}}, QVariantMap{}},
+        {"round, policy 7", 4, {{"方針", 7}}, QVariantMap{}},
+        {"round, policy beyond 16 bits", 4, {{"方針", 70000}}, QVariantMap{}},
+        {"round, policy a text", 4, {{"方針", "abc"}}, QVariantMap{}},
+        // Bolts and plates just inside the geometry rules.
+        {"H, bolts within the column's depth", 1, {{"dtx", 150}}, std::nullopt, "  dt = 150 (mm)"},
+        {"H, bolt hole 1 mm inside the plate's edge", 1, {{"dtx", 289}}, std::nullopt, "  dt = 289 (mm)"},
+        {"rectangular box", 2, {{"Dy", 250}, {"dcy", 125}}, std::nullopt, "柱 □-300×250×12 r = 30"},
+        {"box, bolt hole 1 mm clear of the column", 2, {{"dtx", 163}}, std::nullopt, "  dt = 163 (mm)"},
+        {"round, bolt hole 1 mm clear of the pipe", 4, {{"By", 13}}, std::nullopt, "  a = 13 (mm)"},
+        {"round, bolt hole 0.75 mm inside the plate", 4, {{"By", 128}}, std::nullopt, "  a = 128 (mm)"},
+        // Ribs whose welds leave them 0.1 mm.
+        {"ribs, h − 2S = 0.1", 1, With(ribs, {{"RibS", 99.95}}), std::nullopt, "= .1 (mm)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::optional<QStringList> expected;
+        if (row.printsAs) {
+            UseCasesStoring(row.no, *row.printsAs);
+            ASSERT_TRUE(Run());
+            expected = TextsByCase().at(row.no - 1);
+        }
+        UseCasesStoring(row.no, row.with);
+        ng = NgItems();
+        ASSERT_TRUE(Run());
+        const QList<QStringList> cases = TextsByCase();
+        ASSERT_EQ(cases.size(), 4);
+        for (int c = 0; c < 4; ++c)
+            if (c + 1 != row.no) {
+                EXPECT_EQ(cases[c], sound[c]) << "case " << c + 1;
+            }
+        const QStringList& texts = cases[row.no - 1];
+        EXPECT_TRUE(texts.filter(QStringLiteral("が不正なため計算できません")).isEmpty()) << texts.last().toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("1. 柱脚の許容応力度の検討")));
+        if (expected) {
+            EXPECT_EQ(texts, *expected);
+        }
+        if (*row.line) {
+            EXPECT_FALSE(texts.filter(QString::fromUtf8(row.line)).isEmpty()) << row.line;
         }
         EXPECT_EQ(UnsoundLines(tools::ReportTextLines(*surface)), QStringList());
     }

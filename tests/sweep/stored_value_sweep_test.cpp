@@ -2,6 +2,8 @@
 // hold: the report runs to its end, prints no number that is none, no negative value or −0 with ＯＫ, and a
 // case it cannot check has its one ＮＧ line and no ＯＫ; a sound case after them prints as it does alone.
 #include <QRegularExpression>
+#include <cmath>
+#include <limits>
 
 #include "platform/dao/database.h"
 #include "prg/calc/case_table_grid.h"
@@ -27,18 +29,44 @@ QList<QVariantMap> OneCasePerPattern()
             three[1],       as(three[1], 8), as(three[1], 9), more[0], three[2]};
 }
 
-// What a number column may hold: numbers of every size and sign, numbers that are none, a text, Null.
-const QVariant kStored[] = {0,     -1,  -1e9,           1e-9,          1e9,          1e30, QStringLiteral("inf"),
-                            QStringLiteral("-inf"), QStringLiteral("nan"), QStringLiteral("abc"), QVariant()};
+// What a number column may hold: numbers of every size and sign, numbers that are none (infinities as
+// numbers, and as texts with NaN, which the database keeps only as a text), a text, Null.
+const QVariant kStored[] = {0,
+                            -1,
+                            -1e9,
+                            1e-9,
+                            1e9,
+                            1e30,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            QStringLiteral("inf"),
+                            QStringLiteral("-inf"),
+                            QStringLiteral("nan"),
+                            QStringLiteral("abc"),
+                            QVariant()};
 
+// An infinity or NaN, stored as a number or spelt as a text.
 bool IsNumberThatIsNone(const QVariant& v)
 {
-    if (!v.isValid())
-        return false;
-    if (v.metaType().id() != QMetaType::QString)
-        return false;
-    return true;  // "inf", "-inf", "nan" and "abc" all read as no finite number
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString text = v.toString().trimmed().toLower();
+        return text == u"inf" || text == u"-inf" || text == u"nan";
+    }
+    return v.metaType().id() == QMetaType::Double && !std::isfinite(v.toDouble());
 }
+
+// A text that spells no number of any kind.
+bool IsNoNumber(const QVariant& v)
+{
+    if (v.metaType().id() != QMetaType::QString || IsNumberThatIsNone(v))
+        return false;
+    bool number = false;
+    static_cast<void>(v.toString().toDouble(&number));
+    return !number;
+}
+
+// The fields a pattern never reads: a round column has no design policy.
+bool PatternReads(int ptn, const QString& field) { return !(ptn == 10 && field == u"方針"); }
 
 class StoredValueSweep : public ReportRunTest {
 protected:
@@ -87,7 +115,7 @@ TEST_F(StoredValueSweep, NoStoredValueGivesAnUnsoundReport)
             continue;  // the caption that marks where a case starts
         for (const QVariant& stored : kStored) {
             // A grade name is a text: "inf" there is a name the report prints, not a number.
-            if (field == QStringLiteral("材種名") && IsNumberThatIsNone(stored) && stored != QStringLiteral("abc"))
+            if (field == QStringLiteral("材種名") && IsNumberThatIsNone(stored))
                 continue;
             mutations.append({field, stored});
         }
@@ -114,8 +142,13 @@ TEST_F(StoredValueSweep, NoStoredValueGivesAnUnsoundReport)
             SCOPED_TRACE(m.field.toStdString() + " = " + m.stored.toString().toStdString());
             EXPECT_TRUE(texts.filter(minusZero).isEmpty()) << texts.filter(minusZero).join(u'|').toStdString();
             const bool named = !texts.filter(uncheckable).isEmpty();
-            if (IsNumberThatIsNone(m.stored) && m.field != QStringLiteral("材種名")) {
+            // A field the pattern reads cannot hold a number that is none, nor a text where a number belongs.
+            if ((IsNumberThatIsNone(m.stored) || IsNoNumber(m.stored)) && m.field != QStringLiteral("材種名") &&
+                PatternReads(ptn, m.field)) {
                 EXPECT_TRUE(named);
+            }
+            if (!PatternReads(ptn, m.field)) {
+                EXPECT_FALSE(named) << "a field the pattern does not read is no reason to refuse the case";
             }
             if (named) {
                 EXPECT_TRUE(texts.filter(QStringLiteral("ＯＫ")).isEmpty());
