@@ -48,7 +48,12 @@ std::optional<double> NumberOf(const QVariant& value)
 class CaseNumbers {
 public:
     explicit CaseNumbers(const CaseFieldSource& stored) : stored_(stored) {}
-    double operator[](const QString& field) const { return NumberOf(stored_.Field(field)).value_or(0.0); }
+    // A Single field's number as the calculation reads it: the rules judge the base it computes with.
+    double operator[](const QString& field) const
+    {
+        const double n = NumberOf(stored_.Field(field)).value_or(0.0);
+        return IsChoiceField(field) ? n : static_cast<double>(static_cast<float>(n));
+    }
 
 private:
     const CaseFieldSource& stored_;
@@ -198,7 +203,8 @@ std::optional<CaseFaultKind> StorageFault(const QString& field, double value)
             return CaseFaultKind::OutOfChoices;
         return std::nullopt;
     }
-    if (std::fabs(value) > FLT_MAX)
+    // Beyond a Single's range, or so small that a Single holds 0 in its place.
+    if (std::fabs(value) > FLT_MAX || (value != 0 && static_cast<float>(value) == 0.0f))
         return CaseFaultKind::OutOfField;
     return std::nullopt;
 }

@@ -87,6 +87,7 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {1, "BPFt", "nan", "ベースプレートの[Ft]"},
         {1, "NL", "abc", "長期軸力[NL]"},
         {1, "Qdy", 1e300, "短期せん断力[Qdy]"},
+        {1, "Dx", 1e-50, "柱サイズ[H(=Dx)]"},  // a Single holds 0 in its place
         {1, "適用", longRemark, "[適用]"},
         // Choices the program does not know, or that no 16-bit field holds.
         {1, "ptn", 0, "[柱脚形式]"},
@@ -127,6 +128,7 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {1, "dtx", 295, "アンカーボルト位置[dt]"},  // the hole reaches past the 600 plate's edge
         {2, "dtx", 155, "アンカーボルト位置[dt]"},  // the hole reaches into the 300 box
         {2, "Bx", 300, "ベースプレートサイズ[Bx]"},  // the plate no larger than the column
+        {2, "Bx", 300.00001, "ベースプレートサイズ[Bx]"},  // nor as a Single reads it
         {1, "By", 150, "ベースプレートサイズ[By]"},  // a plate narrower than the column
         {1, "t2", 200, "フランジ厚[tf]"},           // flanges as thick as half the section
         {2, "t1", 150, "厚[t]"},                     // a wall as thick as half the box
