@@ -61,6 +61,20 @@ Failure Entered(PanelTexts& boxes, const QString& box, int field, bool orLess = 
 
 QString HalfText(const QString& sizeText) { return text::CStr(TypedNumberOrZero(sizeText) / 2.0); }
 
+// The bolt counts are locked on every pattern but the round column's: a count there that the case cannot
+// take (a row written elsewhere) is replaced by the pattern's own, as choosing the pattern writes it, since
+// the user has no way to change it.
+void ResetLockedBoltCount(PanelTexts& boxes, int ptn)
+{
+    const ColumnTypeLayout layout = LayoutForColumnType(ptn);
+    if (layout.BoltCountTyped)
+        return;
+    const BoxNumber n = ReadBoxNumber(boxes, u"Textntx"_s);
+    if (n.Is == Kind::Number && n.Value == std::floor(n.Value) && n.Value >= FewestBolts(ptn) && n.Value <= INT16_MAX)
+        return;
+    boxes.SetText(u"Textntx"_s, layout.BoltCount);
+}
+
 Failure CheckBoltCount(PanelTexts& boxes, int ptn)
 {
     const QString box = u"Textntx"_s;
@@ -179,6 +193,7 @@ std::optional<ValidationFailure> ValidatePage0(PanelTexts& boxes, int ptn, int c
         return f;
     if (auto f = Positive(boxes, u"TextABLb"_s, ptn))
         return f;
+    ResetLockedBoltCount(boxes, ptn);
     if (auto f = CheckBoltCount(boxes, ptn))
         return f;
     boxes.SetText(u"Textnty"_s, boxes.Text(u"Textntx"_s));

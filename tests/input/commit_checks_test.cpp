@@ -224,6 +224,13 @@ TEST_F(CommitChecksTest, ABoxThePatternSwitchesOffIsWrittenAsThePatternWritesIt)
         {"ribs of a round column from page 2", 10, {{29, "1"}, {32, "abc"}}, 3, {{29, "0"}, {32, "0"}}},
         {"y loads of a column without them", 7, {{24, "abc"}, {26, "1e39"}, {28, "-7"}}, 2,
          {{24, "0"}, {26, "0"}, {28, "-7"}}},
+        // The bolt counts are locked but on the round column: one the case cannot take is the pattern's own.
+        {"bolt counts of a box column", 7, {{18, "abc"}, {19, "abc"}}, 1, {{18, "2"}, {19, "2"}}},
+        {"too few bolts on an H column", 1, {{18, "0"}}, 2, {{18, "2"}, {19, "2"}}},
+        {"a count beyond 16 bits on the eight-bolt box", 9, {{18, "40000"}}, 3, {{18, "3"}, {19, "3"}}},
+        {"a fraction of a bolt on the eight-bolt box", 9, {{18, "2.5"}}, 1, {{18, "3"}, {19, "3"}}},
+        {"bolts on the faces", 5, {{18, "abc"}}, 1, {{18, "1"}, {19, "1"}}},
+        {"a count the case can take stays", 7, {{18, "4"}}, 1, {{18, "4"}, {19, "4"}}},
     };
     StartPanel();
     for (const Loaded& row : rows) {

@@ -189,7 +189,7 @@ TEST(Page0Validation, BoltCountsNeverZero)
         const char* count;
         QString message;
     } cases[] = {
-        {1, "0", NotEntered("アンカーボルト本数[n]")},
+        {1, "0", QString()},  // locked on an H column: the pattern's own count, 2, is taken
         {5, "1", QString()},
         {10, "0", NotEntered("アンカーボルト本数[n]")},
         {10, "", NotEntered("アンカーボルト本数[n]")},
