@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,9 +20,11 @@ constexpr qsizetype kBlock = 1 << 16;
 // Links followed before a chain counts as a loop, as the system counts them.
 constexpr int kMostLinks = 40;
 
-// What a partial file's name ends in: not ".mdb", ".pdf", ".pct" or ".dat", so no project, PDF, page image
-// or settings file can bear it, and not ".part", a name users and browsers give their own files.
-constexpr char kPartialEnding[] = ".~partial~";
+// What a partial file's name ends in, after the hidden name of its target: not ".mdb", ".pdf", ".pct" or
+// ".dat", so no project, PDF, page image or settings file can bear it, and not ".part", a name users and
+// browsers give their own files. Two bytes longer than the target's name, so that any name the folder takes
+// leaves room for it.
+constexpr char kPartialEnding[] = "~";
 
 qsizetype NameStart(const QByteArray& path) { return path.lastIndexOf('/') + 1; }
 
@@ -94,11 +97,8 @@ bool ReplacingFile::StartPartial()
     }
     real_ = *real;
     const QByteArray partial = QFile::encodeName(PartialPathFor(QFile::decodeName(real_)));
-    // Left by a run that was killed before its commit: only this file ever writes that name.
-    if (::unlink(partial.constData()) != 0 && errno != ENOENT) {
-        Fail(errno);
+    if (!RemoveLeftover(partial))
         return false;
-    }
     struct stat old;
     const bool replacing = ::stat(real_.constData(), &old) == 0 && S_ISREG(old.st_mode);
     if (replacing && !MayReplace(real_, old)) {
@@ -112,6 +112,14 @@ bool ReplacingFile::StartPartial()
         return false;
     }
     partial_ = partial;
+    // Held until the partial file is renamed or removed: another save of the same file (a project shared
+    // in a folder) sees a save under way and does not take the file for a leftover.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
+        // Another save took the new file for a leftover in the instant before the lock: the name is its now.
+        Fail(errno == EWOULDBLOCK ? EBUSY : errno);
+        CloseDescriptor();
+        return false;
+    }
     if (!replacing)
         return true;
     // The group is what keeps a shared project shared; the owner is kept too where the system lets the user give
@@ -125,6 +133,35 @@ bool ReplacingFile::StartPartial()
         return true;
     Discard();
     return false;
+}
+
+// A partial file of the target that a killed run left is removed. One that another save still holds locked
+// is that save's own: this one is refused (busy) rather than take its place.
+bool ReplacingFile::RemoveLeftover(const QByteArray& partial)
+{
+    const int leftover = ::open(partial.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (leftover >= 0) {
+        const bool held = ::flock(leftover, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(leftover);
+        if (held) {
+            Fail(EBUSY);
+            return false;
+        }
+    }
+    if (::unlink(partial.constData()) != 0 && errno != ENOENT) {
+        Fail(errno);
+        return false;
+    }
+    return true;
+}
+
+// Whether the partial file's name still names the file this object wrote: a save that took it for a
+// leftover in the instant before it was locked has put its own there.
+bool ReplacingFile::PartialIsOurs() const
+{
+    struct stat ours, named;
+    return ::fstat(fd_, &ours) == 0 && ::lstat(partial_.constData(), &named) == 0 && ours.st_dev == named.st_dev &&
+           ours.st_ino == named.st_ino;
 }
 
 void ReplacingFile::close()
@@ -197,7 +234,7 @@ void ReplacingFile::CloseDescriptor()
 bool ReplacingFile::Commit()
 {
     if (committed_)
-        return true;
+        return failure_ == 0;
     if (fd_ < 0) {
         Fail(EBADF);  // never opened, or already discarded
         return false;
@@ -205,13 +242,23 @@ bool ReplacingFile::Commit()
     close();
     if (failure_ == 0 && sync_ == Sync::ToDisk && SyncToDisk(fd_) != 0)
         Fail(errno);
-    CloseDescriptor();
+    if (failure_ == 0 && !PartialIsOurs()) {
+        Fail(EBUSY);
+        CloseDescriptor();
+        return false;  // the file under that name is another save's: it is left to that save
+    }
+    // A file forced to disk is renamed while still open and locked, so that no other save can take it for a
+    // leftover meanwhile; one that is not may only learn of a failed write when it is closed, before that.
+    if (sync_ == Sync::NotForced)
+        CloseDescriptor();
     if (failure_ == 0 && std::rename(partial_.constData(), real_.constData()) != 0)
         Fail(errno);
     if (failure_ != 0) {
         ::unlink(partial_.constData());
+        CloseDescriptor();
         return false;
     }
+    CloseDescriptor();
     committed_ = true;
     if (sync_ == Sync::ToDisk)
         SyncFolder();

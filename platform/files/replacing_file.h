@@ -60,6 +60,8 @@ protected:
 
 private:
     bool StartPartial();
+    bool RemoveLeftover(const QByteArray& partial);
+    bool PartialIsOurs() const;
     bool WriteAll(const char* data, qint64 size);
     bool WriteGathered();
     void SyncFolder();

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
+#include "prg/calc/numeric_rules.h"
+
 namespace quorvel {
-namespace {
-
-constexpr double kPi = 3.1415926535;  // π as the calculation writes it, ten decimals
-
-}  // namespace
 
 BoltCircle ResolveBoltCircle(float pipeD, float a, std::int16_t boltCount)
 {

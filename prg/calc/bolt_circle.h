@@ -7,10 +7,10 @@
 namespace quorvel {
 
 struct BoltCircle {
-    float PitchAngle = 0;             // radians between neighbouring bolts
-    float Radius = 0;                 // Rb = D / 2 + a
-    std::int16_t TensionBolts = 0;    // m: the bolts the checks count on the tension side
-    float Centroid = 0;               // dt: column centre to the centroid of those m bolts, whole mm
+    float PitchAngle = 0;           // radians between neighbouring bolts
+    float Radius = 0;               // Rb = D / 2 + a
+    std::int16_t TensionBolts = 0;  // m: the bolts the checks count on the tension side
+    float Centroid = 0;             // dt: column centre to the centroid of those m bolts, whole mm
 };
 
 // The bolt circle of `boltCount` bolts at distance `a` outside a pipe of diameter `pipeD`. An even count

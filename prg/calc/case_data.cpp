@@ -15,7 +15,6 @@
 namespace quorvel {
 namespace {
 
-constexpr double kPi = 3.1415926535;  // π as the calculation writes it, ten decimals
 const double kSqrt2 = std::sqrt(2.0);
 
 float SingleField(const CaseFieldSource& record, const QString& name)

@@ -25,12 +25,22 @@ QString ExactNumberText(const QVariant& stored)
     return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
+// A number whose text does not read back as that very number: an infinity (the text "inf" is no number),
+// or a whole number with more digits than a Double keeps.
+bool TextDoesNotCarry(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::Double)
+        return !std::isfinite(stored.toDouble());
+    if (stored.typeId() == QMetaType::LongLong)
+        return static_cast<qlonglong>(static_cast<double>(stored.toLongLong())) != stored.toLongLong();
+    return false;
+}
+
 // A field of the current record as a cell: what its type cannot hold (a number beyond the field's range, a
 // fraction in a whole-number field, a text in a number column, as a file written elsewhere may have them)
 // shows as stored, exactly, so that the grid writes it back unchanged and the report can name it.
-QString StoredCellText(const platform::dao::Recordset& rs, const QString& field)
+QString StoredCellText(const platform::dao::Recordset& rs, const QString& field, const QVariant& stored)
 {
-    const QVariant stored = rs.StoredValue(field);
     if (IsStoredNumber(stored) && !platform::dao::KeptNumber(stored.toDouble(), TableFieldType(rs, field)))
         return ExactNumberText(stored);
     QVariant value;
@@ -111,14 +121,54 @@ CaseTableGrid CaseTableGrid::Load(platform::dao::Database& db, const QString& ta
     all.SetSort(QStringLiteral("順 ASC"));
     platform::dao::Recordset sorted = all.OpenRecordset();
     const QStringList& fields = CaseGridFields();
+    std::set<std::pair<int, int>> keptCells;  // row index, column
     for (; !sorted.Eof(); sorted.MoveNext()) {
         QStringList cells;
         cells.reserve(fields.size());
-        for (const QString& field : fields)
-            cells << StoredCellText(sorted, field);
+        for (const QString& field : fields) {
+            const QVariant stored = sorted.StoredValue(field);
+            cells << StoredCellText(sorted, field, stored);
+            if (TextDoesNotCarry(stored)) {
+                const int column = static_cast<int>(cells.size());
+                grid.stored_.Keep(column, cells.last(), stored);
+                keptCells.emplace(static_cast<int>(grid.rows_.size()), column);
+            }
+        }
         grid.rows_.push_back(cells);
     }
+    // Rare: only a file written elsewhere holds such values. Another cell of the column may show the same
+    // text for what it carries itself.
+    if (!keptCells.empty()) {
+        for (std::size_t row = 0; row < grid.rows_.size(); ++row)
+            for (int column = 1; column <= static_cast<int>(fields.size()); ++column)
+                if (keptCells.count({static_cast<int>(row), column}) == 0)
+                    grid.stored_.Shown(column, grid.rows_[row][column - 1]);
+    }
     return grid;
+}
+
+void StoredCellValues::Keep(int column, const QString& text, const QVariant& stored)
+{
+    const auto key = std::make_pair(column, text);
+    const auto [it, added] = kept_.emplace(key, stored);
+    if (!added && it->second != stored)
+        ambiguous_.insert(key);
+}
+
+void StoredCellValues::Shown(int column, const QString& text)
+{
+    const auto key = std::make_pair(column, text);
+    if (kept_.count(key) != 0)
+        ambiguous_.insert(key);
+}
+
+std::optional<QVariant> StoredCellValues::Find(int column, const QString& text) const
+{
+    const auto key = std::make_pair(column, text);
+    const auto it = kept_.find(key);
+    if (it == kept_.end() || ambiguous_.count(key) != 0)
+        return std::nullopt;
+    return it->second;
 }
 
 QString CaseTableGrid::TextMatrix(int row, int column) const

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/dao/database.h"
@@ -30,6 +34,23 @@ platform::dao::FieldType TableFieldType(const platform::dao::Recordset& rs, cons
 // 0.5 as "0.5", never with a leading blank), text unchanged, Null as an empty cell.
 QString CaseCellText(const QVariant& value);
 
+// Numbers a file written elsewhere holds that no cell text carries back unchanged (an infinity, which shows
+// as the text "inf" would; a whole number past a Double's digits), keyed by column and the text the cell
+// shows, so that writing the grid back stores them as they were, wherever their rows have moved. A text
+// that two different stored values show in one column is left out: the cell is then written as it reads.
+class StoredCellValues {
+public:
+    void Keep(int column, const QString& text, const QVariant& stored);
+    // A text of the column that another cell shows for a value it carries itself.
+    void Shown(int column, const QString& text);
+    // The stored value behind the cell's text, or nothing when the text carries it itself.
+    std::optional<QVariant> Find(int column, const QString& text) const;
+
+private:
+    std::map<std::pair<int, QString>, QVariant> kept_;
+    std::set<std::pair<int, QString>> ambiguous_;
+};
+
 class CaseTableGrid : public CaseGridView {
 public:
     // Every record of the case table of an open database, sorted by 順.
@@ -38,9 +59,11 @@ public:
     // Rows 1..RowCount(), columns 0..45 (column 0 shows the row number); any other cell is empty.
     QString TextMatrix(int row, int column) const override;
     int RowCount() const { return static_cast<int>(rows_.size()); }
+    const StoredCellValues& StoredValues() const { return stored_; }
 
 private:
     std::vector<QStringList> rows_;  // cells of columns 1..45
+    StoredCellValues stored_;
 };
 
 }  // namespace quorvel

@@ -11,8 +11,6 @@
 namespace quorvel {
 namespace {
 
-const double kPi = 3.1415926535;
-
 // Sn and In of the compression zone alone, from the angle the scan stored.
 double ConcreteFirstMoment(double r, double theta, double c, double s)
 {

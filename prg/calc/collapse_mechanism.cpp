@@ -9,8 +9,6 @@
 namespace quorvel {
 namespace {
 
-constexpr double kPi = 3.1415926535;  // π as the chapter writes it, ten decimals
-
 AxialRange RangeOf(float N, float Nu, float Tu)
 {
     if (Nu - Tu < N && N <= Nu)
@@ -63,7 +61,8 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
         // corner would hold R² − ri².
         const double R = in.r;
         const double ri = std::max(R - t, 0.0);
-        A = static_cast<float>(2.0 * t * (static_cast<double>(in.D) + in.W - 2.0 * t) - (4.0 - kPi) * (R * R - ri * ri));
+        A = static_cast<float>(2.0 * t * (static_cast<double>(in.D) + in.W - 2.0 * t) -
+                               (4.0 - kPi) * (R * R - ri * ri));
     }
     r.A = RoundTo(A, 0);
     if (in.F)

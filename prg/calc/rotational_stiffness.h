@@ -45,11 +45,11 @@ struct StiffnessListInput {
 struct StiffnessListEntry {
     bool Diagonal = false;
     bool Round = false;
-    float RoundDt = 0;                      // pattern 10: the bolt circle's dt
-    std::int16_t RoundTensionBolts = 0;     // pattern 10: the bolts counted on the tension side
-    float DxPrime = 0;  // pattern 11: Dx × √2, whole mm
-    float Ab = 0;       // φ² / 4 × π, whole mm²
-    float Kbs = 0;      // rounded down to a whole number
+    float RoundDt = 0;                   // pattern 10: the bolt circle's dt
+    std::int16_t RoundTensionBolts = 0;  // pattern 10: the bolts counted on the tension side
+    float DxPrime = 0;                   // pattern 11: Dx × √2, whole mm
+    float Ab = 0;                        // φ² / 4 × π, whole mm²
+    float Kbs = 0;                       // rounded down to a whole number
     float Kbsx = 0, Kbsy = 0;
     bool LengthNotPositive = false;
 };

@@ -8,8 +8,6 @@
 namespace quorvel {
 namespace {
 
-constexpr double Pi = 3.1415926535;
-
 float Single(double value) { return static_cast<float>(value); }
 
 RoundBasePlate PlateChecks(const CaseWorkingSet& ws, const RoundBaseInputs& in)
@@ -42,7 +40,7 @@ RoundBaseStrength Strength(const CaseWorkingSet& ws, const RoundBaseInputs& in)
     RoundBaseStrength s;
     s.N = in.Nd;
     s.m = ws.TensionBoltCount;
-    s.Abe = RoundTo(Single((ws.BoltDia / 2.0) * (ws.BoltDia / 2.0) * Pi), 0);
+    s.Abe = RoundTo(Single((ws.BoltDia / 2.0) * (ws.BoltDia / 2.0) * kPi), 0);
     s.Fby = ws.ABFt;
     s.Tu = Single(static_cast<double>(s.m) * s.Abe * s.Fby / 1000.0);
     s.Nc = s.Tu + s.N;
@@ -52,7 +50,7 @@ RoundBaseStrength Strength(const CaseWorkingSet& ws, const RoundBaseInputs& in)
     s.dt = ws.CurrentDt;
     if (s.Angle.Found) {
         const double theta = s.Angle.ThetaN;
-        s.ThetaDegrees = Known(theta / (Pi / 180.0));
+        s.ThetaDegrees = Known(theta / (kPi / 180.0));
         s.C = Known(std::sin(theta) - std::sin(3.0 * theta) / 3.0);
         const double r = s.r;
         s.Mu = Known(1.7 * s.Fc * r * r * r * *s.C / 4.0 * 1e-6 + static_cast<double>(s.Tu) * s.dt * 1e-3);

@@ -5,12 +5,11 @@
 
 #include "platform/text/format.h"
 #include "platform/text/val.h"
+#include "prg/calc/numeric_rules.h"
 #include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {
-
-constexpr double kPi = 3.1415926535;
 
 PlasticModuli HSection(float D, float B, float t1, float t2, float r)
 {

@@ -23,8 +23,13 @@ bool IsTextColumn(int column) { return column == case_column::適用 || column =
 // A number column's cell: its number, 0 for an empty cell. A cell that holds no number, or one its field
 // cannot hold (the load shows such a value exactly as stored), came from a file written elsewhere: it goes
 // back as it was read, for the report to name.
-void WriteNumberCell(platform::dao::Recordset& rs, const QString& field, const QString& text)
+void WriteNumberCell(platform::dao::Recordset& rs, const QString& field, const QString& text,
+                     std::optional<QVariant> storedBehindText)
 {
+    if (storedBehindText) {
+        rs.SetStoredValue(field, *storedBehindText);
+        return;
+    }
     if (text.trimmed().isEmpty()) {
         rs.SetValue(field, 0.0);
         return;
@@ -41,7 +46,8 @@ void WriteNumberCell(platform::dao::Recordset& rs, const QString& field, const Q
 // Replaces every record of the table with grid rows 1..caseCount: No and 順 = the row, text columns as they
 // stand, numeric columns as WriteNumberCell writes them. One transaction: a failure (a remark too long for
 // its field, a missing table) leaves the table as it was.
-void WriteCaseTable(platform::dao::Database& db, const QString& table, const forms::CellGrid& grid, int caseCount)
+void WriteCaseTable(platform::dao::Database& db, const QString& table, const forms::CellGrid& grid, int caseCount,
+                    const StoredCellValues& storedValues)
 {
     const QStringList& fields = CaseGridFields();
     db.BeginTrans();
@@ -63,7 +69,7 @@ void WriteCaseTable(platform::dao::Database& db, const QString& table, const for
                 if (IsTextColumn(col))
                     rs.SetValue(field, text);
                 else
-                    WriteNumberCell(rs, field, text);
+                    WriteNumberCell(rs, field, text, storedValues.Find(col, text));
             }
             rs.SetValue(QStringLiteral("順"), row);
             rs.Update();
@@ -105,7 +111,7 @@ void FlexGridControlModule::SaveGridToTable(forms::CellGrid& grid, const QString
 {
     platform::dao::Database db = platform::dao::Database::Open(databasePath);
     GridBulkUpdate suspended(*this, grid);
-    WriteCaseTable(db, table, grid, caseCount);
+    WriteCaseTable(db, table, grid, caseCount, m_storedValues);
 }
 
 int FlexGridControlModule::LoadTableToGrid(forms::CellGrid& grid, const QString& databasePath, const QString& table,
@@ -118,6 +124,7 @@ int FlexGridControlModule::LoadTableToGrid(forms::CellGrid& grid, const QString&
         cases = CaseTableGrid::Load(db, table);
     }
     const int count = cases.RowCount();
+    m_storedValues = cases.StoredValues();
     if (count > grid.Rows() - 1 && hooks.GrowRows)
         hooks.GrowRows(count);
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "prg/calc/case_table_grid.h"
+
 class QLineEdit;
 
 namespace platform::forms {
@@ -37,6 +39,9 @@ public:
     int LoadTableToGrid(platform::forms::CellGrid& grid, const QString& databasePath, const QString& table,
                         int oldCaseCount, const LoadHooks& hooks);
 
+    // The cases are gone (a new project): no cell stands for a value of a file any more.
+    void ForgetStoredValues() { m_storedValues = StoredCellValues(); }
+
     // Empties every data cell (columns 1 .. last) of rows first..last; nothing when first > last.
     static void ClearGridRows(platform::forms::CellGrid& grid, int first, int last);
 
@@ -49,6 +54,7 @@ public:
 
 private:
     int GridScrollBars = 0;
+    StoredCellValues m_storedValues;  // of the cases last loaded
 };
 
 // Suspends a grid for the life of the object.

@@ -66,6 +66,7 @@ void MainWindow::ClearCases()
         GridBulkUpdate suspended(m_flexGrid, *MSFlexGrid1);
         FlexGridControlModule::ClearGridRows(*MSFlexGrid1, 1, m_state.CaseCount);
     }
+    m_flexGrid.ForgetStoredValues();
     m_state.CaseCount = 0;
 }
 

@@ -15,8 +15,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,7 +208,7 @@ const Writer kWriters[] = {
      }},
 };
 
-enum class Beside { Nothing, UsersPartFile, LeftoverPartialFile };
+enum class Beside { Nothing, UsersPartFile, LeftoverPartialFile, PartialOfASaveUnderWay };
 
 TEST_F(FilesTest, ReplacingKeepsTheModeFollowsLinksRefusesReadOnlyFilesAndLeavesTheUsersFilesAlone)
 {
@@ -231,6 +233,9 @@ TEST_F(FilesTest, ReplacingKeepsTheModeFollowsLinksRefusesReadOnlyFilesAndLeaves
         {"a partial file a killed run left is removed", 0644, false, Beside::LeftoverPartialFile, true},
         {"a partial file a killed run left beside a link's file is removed", 0644, true, Beside::LeftoverPartialFile,
          true},
+        // Two saves of one shared file at once: the second neither takes the first's file for a leftover nor
+        // puts its own in its place.
+        {"the partial file of a save under way is left to it", 0660, false, Beside::PartialOfASaveUnderWay, false},
     };
     for (const Writer& writer : kWriters) {
         for (const auto& c : cases) {
@@ -249,14 +254,22 @@ TEST_F(FilesTest, ReplacingKeepsTheModeFollowsLinksRefusesReadOnlyFilesAndLeaves
             if (c.throughLink) {
                 ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere/a.mdb"), target));
             }
-            const QString besidePath = c.beside == Beside::UsersPartFile         ? real + QStringLiteral(".part")
-                                       : c.beside == Beside::LeftoverPartialFile ? ReplacingFile::PartialPathFor(real)
-                                                                                 : QString();
+            const QString besidePath = c.beside == Beside::Nothing         ? QString()
+                                       : c.beside == Beside::UsersPartFile ? real + QStringLiteral(".part")
+                                                                           : ReplacingFile::PartialPathFor(real);
             if (!besidePath.isEmpty())
                 write(besidePath, "beside");
             const QStringList before = entries(QFileInfo(real).path());
+            // The save under way holds its partial file locked until it renames it.
+            int underWay = -1;
+            if (c.beside == Beside::PartialOfASaveUnderWay) {
+                underWay = ::open(QFile::encodeName(besidePath).constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_EQ(::flock(underWay, LOCK_EX), 0);
+            }
 
             EXPECT_EQ(writer.replace(files, target, source), c.replaced);
+            if (underWay >= 0)
+                ::close(underWay);
 
             EXPECT_EQ(read(real), c.replaced ? "new" : "old");
             EXPECT_EQ(ModeOf(real), c.oldMode.value_or(NewFileMode()));
@@ -272,7 +285,7 @@ TEST_F(FilesTest, ReplacingKeepsTheModeFollowsLinksRefusesReadOnlyFilesAndLeaves
                 after.removeAll(QFileInfo(besidePath).fileName());
             after.sort();
             EXPECT_EQ(entries(QFileInfo(real).path()), after);
-            if (c.beside == Beside::UsersPartFile) {
+            if (c.beside == Beside::UsersPartFile || c.beside == Beside::PartialOfASaveUnderWay) {
                 EXPECT_EQ(read(besidePath), "beside");
             }
         }

@@ -5,6 +5,8 @@
 #include "platform/forms/up_down.h"
 #include "text/qstring_printer.h"
 
+#include <limits>
+
 namespace {
 
 using namespace testsupport;
@@ -220,6 +222,10 @@ TEST_F(CaseGridTest, AValueItsFieldCannotHoldShowsExactlyAndIsSavedBackAsItWasRe
         {"Rib", "70000", qlonglong{70000}, "70000"},    // beyond 16 bits
         {"By", "'abc'", QStringLiteral("abc"), "abc"},  // a text in a number column
         {"r", "12.5", 12.5, "12.5"},                    // a number its field holds
+        {"t", "9e999", std::numeric_limits<double>::infinity(), "inf"},  // an infinity, which no text reads as
+        {"lb", "-9e999", -std::numeric_limits<double>::infinity(), "-inf"},
+        {"dcx", "'inf'", QStringLiteral("inf"), "inf"},  // the same text, stored as text, in another column
+        {"材種No", "9007199254740993", qlonglong{9007199254740993}, "9007199254740993"},  // past a Double's digits
     };
     Start();
     CreateProject();
