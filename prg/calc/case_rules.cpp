@@ -18,12 +18,10 @@ namespace {
 constexpr int kRemarkSize = 255;  // the remark field's text size
 constexpr double kHalfSqrt2 = 0.70710678118654752;
 
-bool IsChoiceField(const QString& field)
-{
-    return field == u"ptn" || field == u"材種No" || field == u"Rib" || field == u"方針";
-}
+// The choices (pattern, grade, ribs, policy) are the whole-number fields; 適用 and 材種名 the texts.
+bool IsChoiceField(const QString& field) { return CaseFieldType(field) == platform::dao::FieldType::Integer; }
 
-bool IsTextField(const QString& field) { return field == u"適用" || field == u"材種名"; }
+bool IsTextField(const QString& field) { return CaseFieldType(field) == platform::dao::FieldType::Text; }
 
 // A stored value as a number: Null reads as 0, a text as the number it spells; nothing for a text that
 // spells none.

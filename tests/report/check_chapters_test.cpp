@@ -12,13 +12,6 @@ namespace {
 
 using Device = RecordingSurface::Device;
 
-QVariantMap With(QVariantMap c, const QVariantMap& changes)
-{
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        c.insert(it.key(), it.value());
-    return c;
-}
-
 class CheckChaptersTest : public ReportRunTest {
 protected:
     // The chapter and section headings of the run, in drawing order.

@@ -19,13 +19,6 @@ QVariantMap Common()
     };
 }
 
-QVariantMap With(QVariantMap base, const QVariantMap& fields)
-{
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        base.insert(it.key(), it.value());
-    return base;
-}
-
 }  // namespace
 
 QList<QVariantMap> ThreeCases()

@@ -10,6 +10,14 @@
 
 namespace quorvel::test {
 
+// A case's fields with some of them changed.
+inline QVariantMap With(QVariantMap fields, const QVariantMap& changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        fields.insert(it.key(), it.value());
+    return fields;
+}
+
 // The cases as the case grid would write them, field by field (No and 順 are the row number).
 QList<QVariantMap> ThreeCases();
 

@@ -29,13 +29,6 @@ QStringList Captions()
     return captions;
 }
 
-QVariantMap With(QVariantMap fields, const QVariantMap& more)
-{
-    for (auto it = more.begin(); it != more.end(); ++it)
-        fields.insert(it.key(), it.value());
-    return fields;
-}
-
 // Ribs for the H column of case 1: 9 thick, 100 wide, 200 high, welded with S = 6.
 QVariantMap RibsOfCase1()
 {

@@ -16,13 +16,6 @@ QStringList AllTexts(const RecordingSurface& surface)
     return texts;
 }
 
-QVariantMap With(QVariantMap base, const QVariantMap& changes)
-{
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        base.insert(it.key(), it.value());
-    return base;
-}
-
 TEST_F(ReportRunTest, RoundColumnWhoseFourBoltsCannotCarryTheTension)
 {
     // Pipe 267.4 × 9.3 on a 520 plate, four M24 on a circle 45 mm outside it. Of the three tension-side
