@@ -195,6 +195,9 @@ TEST_F(UncheckableCaseTest, BaseAtARulesLimitIsChecked)
         {"box, bolt hole 1 mm clear of the column", 2, {{"dtx", 163}}, std::nullopt, "  dt = 163 (mm)"},
         {"round, bolt hole 1 mm clear of the pipe", 4, {{"By", 13}}, std::nullopt, "  a = 13 (mm)"},
         {"round, bolt hole 0.75 mm inside the plate", 4, {{"By", 128}}, std::nullopt, "  a = 128 (mm)"},
+        // Numbers stored in double precision by another program: read as the Single their field holds.
+        {"H, a bolt position past a Single's digits", 1, {{"dtx", 250.0000001}}, QVariantMap{{"dtx", 250}}},
+        {"H, a y load a Single holds however small", 1, {{"Qdy", 1e-30}}, QVariantMap{}},
         // Ribs whose welds leave them 0.1 mm.
         {"ribs, h − 2S = 0.1", 1, With(ribs, {{"RibS", 99.95}}), std::nullopt, "= .1 (mm)"},
     };
