@@ -41,7 +41,8 @@ void PrintAnchorBoltTension(ReportWriter& w, const AnchorBoltResult& r)
     const AnchorBoltInputs& in = r.In;
     const QString& pm = r.PrimeMark;
     const QString Bd = AsEntered(in.Bd);
-    const QString du = AsEntered(in.du);
+    // du' of the diagonal column is negative where its bolt stands beyond the strip's end.
+    const QString du = AfterOperator(AsEntered(in.du), in.du);
     const QString limitPattern = QStringLiteral("###,##0.#");
 
     const LoadSymbols symbols = LoadSymbolsOf(in.LoadSet);

@@ -8,11 +8,6 @@
 #include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
-namespace {
-
-const double kSqrt2 = std::sqrt(2.0);
-
-}  // namespace
 
 float NeutralAxisCubic(float x, float q, float K, float c)
 {
@@ -66,9 +61,9 @@ AnchorBoltResult CheckAnchorBoltTension(const AnchorBoltInputs& in)
     r.PrimeMark = IsDiagonalBox(in.ColumnType) ? QStringLiteral("'") : QString();
     r.DirPrimeSuffix = in.DirSuffix + r.PrimeMark;
     r.N = in.Loads.N;
+    // The diagonal column checks its diagonal strip with the whole moment: the moment's worst direction
+    // on a square base lies along the diagonal, and half of it would leave the other half unresisted.
     r.M = in.Loads.M;
-    if (IsDiagonalBox(in.ColumnType))
-        r.M = RoundTo(static_cast<float>(in.Loads.M / kSqrt2), 1);
     r.e = r.N != 0.0f ? RoundTo(r.M * 1000.0f / r.N, 0) : 0.0f;
     r.KernLimit = RoundTo(in.Bd / 6.0f, 1);
     r.NoTensionLimit = RoundTo(in.Bd / 6.0f + in.du / 3.0f, 1);

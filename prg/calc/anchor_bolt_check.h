@@ -20,7 +20,7 @@ namespace quorvel {
 struct AnchorBoltInputs {
     std::int16_t ColumnType = 0;
     std::int16_t LoadSet = DesignLoadSet;
-    LoadTriple Loads;  // of the load set; pattern 11 turns M along the diagonal itself
+    LoadTriple Loads;  // of the load set, taken whole along pattern 11's diagonal
     QString DirSuffix;
     float Bd = 0, Bw = 0, du = 0;
     std::int16_t nt = 0;
@@ -38,7 +38,7 @@ struct AnchorBoltResult {
     AnchorBoltInputs In;
     QString PrimeMark;       // "'" for pattern 11
     QString DirPrimeSuffix;  // DirSuffix & PrimeMark
-    float N = 0, M = 0;      // pattern 11: M = Md/√2 to one decimal
+    float N = 0, M = 0;      // of the load set, pattern 11's whole moment too
     float e = 0;             // whole mm; 0 when N = 0
     float KernLimit = 0, NoTensionLimit = 0;
     EccentricityBranch Branch = EccentricityBranch::WithinKern;

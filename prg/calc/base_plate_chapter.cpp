@@ -99,17 +99,24 @@ void PrintTensionSide(ReportWriter& w, HeadingCounters& headings, const PlateTen
     const float t5 = w.LeftMargin + w.ReportTab5;
     const float t6 = w.LeftMargin + w.ReportTab6;
 
-    w.EnsureSpaceOnPage(0, 5);
+    // The diagonal column's lever is worked out on its own line: dt' and D are printed elsewhere.
+    const QString g = s.Diagonal ? QStringLiteral("g = dt' - D/2 = ") + AsEntered(s.dtPrime) + QStringLiteral(" - ") +
+                                       AsEntered(s.D) + QStringLiteral("/2 = ") + AsEntered(s.g) +
+                                       QStringLiteral(" (mm)")
+                                 : QStringLiteral("g = ") + AsEntered(s.g) + QStringLiteral(" (mm)");
+    w.EnsureSpaceOnPage(0, s.Diagonal ? 6 : 5);
     w.NewLineSpaced();
     ++headings.SubSectionNo;
     PrintSpacedLine(w, t5,
                     HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) +
                         QStringLiteral(" アンカーボルトの引張力に対する検討"));
     if (s.NoLever) {
-        w.LineText = QStringLiteral("g = ") + AsEntered(s.g) + QStringLiteral(" (mm) ≦ 0 のため計算できません");
+        w.LineText = g + QStringLiteral(" ≦ 0 のため計算できません");
         w.PrintVerdictLine(t6, QString(), false);
         return;
     }
+    if (s.Diagonal)
+        PrintSpacedLine(w, t6, g);
     PrintSpacedLine(w, t6, QStringLiteral("P"));
     PrintBeside(w, t6 + 8, QStringLiteral(" = Ab･ft"));
     PrintSpacedLine(w, t6 + 8,

@@ -30,12 +30,20 @@ PlateCompressionSide CompressionSide(const CaseWorkingSet& ws, const PlatePanelC
     return c;
 }
 
-PlateTensionSide TensionSide(const CaseWorkingSet& ws, Computed fb1)
+PlateTensionSide TensionSide(const CaseWorkingSet& ws, std::int16_t dir, Computed fb1)
 {
     PlateTensionSide s;
     s.Ab = ws.Ab;
     s.ABSFt = ws.ABSFt;
-    s.g = IsDiagonalBox(ws.ColumnType) ? ws.CornerArm : ws.CurrentDt - ws.CurrentDc;
+    s.Diagonal = IsDiagonalBox(ws.ColumnType);
+    if (s.Diagonal) {
+        // Along the diagonal the column's face stands D/2 from its centre, and the bolt dt' from it.
+        s.dtPrime = ws.dtPrime;
+        s.D = ws.D[dir];
+        s.g = RoundTo(s.dtPrime - s.D / 2.0f, 1);
+    } else {
+        s.g = ws.CurrentDt - ws.CurrentDc;
+    }
     s.NoLever = !(s.g > 0.0f);
     if (s.NoLever)
         return s;
@@ -66,7 +74,7 @@ BasePlateCheckResult ComputeBasePlateCheck(const PlateCoefficientTables& tables,
     r.Compression = CompressionSide(ws, panel, loads.ConcreteBearingStress);
     r.TensionSide = loads.NoTensionLimit < loads.e;
     if (r.TensionSide)
-        r.Tension = TensionSide(ws, r.Compression.Fb1);
+        r.Tension = TensionSide(ws, dir, r.Compression.Fb1);
     return r;
 }
 

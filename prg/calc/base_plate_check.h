@@ -37,7 +37,9 @@ struct PlateCompressionSide {
 struct PlateTensionSide {
     float Ab = 0;     // bolt shank area, mm²
     float ABSFt = 0;  // short-term allowable tension of the bolt, N/mm²
-    float g = 0;      // lever arm from the bolt to the column face: dt − dc, pattern 11 CornerArm
+    float g = 0;      // lever arm from the bolt to the column face: dt − dc, pattern 11 dt' − D/2
+    bool Diagonal = false;  // pattern 11: g is printed with dt' and D
+    float dtPrime = 0, D = 0;
     // g ≤ 0 (bolts within the column's depth, dt ≤ D/2): the bolt does not stand off the column, the
     // strip has no lever and the check cannot be made; it fails and nothing below is computed.
     bool NoLever = false;

@@ -78,6 +78,8 @@ struct CaseWorkingSet {
     std::int16_t EffectiveTensionBolts = 0;
     float CurrentDcPrime = 0;  // pattern 11: dc' of the pass direction
     float dtPrime = 0;         // pattern 11: tension-side lever arm along the diagonal
+    // Pattern 11: the compression-side panel's reach in front of a face, and du', the tension bolt to
+    // the end of the area-equivalent strip (negative where the bolt stands beyond it).
     float CornerLength = 0, CornerArm = 0;
     float DiagonalPlateLength = 0, DiagonalPlateWidth = 0;
 

@@ -45,7 +45,7 @@ void PrintConcreteBearingAndShear(ReportWriter& w, HeadingCounters& headings, co
                    QStringLiteral("/2-") + Format(in.e, QStringLiteral("###,##0.0")) + QStringLiteral("))"));
         break;
     case EccentricityBranch::BoltTension: {
-        const QString du = Format(in.du, QStringLiteral("###,##0.0"));
+        const QString du = AfterOperator(Format(in.du, QStringLiteral("###,##0.0")), in.du);
         const QString Xn = FormatComputed(Known(in.Xn), QStringLiteral("###,##0"));
         BesideAt(w, tab.T4T2, QStringLiteral("= 2･N×1000×(e + D/2 - du)/(b･Xn(D - du - Xn/3))"));
         LineAt(w, tab.T4T2,

@@ -1,14 +1,9 @@
 #include "prg/calc/concrete_check.h"
 
-#include <cmath>
-
 #include "prg/calc/numeric_rules.h"
-#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {
-
-const double kSqrt2 = std::sqrt(2.0);
 
 // A stress with a divisor that must be positive: a zero or negative divisor comes only from input that
 // makes the formula meaningless, and must not print a stress that passes.
@@ -31,7 +26,7 @@ ConcreteResult CheckConcreteBearingAndShear(const ConcreteInputs& in)
     ConcreteResult r;
     r.In = in;
     r.N = in.Loads.N;
-    r.Q = IsDiagonalBox(in.ColumnType) ? RoundTo(static_cast<float>(in.Loads.Q / kSqrt2), 1) : in.Loads.Q;
+    r.Q = in.Loads.Q;  // friction resists the whole shear, the diagonal column's too
     const float e = in.e;
     const float B = in.Bd;
     const float b = in.Bw;

@@ -20,7 +20,7 @@ bool ShearCheckShown(const ReportOptions& options);
 struct ConcreteInputs {
     std::int16_t ColumnType = 0;
     std::int16_t LoadSet = DesignLoadSet;
-    LoadTriple Loads;  // of the load set; pattern 11 turns Q along the diagonal itself
+    LoadTriple Loads;  // of the load set, taken whole along pattern 11's diagonal
     float Bd = 0, Bw = 0, du = 0;
     float fc = 0;
     float e = 0, KernLimit = 0, NoTensionLimit = 0;
@@ -34,7 +34,7 @@ struct ConcreteInputs {
 struct ConcreteResult {
     ConcreteInputs In;
     EccentricityBranch Branch = EccentricityBranch::WithinKern;
-    float N = 0, Q = 0;          // pattern 11: Q = Qd/√2 to one decimal
+    float N = 0, Q = 0;          // of the load set, pattern 11's whole shear too
     Computed σc;                 // one decimal, N/mm²
     bool BearingPassed = false;  // σc < fc
     Computed Qa;                 // friction capacity 0.4·N (with bolt tension 0.4·(Z + N)), kN

@@ -10,8 +10,6 @@
 namespace quorvel {
 namespace {
 
-const double kSqrt2 = std::sqrt(2.0);
-
 QString Value(float v, const QString& unit) { return platform::text::Format(v, QStringLiteral("#,###,##0.0")) + unit; }
 
 }  // namespace
@@ -35,8 +33,9 @@ PassLoads ComputePassLoads(const CaseWorkingSet& ws, std::int16_t dir)
     loads.NetTension = loads.NL - std::fabs(loads.NE) < 0.0f;
     loads.Diagonal = IsDiagonalBox(ws.ColumnType);
     if (loads.Diagonal) {
-        loads.MdDiagonal = RoundTo(static_cast<float>(loads.Md / kSqrt2), 1);
-        loads.QdDiagonal = RoundTo(static_cast<float>(loads.Qd / kSqrt2), 1);
+        const LoadTriple checked = CheckedLoads(loads);
+        loads.MdDiagonal = checked.M;
+        loads.QdDiagonal = checked.Q;
     }
     return loads;
 }

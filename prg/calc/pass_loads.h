@@ -26,7 +26,7 @@ struct PassLoads {
     float Nd = 0;  // the smaller of |NL + NE| and |NL − NE|
     // NL − |NE| < 0: the short-term load pulls the column base, which these checks do not cover.
     bool NetTension = false;
-    // Pattern 11: moment and shear along the diagonal, Md/√2 and Qd/√2 to one decimal.
+    // Pattern 11: the moment and shear its diagonal strip is checked with, the whole |Md| and |Qd|.
     bool Diagonal = false;
     float MdDiagonal = 0;
     float QdDiagonal = 0;

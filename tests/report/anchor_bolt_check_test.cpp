@@ -31,7 +31,7 @@ AnchorBoltInputs WorkedExample()
 }
 
 // The diagonal column of the report fixture along x: B' = 582 across 250, one bolt (M22) with
-// dt' = 212.1 and du' = CornerArm = 79.1; N = 150 kN, Md = 40 kN·m.
+// dt' = 212.1 and du' = CornerArm = 79.1; N = 150 kN, Md = 40 kN·m, taken whole along the diagonal.
 AnchorBoltInputs DiagonalBolt()
 {
     AnchorBoltInputs in;
@@ -81,7 +81,7 @@ TEST(AnchorBoltCheck, BoltTensionBalancesTheConcreteForce)
     const Row rows[] = {
         {"bolts 50 from the plate edge", nearEdge, 233, 75.2f, 37.6f, 120, 5.9f},
         {"bolt centroid where the bolts are", WorkedExample(), 198, 86.5f, 43.3f, 138, 7.2f},
-        {"diagonal column, du' = CornerArm", DiagonalBolt(), 364, 7.6f, 7.6f, 20, 3.5f},
+        {"diagonal column, du' = CornerArm", DiagonalBolt(), 273, 24.4f, 24.4f, 64, 5.1f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -269,18 +269,18 @@ TEST_F(AnchorBoltPrintTest, ARatioOfOneAfterRoundingFails)
 
 TEST_F(AnchorBoltPrintTest, DiagonalColumnWithOneBolt)
 {
-    // Pattern 11: Md/√2 = 40/√2 = 28.3, e = 28.3 × 1000 / 150 = 189 > 582/6 + 79.1/3 = 123.4.
+    // Pattern 11 takes the whole Md: e = 40 × 1000 / 150 = 267 > 582/6 + 79.1/3 = 123.4.
     const AnchorBoltResult r = CheckAnchorBoltTension(DiagonalBolt());
     PrintAnchorBoltTension(writer, r);
     const QStringList texts = Texts();
-    EXPECT_EQ(texts.first(), QStringLiteral("e = |Mdx'| * 1000 / Ndx = 28.3 * 1000 / 150 = 189 (mm)"));
+    EXPECT_EQ(texts.first(), QStringLiteral("e = |Mdx'| * 1000 / Ndx = 40 * 1000 / 150 = 267 (mm)"));
     EXPECT_TRUE(texts.contains(
         QStringLiteral("B'/6+du'/3 = 582/6 + 79.1/3 = 123.4 ＜ e  （アンカーボルトに引っ張り力が生じる）")));
     // One bolt: T = Z, and no line divides Z by n.
     EXPECT_EQ(*r.T, *r.Z);
     const auto perBolt = texts.indexOf(QStringLiteral("= Z/n"));
     ASSERT_GE(perBolt, 0);
-    EXPECT_EQ(texts.value(perBolt + 1), QStringLiteral("= 7.6 (kN)(ボルト1本の引張力)"));
+    EXPECT_EQ(texts.value(perBolt + 1), QStringLiteral("= 24.4 (kN)(ボルト1本の引張力)"));
 }
 
 TEST_F(AnchorBoltPrintTest, CaseLinesWithoutTension)

@@ -118,19 +118,19 @@ TEST(BasePlateCheck, TensionSideOnlyWhenTheEccentricityPassesTheLimit)
 
 TEST(BasePlateCheck, TensionSideWithoutALeverFails)
 {
-    // g = dt − dc (pattern 11: the corner arm) not positive: M = P·g would be 0 or negative and pass
+    // g = dt − dc (pattern 11: dt' − D/2) not positive: M = P·g would be 0 or negative and pass
     // whatever the plate; the check cannot be made.
     struct Row {
         const char* what;
         std::int16_t pattern;
-        float dt, dc, cornerArm;
+        float dt, dc, dtPrime;
         float g;
     };
     const Row rows[] = {
         {"bolts on the column face line", 5, 150, 150, 0, 0},
         {"bolts inside the column", 5, 120, 150, 0, -30},
-        {"diagonal column, corner arm 0", 11, 0, 0, 0, 0},
-        {"diagonal column, corner arm below 0", 11, 0, 0, -12.5f, -12.5f},
+        {"diagonal column, bolt on the column face", 11, 0, 0, 150, 0},
+        {"diagonal column, bolt inside the column", 11, 0, 0, 137.5f, -12.5f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -138,7 +138,7 @@ TEST(BasePlateCheck, TensionSideWithoutALeverFails)
         ws.CurrentDt = row.dt;
         ws.CurrentDc = row.dc;
         ws.CornerLength = 80;
-        ws.CornerArm = row.cornerArm;
+        ws.dtPrime = row.dtPrime;
         const BasePlateCheckResult r = Check(ws, 10, 200, 100);
         ASSERT_TRUE(r.TensionSide);
         EXPECT_EQ(r.Tension.g, row.g);
@@ -148,17 +148,21 @@ TEST(BasePlateCheck, TensionSideWithoutALeverFails)
     }
 }
 
-TEST(BasePlateCheck, DiagonalColumnTakesTheCornerArmAndTheCornerPanel)
+TEST(BasePlateCheck, DiagonalColumnMeasuresTheBoltFromTheColumnFaceAndTakesTheCornerPanel)
 {
+    // The tension-side lever is dt' − D/2 = 212.1 − 125 = 87.1, to the column's face, not the corner
+    // arm (the bolt to the end of the area-equivalent strip), which stops short of the plate's corner.
     CaseWorkingSet ws = Plate(11, 250, 250, 0, 0);
     ws.CornerLength = 80;
     ws.CornerArm = 45;
+    ws.dtPrime = 212.1f;
     const BasePlateCheckResult r = Check(ws, 10, 200, 100);
     EXPECT_EQ(r.Compression.Panel.code, QStringLiteral("1"));
     EXPECT_EQ(r.Compression.Panel.Lx, 250);
     EXPECT_EQ(r.Compression.Panel.Ly, 80);
     EXPECT_EQ(r.Compression.L, 80);
-    EXPECT_EQ(r.Tension.g, 45);
+    EXPECT_FLOAT_EQ(r.Tension.g, 87.1f);
+    EXPECT_EQ(r.Tension.B, 198);  // φ + 2g = 24 + 174.2, whole mm
 }
 
 TEST(BasePlateCheck, RoundColumnHasNoRectangularPlate) { EXPECT_FALSE(Check(Plate(10, 300, 12, 500, 50), 10).Checked); }

@@ -99,12 +99,12 @@ TEST(ConcreteCheck, UndefinedInputsLeaveTheStressUndefined)
     }
 }
 
-TEST(ConcreteCheck, DiagonalShearAlongTheDiagonal)
+TEST(ConcreteCheck, DiagonalColumnResistsTheWholeShear)
 {
     ConcreteInputs in = Plate(60);
     in.ColumnType = 11;
     in.Loads.Q = 40;
-    EXPECT_FLOAT_EQ(CheckConcreteBearingAndShear(in).Q, 28.3f);  // 40 / √2
+    EXPECT_FLOAT_EQ(CheckConcreteBearingAndShear(in).Q, 40);  // friction carries all of it, not Qd/√2
 }
 
 TEST(ShearCheckShown, EachOutputFollowsItsOwnOption)

@@ -20,7 +20,7 @@ const FormulaRow kRows[] = {
     // λ substitutes the panel's sides to the whole mm, and the round plate's first bMy Zy = t²/6 to the
     // whole mm³, while both take them unrounded.
     {u"λ", 0, 1.2e-2}, {u"Mmax"}, {u"Z = t^(2)"}, {u"σb = M"}, {u"fb1"}, {u"σb/fb1"},
-    {u"P = Ab･ft"}, {u"M = P･g"}, {u"有効幅"}, {u"Z = B･t"},
+    {u"P = Ab･ft"}, {u"g = dt'", SymbolByNumber}, {u"M = P･g"}, {u"有効幅"}, {u"Z = B･t"},
     {u"P = Bpx"}, {u"τ = P"}, {u"τ/fs"}, {u"b/t"}, {u"L = h"}, {u"ΣaL"}, {u"σs = P"}, {u"σs/fs"},
     {u"N = NL", InSymbols}, {u"N/Ny = "}, {u"Aw/2A = "}, {u"∴Mpc = 1.14"}, {u"1.2Mpc"}, {u"1.3Mpc"},
     {u"Nu = 0.85"}, {u"Tu = n･A･Ft"}, {u"Mu = ("}, {u"Mu = N･dt", InSymbols}, {u"Mu = (N + 2Tu)", InSymbols},

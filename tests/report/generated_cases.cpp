@@ -263,10 +263,8 @@ void MomentAndShear(Dice& dice, const Plan& plan, QVariantMap& f)
         case EccentricityBand::Large: e = b.NoTensionLimit * dice.Real(1.3, 4.0); break;
         }
     }
-    // The diagonal column takes Md/√2.
-    const double along = IsDiagonalBox(r.ws.ColumnType) ? std::sqrt(2.0) : 1.0;
     const double sign = plan.negative ? -1.0 : 1.0;
-    const double M = std::max(0.1, Tenth(e * Nd / 1000.0 * along));
+    const double M = std::max(0.1, Tenth(e * Nd / 1000.0));
     const double Q = Tenth(dice.Real(0.05, 0.3) * Nd + 5.0);
     Put(f, "Mpx", sign * M);
     Put(f, "Mpy", sign * M);

@@ -197,7 +197,10 @@ TEST_F(ReportRunTest, DiagonalColumnTexts)
     EXPECT_TRUE(texts.contains(QStringLiteral(" (STKR400)（但し、◇方向に配置）")));
     for (const char* symbol : {"NEx =", "Ndx =", "Mdx =", "Qdx =", "Mdx' =", "Qdx' ="})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(symbol))) << symbol;
-    EXPECT_TRUE(texts.contains(QStringLiteral("28.3 (kN･m)")));  // 40 / √2 = 28.28
+    // The diagonal strip is checked with the whole moment: Mdx' prints what the checks take.
+    const qsizetype moment = texts.indexOf(QStringLiteral("Mdx' ="));
+    ASSERT_GE(moment, 0);
+    EXPECT_EQ(texts.value(moment + 1), QStringLiteral("40.0 (kN･m)"));
     // The input block prints what the formulas below substitute: dc, the lever arm dt' = 150√2 = 212.1
     // along the diagonal, the plate length B' and du' along it.
     EXPECT_TRUE(texts.contains(QStringLiteral("500 × 500 × 32  dc = 125 (mm)  dt' = 212.1 (mm)")));
