@@ -2,7 +2,9 @@
 
 #include "platform/files/system_error_text.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -22,9 +24,15 @@ constexpr int kMostLinks = 40;
 
 // What a partial file's name ends in, after the hidden name of its target: not ".mdb", ".pdf", ".pct" or
 // ".dat", so no project, PDF, page image or settings file can bear it, and not ".part", a name users and
-// browsers give their own files. Two bytes longer than the target's name, so that any name the folder takes
-// leaves room for it.
+// browsers give their own files. The hidden name is two bytes longer than the target's: a name of 254 or 255
+// bytes leaves no room for it, and the other names are used.
 constexpr char kPartialEnding[] = "~";
+
+// The other names: the start of the target's name, a tag of this many hex digits and the ending,
+// ".a.mdb.1f0c39e2~". A name up to kShortName bytes long is kept whole; a longer one is cut so that the partial
+// file's name is no longer than it, and fits wherever the target's name fits.
+constexpr qsizetype kTagLength = 8;
+constexpr qsizetype kShortName = 32;
 
 qsizetype NameStart(const QByteArray& path) { return path.lastIndexOf('/') + 1; }
 
@@ -34,6 +42,55 @@ QByteArray FolderOf(const QByteArray& path)
     if (start == 0)
         return QByteArrayLiteral(".");
     return start == 1 ? QByteArrayLiteral("/") : path.left(start - 1);
+}
+
+// The name of the partial file for a target's name (see PartialPathFor).
+QByteArray PartialName(const QByteArray& name, int choice)
+{
+    if (choice == 0)
+        return '.' + name + kPartialEnding;
+    // '/' never stands in a name, so the name and the choice cannot run together.
+    const QByteArray tag = QCryptographicHash::hash(name + '/' + QByteArray::number(choice), QCryptographicHash::Sha256)
+                               .toHex()
+                               .left(kTagLength);
+    const qsizetype added = 2 + tag.size() + qsizetype(sizeof kPartialEnding) - 1;  // the dots, tag and ending
+    qsizetype kept = std::min(name.size(), std::max(name.size(), kShortName) - added);
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;  // a character is kept whole
+    return '.' + name.left(kept) + '.' + tag + kPartialEnding;
+}
+
+// Why a name of the partial file cannot be used, where another name may serve: too long for the folder, a
+// file of another user (or one this user may not read) that the folder's sticky bit keeps, a link, a folder,
+// or anything else that no save made.
+bool AnotherNameMayServe(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENAMETOOLONG:
+    case EACCES:
+    case EPERM:
+    case ELOOP:
+    case EISDIR:
+    case EEXIST:
+    case ENXIO: return true;
+    default: return false;
+    }
+}
+
+// Takes the lock of a partial file without waiting; a file system without locks has only the names to go by.
+bool Lock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP; }
+
+enum class Under { TheFile, Nothing, Another };
+
+// What the name names now, beside the open file fd: a name is looked at without following a link.
+Under UnderName(const QByteArray& name, int fd)
+{
+    struct stat open, named;
+    if (::fstat(fd, &open) != 0)
+        return Under::Another;
+    if (::lstat(name.constData(), &named) != 0)
+        return errno == ENOENT ? Under::Nothing : Under::Another;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino ? Under::TheFile : Under::Another;
 }
 
 // The file that path names once every symbolic link on its last part is followed; a link that names a
@@ -72,10 +129,10 @@ ReplacingFile::~ReplacingFile()
         Discard();
 }
 
-QString ReplacingFile::PartialPathFor(const QString& path)
+QString ReplacingFile::PartialPathFor(const QString& path, int choice)
 {
     const qsizetype start = path.lastIndexOf(QLatin1Char('/')) + 1;
-    return path.left(start) + QLatin1Char('.') + path.mid(start) + QLatin1String(kPartialEnding);
+    return path.left(start) + QFile::decodeName(PartialName(QFile::encodeName(path.mid(start)), choice));
 }
 
 bool ReplacingFile::open(OpenMode mode)
@@ -96,30 +153,14 @@ bool ReplacingFile::StartPartial()
         return false;
     }
     real_ = *real;
-    const QByteArray partial = QFile::encodeName(PartialPathFor(QFile::decodeName(real_)));
-    if (!RemoveLeftover(partial))
-        return false;
     struct stat old;
     const bool replacing = ::stat(real_.constData(), &old) == 0 && S_ISREG(old.st_mode);
     if (replacing && !MayReplace(real_, old)) {
         Fail(EACCES);
         return false;
     }
-    // Never through a link or over a file that appeared meanwhile.
-    fd_ = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
-        Fail(errno);
+    if (!TakePartialName())
         return false;
-    }
-    partial_ = partial;
-    // Held until the partial file is renamed or removed: another save of the same file (a project shared
-    // in a folder) sees a save under way and does not take the file for a leftover.
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
-        // Another save took the new file for a leftover in the instant before the lock: the name is its now.
-        Fail(errno == EWOULDBLOCK ? EBUSY : errno);
-        CloseDescriptor();
-        return false;
-    }
     if (!replacing)
         return true;
     // The group is what keeps a shared project shared; the owner is kept too where the system lets the user give
@@ -135,33 +176,102 @@ bool ReplacingFile::StartPartial()
     return false;
 }
 
-// A partial file of the target that a killed run left is removed. One that another save still holds locked
-// is that save's own: this one is refused (busy) rather than take its place.
-bool ReplacingFile::RemoveLeftover(const QByteArray& partial)
+// Two saves of one file (a project shared in a folder) never lose it, because a partial file is locked from
+// just after it is made until after it is renamed into place or removed, and a save removes a file under a
+// partial file's name only while it holds that file's lock and sees the name still naming it:
+// - no save removes the partial file of a save under way, so its name still names that save's own file when
+//   the save renames it, and the rename by name moves that file and no other;
+// - a save that meets another's partial file, locked or made under the name after it looked, is busy;
+// - a save that found the name free and made its file, and another that took that file for a leftover in the
+//   instant before its lock, cannot both go on: the second removes it only holding its lock, and the first sees
+//   its name no longer naming its file once it has the lock.
+// The names are tried in turn until one is taken; a save under way under one of them makes this one busy.
+bool ReplacingFile::TakePartialName()
 {
-    const int leftover = ::open(partial.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (leftover >= 0) {
-        const bool held = ::flock(leftover, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        ::close(leftover);
-        if (held) {
-            Fail(EBUSY);
-            return false;
-        }
+    const qsizetype start = NameStart(real_);
+    int firstReason = 0;
+    for (int choice = 0; choice < kPartialNames; ++choice) {
+        const int reason = TakeName(real_.left(start) + PartialName(real_.mid(start), choice));
+        if (reason == 0)
+            return true;
+        if (firstReason == 0)
+            firstReason = reason;
+        if (!AnotherNameMayServe(reason))
+            break;
     }
-    if (::unlink(partial.constData()) != 0 && errno != ENOENT) {
-        Fail(errno);
-        return false;
-    }
-    return true;
+    Fail(firstReason);
+    return false;
 }
 
-// Whether the partial file's name still names the file this object wrote: a save that took it for a
-// leftover in the instant before it was locked has put its own there.
-bool ReplacingFile::PartialIsOurs() const
+// Makes the partial file under that name, locked: 0, or why not (EBUSY when another save is under way).
+int ReplacingFile::TakeName(const QByteArray& partial)
 {
-    struct stat ours, named;
-    return ::fstat(fd_, &ours) == 0 && ::lstat(partial_.constData(), &named) == 0 && ours.st_dev == named.st_dev &&
-           ours.st_ino == named.st_ino;
+    if (const int reason = RemoveLeftover(partial); reason != 0)
+        return reason;
+    Reached(Step::Creating);
+    // Never through a link or over a file that came meanwhile: that is another save's.
+    const int fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? EBUSY : errno;
+    Reached(Step::Locking);
+    if (!Lock(fd)) {
+        const int reason = errno == EWOULDBLOCK ? EBUSY : errno;
+        ::close(fd);  // another save holds it for a leftover and removes it
+        return reason;
+    }
+    if (UnderName(partial, fd) != Under::TheFile) {
+        ::close(fd);  // another save removed it as a leftover before the lock; the name is that save's now
+        return EBUSY;
+    }
+    fd_ = fd;
+    partial_ = partial;
+    return 0;
+}
+
+// A partial file that a killed save left under the name is removed: 0 once the name is free, or why not.
+// Only a file opened without following a link, locked without waiting and seen still under the name is
+// removed; a link, a folder and a file that cannot be opened are left as they are.
+int ReplacingFile::RemoveLeftover(const QByteArray& partial)
+{
+    int leftover = ::open(partial.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (leftover < 0 && errno == EACCES)  // a partial file takes the mode of its target, write-only too
+        leftover = ::open(partial.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (leftover < 0)
+        return errno == ENOENT ? 0 : errno;
+    int reason = 0;
+    struct stat file;
+    if (!Lock(leftover)) {
+        reason = errno == EWOULDBLOCK ? EBUSY : errno;  // a save under way
+    } else if (const Under under = UnderName(partial, leftover); under != Under::TheFile) {
+        // Renamed into place or removed since it was opened; or another save's file came under the name.
+        reason = under == Under::Nothing ? 0 : EBUSY;
+    } else if (::fstat(leftover, &file) != 0) {
+        reason = errno;
+    } else if (!S_ISREG(file.st_mode)) {
+        reason = S_ISDIR(file.st_mode) ? EISDIR : EEXIST;  // no save made it
+    } else {
+        Reached(Step::RemovingLeftover);
+        if (::unlink(partial.constData()) != 0 && errno != ENOENT)
+            reason = errno;  // another user's file in a folder with the sticky bit
+    }
+    ::close(leftover);  // the lock goes only once the name is free
+    return reason;
+}
+
+// Whether the partial file's name still names the file this object wrote. Among saves it always does (see
+// TakePartialName); a user or another program may still have moved it.
+bool ReplacingFile::PartialIsOurs() const { return fd_ >= 0 && UnderName(partial_, fd_) == Under::TheFile; }
+
+// The partial file is removed while still locked, and only while its name still names it: once the lock goes,
+// another save may take the name.
+void ReplacingFile::RemovePartial()
+{
+    if (fd_ < 0)
+        return;
+    if (PartialIsOurs())
+        ::unlink(partial_.constData());
+    ::close(fd_);
+    fd_ = -1;
 }
 
 void ReplacingFile::close()
@@ -242,24 +352,35 @@ bool ReplacingFile::Commit()
     close();
     if (failure_ == 0 && sync_ == Sync::ToDisk && SyncToDisk(fd_) != 0)
         Fail(errno);
-    if (failure_ == 0 && !PartialIsOurs()) {
-        Fail(EBUSY);
-        CloseDescriptor();
-        return false;  // the file under that name is another save's: it is left to that save
+    // The file is closed before the rename, so that a file system that writes only on the close tells of a
+    // failed write while the old file is still in place. The lock stays with a second descriptor of the same
+    // open file until after the rename, in every mode: no other save may take the file for a leftover meanwhile.
+    if (failure_ == 0) {
+        const int held = ::dup(fd_);
+        if (held < 0) {
+            Fail(errno);
+        } else {
+            CloseDescriptor();
+            fd_ = held;
+        }
     }
-    // A file forced to disk is renamed while still open and locked, so that no other save can take it for a
-    // leftover meanwhile; one that is not may only learn of a failed write when it is closed, before that.
-    if (sync_ == Sync::NotForced)
-        CloseDescriptor();
-    if (failure_ == 0 && std::rename(partial_.constData(), real_.constData()) != 0)
-        Fail(errno);
+    if (failure_ == 0 && !PartialIsOurs())
+        Fail(EBUSY);  // moved by someone outside these saves: whatever is under the name now is not this save's
+    if (failure_ == 0) {
+        Reached(Step::Renaming);
+        if (std::rename(partial_.constData(), real_.constData()) != 0) {
+            const int reason = errno;
+            Fail(PartialIsOurs() ? reason : EBUSY);
+        }
+    }
     if (failure_ != 0) {
-        ::unlink(partial_.constData());
-        CloseDescriptor();
+        RemovePartial();
         return false;
     }
-    CloseDescriptor();
     committed_ = true;
+    Reached(Step::Renamed);
+    ::close(fd_);  // only the lock: nothing was written through it since the close above
+    fd_ = -1;
     if (sync_ == Sync::ToDisk)
         SyncFolder();
     return failure_ == 0;
@@ -283,11 +404,7 @@ void ReplacingFile::Discard()
     if (isOpen())
         QIODevice::close();
     gathered_.clear();
-    if (fd_ < 0)
-        return;
-    ::close(fd_);
-    fd_ = -1;
-    ::unlink(partial_.constData());
+    RemovePartial();
 }
 
 QString ReplacingFile::FailureReason() const { return failure_ != 0 ? SystemErrorText(failure_) : QString(); }

@@ -26,14 +26,22 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // The partial file written for the file at path (already past any link): hidden, and ending in a way
-    // that no file the program names, a save dialog gives or the page images use ever ends.
-    static QString PartialPathFor(const QString& path);
+    // How many names a save may try for its partial file.
+    static constexpr int kPartialNames = 4;
+    // A name of the partial file written for the file at path (already past any link), in the folder of that
+    // file: hidden, and ending in a way that no file the program names, a save dialog gives or the page images
+    // use ever ends. The first is the target's hidden name with that ending; the others, tried in turn when a
+    // name is too long for the folder or holds something this save may not remove (another user's leftover in a
+    // folder with the sticky bit, a link, a folder), keep the start of the target's name and a tag made from the
+    // whole name, no longer than the target's name once that is long. Every save of one file tries the same
+    // names in the same order, so that two saves of it meet at the same name.
+    static QString PartialPathFor(const QString& path, int choice = 0);
 
     const QString& Target() const { return target_; }
 
     // Opens the partial file for writing (WriteOnly), removing any partial file a killed run left; false
-    // once anything has failed, and when the target may not be written.
+    // once anything has failed, when the target may not be written, and (busy) when another save of the same
+    // file is under way.
     bool open(OpenMode mode) override;
     // Ends the writing; the partial file waits for Commit or Discard. A writer that closes its device when
     // it is done (a PDF engine) does not decide whether the file is put in place.
@@ -58,10 +66,24 @@ protected:
     // Forces the partial file, and after the rename its folder, to disk: 0, or −1 with errno set.
     virtual int SyncToDisk(int fd);
 
+    // The points of a save where another save of the same file may come between. A test stops a save at one
+    // to let another run there.
+    enum class Step {
+        RemovingLeftover,  // a leftover partial file is locked and still under its name; it is removed next
+        Creating,          // the name is free; the partial file is made under it next
+        Locking,           // the partial file is made, not yet locked
+        Renaming,          // written, closed and still locked: it is renamed over the target next
+        Renamed,           // in place, still locked
+    };
+    virtual void Reached(Step) {}
+
 private:
     bool StartPartial();
-    bool RemoveLeftover(const QByteArray& partial);
+    bool TakePartialName();
+    int TakeName(const QByteArray& partial);
+    int RemoveLeftover(const QByteArray& partial);
     bool PartialIsOurs() const;
+    void RemovePartial();
     bool WriteAll(const char* data, qint64 size);
     bool WriteGathered();
     void SyncFolder();
@@ -72,7 +94,7 @@ private:
     QByteArray real_;     // the file replaced: the target past its links
     QByteArray partial_;  // empty until open has made it
     Sync sync_;
-    int fd_ = -1;
+    int fd_ = -1;  // the partial file, locked; after the close that ends the writing, the lock alone
     QByteArray gathered_;  // small writes, written together
     int failure_ = 0;      // errno of the first failure
     bool committed_ = false;

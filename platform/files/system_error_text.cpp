@@ -21,6 +21,7 @@ QString SystemErrorText(int errorNumber)
     case ENOENT: return QStringLiteral("フォルダーが見つかりません。");
     case ENOTDIR: return QStringLiteral("パスが見つかりません。");
     case ENAMETOOLONG: return QStringLiteral("ファイル名が長すぎます。");
+    case ELOOP: return QStringLiteral("シンボリック リンクが循環しています。");
     case EIO: return QStringLiteral("ディスクの読み書きでエラーが発生しました。");
     case EMFILE:
     case ENFILE: return QStringLiteral("開いているファイルが多すぎます。");

@@ -68,9 +68,10 @@ TEST(PageImageFile, ReplacesTheOldImageOrLeavesItWhole)
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), second);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("1.pct")});
 
-    // The partial file cannot be made (a folder has its name): the save fails and 1.pct stays as it was.
+    // The partial file cannot be made (a folder has each of its names): the save fails and 1.pct stays as it was.
     const QByteArray before = ReadAll(path);
-    ASSERT_TRUE(QDir().mkdir(ReplacingFile::PartialPathFor(path)));
+    for (int choice = 0; choice < ReplacingFile::kPartialNames; ++choice)
+        ASSERT_TRUE(QDir().mkdir(ReplacingFile::PartialPathFor(path, choice)));
     EXPECT_THROW(WritePageImage(first, path), SurfaceError);
     EXPECT_EQ(ReadAll(path), before);
 

@@ -94,8 +94,12 @@ TEST_F(PrinterSurfaceTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesTheCho
     } cases[] = {
         {"disk full part-way", true, [](auto& files) { files.FillDiskAfter("report.pdf", 4000); }, full},
         {"disk full at once", false, [](auto& files) { files.FillDiskAfter("report.pdf", 0); }, full},
-        {"a folder of the partial file's name", true,
-         [&pdf](auto&) { QDir().mkdir(ReplacingFile::PartialPathFor(pdf)); }, folder},
+        {"a folder of each name of the partial file", true,
+         [&pdf](auto&) {
+             for (int choice = 0; choice < ReplacingFile::kPartialNames; ++choice)
+                 QDir().mkdir(ReplacingFile::PartialPathFor(pdf, choice));
+         },
+         folder},
         {"a folder of the chosen name", false, [this](auto&) { QDir(root.filePath("tmp")).mkdir("report.pdf"); },
          folder},
         {"a read-only file of the chosen name", true,
@@ -105,7 +109,8 @@ TEST_F(PrinterSurfaceTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesTheCho
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(WorkFile("report.pdf")).removeRecursively();
-        QDir(ReplacingFile::PartialPathFor(pdf)).removeRecursively();
+        for (int choice = 0; choice < ReplacingFile::kPartialNames; ++choice)
+            QDir(ReplacingFile::PartialPathFor(pdf, choice)).removeRecursively();
         QFile::remove(pdf);
         if (c.older) {
             QFile older(pdf);

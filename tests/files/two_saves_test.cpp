@@ -1,0 +1,312 @@
+// Two saves of one shared file at once never lose it: a save that reports success has put its own bytes in the
+// file, one that reports failure has put none there and says the file is in use, and a reader never finds the
+// file empty or torn.
+//
+// Each save runs on a thread of its own and is stopped at the named steps of a save, so that the other comes
+// between exactly there; then several processes save the same file over and over while this one reads it.
+#include "files/save_outcome.h"
+#include "platform/files/replacing_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using filestest::Outcome;
+using filestest::Save;
+using platform::files::ReplacingFile;
+
+namespace {
+
+const QString kBusy = QStringLiteral("ファイルが使用中です。");
+
+// A file whose save calls a hook at each step where another save may come between.
+class SteppedFile : public ReplacingFile {
+public:
+    using ReplacingFile::Step;
+    SteppedFile(const QString& target, Sync sync, std::function<void(Step)> hook)
+        : ReplacingFile(target, sync), m_hook(std::move(hook))
+    {
+    }
+
+protected:
+    void Reached(Step step) override { m_hook(step); }
+
+private:
+    std::function<void(Step)> m_hook;
+};
+using Step = SteppedFile::Step;
+
+// A save on a thread of its own that goes on only as far as the test lets it.
+class SteppedSave {
+public:
+    SteppedSave(const QString& target, ReplacingFile::Sync sync, const QByteArray& bytes)
+        : m_target(target), m_sync(sync), m_bytes(bytes)
+    {
+    }
+    ~SteppedSave()
+    {
+        RunTo(std::nullopt);
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // Lets the save run until it stops at that step (nothing: until it ends); a save that has ended, or never
+    // comes to the step, runs to its end.
+    void RunTo(std::optional<Step> step)
+    {
+        std::unique_lock lock(m_mutex);
+        m_stopAt = step;
+        m_running = !m_ended;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { Run(); });
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_running; });
+    }
+
+    Outcome Result()
+    {
+        RunTo(std::nullopt);
+        return m_outcome;
+    }
+
+private:
+    void Run()
+    {
+        SteppedFile file(m_target, m_sync, [this](Step step) {
+            std::unique_lock lock(m_mutex);
+            if (m_stopAt != step)
+                return;
+            m_running = false;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_running; });
+        });
+        const Outcome outcome = Save(file, m_bytes);
+        std::lock_guard lock(m_mutex);
+        m_outcome = outcome;
+        m_ended = true;
+        m_running = false;
+        m_changed.notify_all();
+    }
+
+    const QString m_target;
+    const ReplacingFile::Sync m_sync;
+    const QByteArray m_bytes;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<Step> m_stopAt;
+    bool m_running = false;
+    bool m_ended = false;
+    Outcome m_outcome;
+    std::thread m_thread;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveThatSucceeded)
+{
+    struct Move {
+        char save;                // 'A' or 'B', each saving its own letter
+        std::optional<Step> to;  // nothing: to its end
+    };
+    const struct {
+        const char* what;
+        ReplacingFile::Sync sync;
+        bool leftover;  // a killed save's partial file lies beside the file beforehand
+        std::vector<Move> moves;
+        Outcome a, b;
+        QByteArray file;
+    } cases[] = {
+        {"A comes while B removes a leftover, and stops before its rename",
+         ReplacingFile::Sync::ToDisk,
+         true,
+         {{'B', Step::RemovingLeftover}, {'A', Step::Renaming}, {'B', {}}},
+         {false, kBusy},
+         {true, {}},
+         "B"},
+        {"B found no leftover; A makes its partial file and stops before its rename while B makes its own",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'B', Step::RemovingLeftover}, {'A', Step::Renaming}, {'B', Step::Locking}, {'A', {}}},
+         {true, {}},
+         {true, {}},
+         "A"},
+        {"B comes while A, not forced to disk, stops before its rename",
+         ReplacingFile::Sync::NotForced,
+         false,
+         {{'A', Step::Renaming}, {'B', {}}},
+         {true, {}},
+         {false, kBusy},
+         "A"},
+        {"B found the name free and meets A's partial file when it makes its own",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'B', Step::Creating}, {'A', Step::Renaming}, {'B', {}}},
+         {true, {}},
+         {false, kBusy},
+         "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString target = dir.filePath(QStringLiteral("P.mdb"));
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        if (c.leftover) {
+            QFile leftover(ReplacingFile::PartialPathFor(target));
+            ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+            leftover.write("half");
+        }
+        SteppedSave a(target, c.sync, "A");
+        SteppedSave b(target, c.sync, "B");
+        for (const Move& move : c.moves)
+            (move.save == 'A' ? a : b).RunTo(move.to);
+        EXPECT_EQ(a.Result(), c.a);
+        EXPECT_EQ(b.Result(), c.b);
+        EXPECT_EQ(ReadAll(target), c.file);
+        EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("P.mdb")});
+    }
+}
+
+// A few processes save one file over and over while this one reads it. Each file saved is a save's mark
+// repeated to a size that takes several writes, so that an empty or torn file shows.
+constexpr int kSize = 3 << 16;
+constexpr int kSavers = 4;
+
+QByteArray Payload(int saver, int save)
+{
+    const QByteArray mark = QByteArray::number(saver * 1000 + save).rightJustified(8, '0') + '|';
+    QByteArray bytes = mark.repeated(kSize / mark.size() + 1);
+    bytes.truncate(kSize);
+    return bytes;
+}
+
+// The save whose bytes these are: saver × 1000 + save; −1 when they are none of them whole.
+int SaveOf(const QByteArray& bytes)
+{
+    bool number = false;
+    const int id = bytes.left(8).toInt(&number);
+    return number && bytes == Payload(id / 1000, id % 1000) ? id : -1;
+}
+
+// What a saver process tells of each save.
+struct Report {
+    int id;
+    bool saved;
+    bool busy;        // failed, saying the file is in use
+    int seenRenamed;  // the save whose bytes the file held once this one was renamed into place
+};
+
+TEST(TwoSaves, SeveralProcessesSavingOneFileNeverLeaveItEmptyOrTornNorTakeEachOthersBytes)
+{
+    const struct {
+        ReplacingFile::Sync sync;
+        int saves;  // by each saver
+    } cases[] = {{ReplacingFile::Sync::NotForced, 40}, {ReplacingFile::Sync::ToDisk, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sync == ReplacingFile::Sync::ToDisk ? "forced to disk" : "not forced to disk");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString target = dir.filePath(QStringLiteral("P.mdb"));
+        {
+            QFile first(target);
+            ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+            first.write(Payload(0, 0));
+        }
+        int reports[2];
+        ASSERT_EQ(::pipe(reports), 0);
+        std::vector<pid_t> savers;
+        for (int saver = 1; saver <= kSavers; ++saver) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(reports[0]);
+                for (int save = 0; save < c.saves; ++save) {
+                    Report report{saver * 1000 + save, false, false, -1};
+                    SteppedFile file(target, c.sync, [&](Step step) {
+                        if (step == Step::Renamed)
+                            report.seenRenamed = SaveOf(ReadAll(target));
+                    });
+                    const Outcome outcome = Save(file, Payload(saver, save));
+                    report.saved = outcome.saved;
+                    report.busy = outcome.reason == kBusy;
+                    if (::write(reports[1], &report, sizeof report) != sizeof report)
+                        ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            savers.push_back(pid);
+        }
+        ::close(reports[1]);
+
+        QSet<int> read;
+        int torn = 0;
+        for (std::size_t ended = 0; ended < savers.size();) {
+            if (const int id = SaveOf(ReadAll(target)); id >= 0)
+                read.insert(id);
+            else
+                ++torn;
+            ended = 0;
+            for (pid_t& pid : savers) {
+                int status = 0;
+                if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == pid) {
+                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                    pid = -pid;
+                }
+                ended += pid < 0 ? 1 : 0;
+            }
+        }
+        QSet<int> saved{0};
+        std::vector<Report> told;
+        Report report;
+        while (::read(reports[0], &report, sizeof report) == sizeof report) {
+            told.push_back(report);
+            if (report.saved)
+                saved.insert(report.id);
+        }
+        ::close(reports[0]);
+
+        EXPECT_EQ(torn, 0) << "reads that found the file empty or torn";
+        ASSERT_EQ(told.size(), std::size_t(kSavers * c.saves));
+        EXPECT_GT(saved.size(), 1);
+        for (const Report& r : told) {
+            SCOPED_TRACE(r.id);
+            EXPECT_TRUE(r.saved || r.busy) << "a failure other than a file in use";
+            if (r.saved) {  // its own bytes, or those of a save that came after it
+                EXPECT_TRUE(r.seenRenamed == r.id || (r.seenRenamed > 0 && saved.contains(r.seenRenamed)));
+            }
+        }
+        for (const int id : read)
+            EXPECT_TRUE(saved.contains(id)) << id << " read, but that save reported failure";
+        EXPECT_TRUE(saved.contains(SaveOf(ReadAll(target))));
+        EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("P.mdb")});
+    }
+}
+
+}  // namespace
