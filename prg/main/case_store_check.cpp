@@ -110,6 +110,7 @@ QString GeometrySentence(CaseFaultKind kind)
     case CaseFaultKind::BoltWithinColumn: return input_messages::kBoltWithinColumn;
     case CaseFaultKind::PlateNotLarger: return input_messages::kPlateNotLarger;
     case CaseFaultKind::WallTooThick: return input_messages::kWallTooThick;
+    case CaseFaultKind::CornerTooLarge: return input_messages::kCornerTooLarge;
     case CaseFaultKind::WeldWithoutLength: return input_messages::kWeldWithoutLength;
     default: return QString();
     }

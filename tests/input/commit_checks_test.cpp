@@ -28,6 +28,7 @@ const char* const kInColumn = "アンカーボルトの孔が柱にかかって�
 const char* const kPlateSmall = "ベースプレートが柱より大きくありません";
 const char* const kTooThick = "板厚が柱の断面に対して厚すぎます";
 const char* const kNoWeldLength = "すみ肉溶接の有効長さ（h - 2S）がありません";
+const char* const kCornerTooLarge = "角の半径が柱の断面に対して大きすぎます";
 
 struct Typed {
     const char* box;
@@ -155,6 +156,12 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
          "TextBy", 0, nullptr},
         {"flange half the section", 1, {{"TextTf", S("200")}}, 1,
          Unbuildable("フランジ厚[tf]", "柱サイズ[H(=Dx)]", kTooThick), "TextTf", 0, nullptr},
+        // A box's corners rounded at most to half its narrower side.
+        {"corner radius past half the box", 7, {{"Textr", S("100.01")}}, 1,
+         Unbuildable("[r]", "柱サイズ[Dy]", kCornerTooLarge), "Textr", 0, nullptr},
+        {"corner radius past half the diagonal box from page 1", 11, {{"Textr", S("201")}}, 2,
+         Unbuildable("[r]", "柱サイズ[Dx]", kCornerTooLarge), "Textr", 0, nullptr},
+        {"corner radius of half the box from page 2", 7, {{"Textr", S("100")}}, 3, QString(), nullptr, 7, "100"},
         // Fillet welds that leave the 150 mm rib no effective length, and the least length they may leave.
         {"weld half the rib's height from page 1", 7, {{"TextRibS", S("75")}}, 2,
          Unbuildable("すみ肉サイズ[S]", "リブプレート高さ[h]", kNoWeldLength), "TextRibS", 0, nullptr},

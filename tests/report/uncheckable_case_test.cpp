@@ -125,6 +125,9 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {1, "By", 150, "ベースプレートサイズ[By]"},  // a plate narrower than the column
         {1, "t2", 200, "フランジ厚[tf]"},           // flanges as thick as half the section
         {2, "t1", 150, "厚[t]"},                     // a wall as thick as half the box
+        {2, "r", 1000, "[r]"},                       // corners rounded past half the box
+        {2, "r", 150.0001, "[r]"},
+        {3, "r", 125.0001, "[r]"},                   // and of the diagonal box
         {3, "Bx", 350, "ベースプレートサイズ[Bx]"},  // inside the diagonal's 354
         {3, "dtx", 20, "アンカーボルト位置[dtx]"},  // within the diagonal column
         {4, "Dy", 160, "厚[t]"},                     // the pipe's wall as thick as its radius
@@ -198,6 +201,8 @@ TEST_F(UncheckableCaseTest, BaseAtARulesLimitIsChecked)
         // Numbers stored in double precision by another program: read as the Single their field holds.
         {"H, a bolt position past a Single's digits", 1, {{"dtx", 250.0000001}}, QVariantMap{{"dtx", 250}}},
         {"H, a y load a Single holds however small", 1, {{"Qdy", 1e-30}}, QVariantMap{}},
+        // A corner radius of half the wall leaves the box's plastic modulus without a value.
+        {"box, a corner radius of half its wall", 2, {{"r", 6}}, std::nullopt, "Zpx が定まらないため計算できません"},
         // Ribs whose welds leave them 0.1 mm.
         {"ribs, h − 2S = 0.1", 1, With(ribs, {{"RibS", 99.95}}), std::nullopt, "= .1 (mm)"},
     };
