@@ -81,6 +81,7 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {1, "NL", "abc", "長期軸力[NL]"},
         {1, "Qdy", 1e300, "短期せん断力[Qdy]"},
         {1, "Dx", 1e-50, "柱サイズ[H(=Dx)]"},  // a Single holds 0 in its place
+        {1, "Qdy", 1e-50, "短期せん断力[Qdy]"},  // a load, which may be 0, but not one that a Single makes 0
         {1, "適用", longRemark, "[適用]"},
         // Choices the program does not know, or that no 16-bit field holds.
         {1, "ptn", 0, "[柱脚形式]"},
@@ -198,9 +199,10 @@ TEST_F(UncheckableCaseTest, BaseAtARulesLimitIsChecked)
         {"box, bolt hole 1 mm clear of the column", 2, {{"dtx", 163}}, std::nullopt, "  dt = 163 (mm)"},
         {"round, bolt hole 1 mm clear of the pipe", 4, {{"By", 13}}, std::nullopt, "  a = 13 (mm)"},
         {"round, bolt hole 0.75 mm inside the plate", 4, {{"By", 128}}, std::nullopt, "  a = 128 (mm)"},
-        // Numbers stored in double precision by another program: read as the Single their field holds.
-        {"H, a bolt position past a Single's digits", 1, {{"dtx", 250.0000001}}, QVariantMap{{"dtx", 250}}},
-        {"H, a y load a Single holds however small", 1, {{"Qdy", 1e-30}}, QVariantMap{}},
+        // A number stored in double precision by another program: read as the Single its field holds, a
+        // corner radius of half the box.
+        {"box, a corner radius past half the box by less than a Single's digits", 2, {{"r", 150.000001}},
+         QVariantMap{{"r", 150}}},
         // A corner radius of half the wall leaves the box's plastic modulus without a value.
         {"box, a corner radius of half its wall", 2, {{"r", 6}}, std::nullopt, "Zpx が定まらないため計算できません"},
         // Ribs whose welds leave them 0.1 mm.
