@@ -109,6 +109,8 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
          nullptr},
         {"plate F -235 from page 2", 7, {{"TextBPF", S("-235")}}, 3, Invalid(S("ベースプレートの[Ft]")), "TextBPF", 0,
          nullptr},
+        {"plate F whose short-term allowable no Single holds", 7, {{"TextBPF", S("3e38")}}, 3,
+         OutOfRange(S("ベースプレートの[Ft]")), "TextBPF", 0, nullptr},
         {"E -205 from page 1", 7, {{"TextABYe", S("-205")}}, 2, Invalid(S("アンカーボルトのヤング係数[E]")), "TextABYe",
          0, nullptr},
         // Typed text: a number whole, or refused.
@@ -174,6 +176,11 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
     StartPanel();
     for (const CommitRow& row : rows) {
         SCOPED_TRACE(row.what);
+        // Each row adds a case or two to the grid's 50 rows: a new window starts again without any.
+        if (state.CaseCount + 2 >= Grid().Rows() - 1) {
+            state.CaseCount = 0;
+            StartPanel();
+        }
         boxes.Shown.clear();
         const int n = CommitValidCase(row.ptn);
         if (row.button == 2)
@@ -207,9 +214,10 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
     }
 }
 
-// A loaded row whose boxes the pattern switches off hold what a file written elsewhere put there: the
-// commit writes them as the pattern does and never refuses the case for them.
-TEST_F(CommitChecksTest, ABoxThePatternSwitchesOffIsWrittenAsThePatternWritesIt)
+// A loaded row whose boxes the user cannot type into (those the pattern switches off, the allowables derived
+// from their strengths) hold what a file written elsewhere put there: the commit writes them as the panel
+// does and never refuses the case for them.
+TEST_F(CommitChecksTest, ABoxTheUserCannotTypeIntoIsWrittenAsThePanelWritesIt)
 {
     struct Loaded {
         const char* what;
@@ -238,6 +246,13 @@ TEST_F(CommitChecksTest, ABoxThePatternSwitchesOffIsWrittenAsThePatternWritesIt)
         {"a fraction of a bolt on the eight-bolt box", 9, {{18, "2.5"}}, 1, {{18, "3"}, {19, "3"}}},
         {"bolts on the faces", 5, {{18, "abc"}}, 1, {{18, "1"}, {19, "1"}}},
         {"a count the case can take stays", 7, {{18, "4"}}, 1, {{18, "4"}, {19, "4"}}},
+        // The allowables follow the strengths F 240 and Fc 21, whatever the row held.
+        {"damaged allowables from page 0", 7,
+         {{35, "abc"}, {36, "1e39"}, {38, "-5"}, {39, ""}, {40, "1e-50"}, {41, "12kN"}, {43, "nan"}, {44, "1,4"}}, 1,
+         {{35, "120"}, {36, "180"}, {38, "184"}, {39, "276"}, {40, "92"}, {41, "138"}, {43, "7"}, {44, "14"}}},
+        {"damaged allowables from page 2", 1, {{36, "abc"}, {41, "-1"}, {44, "inf"}}, 3,
+         {{36, "180"}, {41, "138"}, {44, "14"}}},
+        {"allowables apart from their strengths from page 1", 7, {{35, "156.6"}, {43, "8"}}, 2, {{35, "120"}, {43, "7"}}},
     };
     StartPanel();
     for (const Loaded& row : rows) {
