@@ -252,6 +252,12 @@ TEST_F(UncheckableCaseTest, ReadableValuesAreShownBeforeTheLine)
     const QStringList unread = TextsByCase().at(0);
     EXPECT_EQ(unread, (QStringList{QStringLiteral("X1-Y1 通り 柱脚 C1"),
                                    QStringLiteral("ベースプレートサイズ[By] が不正なため計算できません") + VerdictNg}));
+    // Nor a dt worked out from the bolt circle of a round column that has no bolts.
+    UseCasesStoring(4, QStringLiteral("ntx"), 0);
+    ASSERT_TRUE(Run());
+    const QStringList round = TextsByCase().at(3);
+    EXPECT_TRUE(round.contains(QStringLiteral("dt = 計算できません (柱断面図心から引張側アンカーボルト群重心までの距離)")));
+    EXPECT_TRUE(round.filter(QStringLiteral("dt = 0")).isEmpty());
 }
 
 // An allowable stored apart from its strength (a file written elsewhere) that is not above zero: the check
