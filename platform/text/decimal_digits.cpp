@@ -18,23 +18,12 @@ void stripTrailingZeros(DecimalDigits& number)
         number.pointPos = 0;
 }
 
-}  // namespace
-
-DecimalDigits toDecimalDigits(double value, int significant)
+// The digits of to_chars's scientific form d.ddddde±XX.
+DecimalDigits fromScientific(const char* begin, const char* end, bool negative)
 {
     DecimalDigits result;
-    if (value == 0.0 || !std::isfinite(value))
-        return result;
-    result.negative = value < 0.0;
-    // The exactly rounded digits of the binary value (ties to even), as printf's %.*e gives them, in a
-    // fraction of its time: d.ddddde±XX.
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                            std::chars_format::scientific, std::max(significant, 1) - 1);
-    // A precision the buffer cannot hold (or none at all) has no digits to give; they must not pass for a zero.
-    if (significant < 1 || error != std::errc())
-        throw std::invalid_argument("cannot give " + std::to_string(significant) + " significant digits");
-    const char* e = buffer;
+    result.negative = negative;
+    const char* e = begin;
     for (; e != end && *e != 'e'; ++e)
         if (*e >= '0' && *e <= '9')
             result.digits.push_back(*e);
@@ -44,6 +33,47 @@ DecimalDigits toDecimalDigits(double value, int significant)
     result.pointPos = exponent + 1;
     stripTrailingZeros(result);
     return result;
+}
+
+// The digits read as a number the way a typed text is read: a Double, then stored as a Single.
+float readAsSingle(const DecimalDigits& number)
+{
+    const std::string text = number.digits + "e" + std::to_string(number.pointPos - static_cast<int>(number.digits.size()));
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return static_cast<float>(number.negative ? -value : value);
+}
+
+}  // namespace
+
+DecimalDigits toDecimalDigits(double value, int significant)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return {};
+    // The exactly rounded digits of the binary value (ties to even), as printf's %.*e gives them, in a
+    // fraction of its time: d.ddddde±XX.
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific, std::max(significant, 1) - 1);
+    // A precision the buffer cannot hold (or none at all) has no digits to give; they must not pass for a zero.
+    if (significant < 1 || error != std::errc())
+        throw std::invalid_argument("cannot give " + std::to_string(significant) + " significant digits");
+    return fromScientific(buffer, end, value < 0.0);
+}
+
+DecimalDigits toRoundTripDigits(float value)
+{
+    if (value == 0.0f || !std::isfinite(value))
+        return {};
+    char buffer[64];
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    DecimalDigits number = fromScientific(buffer, shortest.ptr, value < 0.0f);
+    // Read through a Double, the shortest digits of a rare Single (7.038531e-26) fall on the midpoint of two
+    // Singles and round to the other one; nine digits always read back.
+    for (int significant = static_cast<int>(number.digits.size()) + 1; readAsSingle(number) != value && significant <= 9;
+         ++significant)
+        number = toDecimalDigits(value, significant);
+    return number;
 }
 
 void roundToDecimals(DecimalDigits& number, int decimals)

@@ -19,6 +19,10 @@ struct DecimalDigits {
 // sees it before any further rounding.
 DecimalDigits toDecimalDigits(double value, int significant);
 
+// The fewest digits of a Single that, read as a Double and stored as a Single, give it back: the shortest
+// form in all but a few values.
+DecimalDigits toRoundTripDigits(float value);
+
 // Rounds half away from zero so that at most `decimals` digits follow the decimal point.
 void roundToDecimals(DecimalDigits& number, int decimals);
 

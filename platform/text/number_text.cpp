@@ -2,6 +2,7 @@
 
 #include "platform/text/decimal_digits.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,10 +12,10 @@ namespace {
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
 
-// The unsigned text of the value at the given precision; zeroBeforePoint adds CStr's "0." for values below 1.
-std::string magnitudeText(double value, int precision, bool zeroBeforePoint)
+// The unsigned text of the digits, plain when they need no more than `precision` digits; zeroBeforePoint adds
+// CStr's "0." for values below 1.
+std::string magnitudeText(const detail::DecimalDigits& number, int precision, bool zeroBeforePoint)
 {
-    const detail::DecimalDigits number = detail::toDecimalDigits(value, precision);
     if (number.isZero())
         return "0";
     const int size = static_cast<int>(number.digits.size());
@@ -38,7 +39,7 @@ std::string magnitudeText(double value, int precision, bool zeroBeforePoint)
 
 QString signedText(double value, int precision, bool zeroBeforePoint, bool signBlank)
 {
-    const std::string magnitude = magnitudeText(value, precision, zeroBeforePoint);
+    const std::string magnitude = magnitudeText(detail::toDecimalDigits(value, precision), precision, zeroBeforePoint);
     const char* sign = value < 0.0 ? "-" : (signBlank ? " " : "");
     return QString::fromLatin1(sign) + QString::fromLatin1(magnitude.c_str());
 }
@@ -60,6 +61,13 @@ QString CStr(float value) { return signedText(value, kSingleDigits, true, false)
 QString CStr(double value) { return signedText(value, kDoubleDigits, true, false); }
 QString CStr(std::int16_t value) { return integerText(value, false); }
 QString CStr(std::int32_t value) { return integerText(value, false); }
+
+QString CStrRoundTrip(float value)
+{
+    const detail::DecimalDigits number = detail::toRoundTripDigits(value);
+    const int digits = std::max(kSingleDigits, static_cast<int>(number.digits.size()));
+    return QString::fromLatin1(value < 0.0f ? "-" : "") + QString::fromLatin1(magnitudeText(number, digits, true).c_str());
+}
 
 QString plainText(float value) { return signedText(value, kSingleDigits, false, false); }
 QString plainText(double value) { return signedText(value, kDoubleDigits, false, false); }

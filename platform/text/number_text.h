@@ -23,6 +23,10 @@ QString CStr(double value);
 QString CStr(std::int16_t value);
 QString CStr(std::int32_t value);
 
+// CStr of a Single with as many digits as it takes to read back as that very Single (up to 9): "175",
+// "10.3", "1E+07" as CStr writes them, but "175.00001" and "16777216" where seven digits would change it.
+QString CStrRoundTrip(float value);
+
 // Str without its leading blank: ".855", "-.5", "200" (the report's "as entered"/plain form).
 QString plainText(float value);
 QString plainText(double value);

@@ -168,7 +168,7 @@ void CalcReport::ReportUncheckableCase(const CaseFieldSource& stored, const Case
             if (!IsRoundColumn(Case.ColumnType))
                 PrintDesignPolicy(w_, DesignPolicySentence(Case));
             if (InputBlockPrintable(Case))
-                PrintInputBlock(w_, ComposeInputBlock(Case));
+                PrintInputBlock(w_, ComposeInputBlock(Case, false));
         } catch (const std::exception&) {
             // A count beyond its field: the head printed so far stands.
         }
@@ -187,9 +187,9 @@ void CalcReport::ComputeColumnPlasticMoment()
     else if (IsRoundColumn(Case.ColumnType))
         moduli = CalcColumnPlasticModuli(Case.ColumnType, Case.PipeD, Case.tc, 0, 0, 0);
     // A diagonal column (pattern 11) has no collapse check, so it needs no modulus.
-    Zp = moduli.Zpx;
-    // Without the column's strength there is no plastic moment; the collapse chapter says so.
-    Mp = Case.F ? static_cast<float>(static_cast<double>(Zp) * *Case.F / 1000.0 * 100.0) : 0.0f;
+    Zp = moduli.Defined ? Computed(moduli.Zpx) : std::nullopt;
+    // Without the column's strength or modulus there is no plastic moment; the collapse chapter says so.
+    Mp = Case.F && Zp ? static_cast<float>(static_cast<double>(*Zp) * *Case.F / 1000.0 * 100.0) : 0.0f;
 }
 
 void CalcReport::PrintCheckChapters()

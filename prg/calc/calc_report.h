@@ -11,6 +11,7 @@
 #include "prg/calc/case_rules.h"
 #include "prg/calc/case_table_grid.h"
 #include "prg/calc/check_state.h"
+#include "prg/calc/computed_value.h"
 #include "prg/calc/pass_loads.h"
 #include "prg/calc/plate_coefficients.h"
 #include "prg/calc/report_headings.h"
@@ -45,8 +46,8 @@ public:
     QString DirSuffix;
     HeadingCounters Headings;
     PassLoads Loads;    // Nd, Md and Qd of the pass: the design load set 1
-    float Zp = 0;       // plastic section modulus of the column for the pass, cm³
-    float Mp = 0;       // full plastic moment Zp × F / 1000 × 100, kN·cm; 0 when F is unknown
+    Computed Zp = 0.0f;  // plastic section modulus of the column for the pass, cm³; none without a value
+    float Mp = 0;        // full plastic moment Zp × F / 1000 × 100, kN·cm; 0 when F or Zp is unknown
     CheckState Checks;  // what the checks of the pass hand on to the later ones (load sets 1 and 2 included)
 
 private:

@@ -223,6 +223,9 @@ std::optional<CaseFault> FindGeometryFault(const CaseFieldSource& stored, int pt
             return Fault(CaseFaultKind::WallTooThick, u"t1"_s, u"Dy"_s);
     } else if (2 * v[u"t1"_s] >= std::min(dx, dy)) {
         return Fault(CaseFaultKind::WallTooThick, u"t1"_s, dx <= dy ? u"Dx"_s : u"Dy"_s);
+    } else if (2 * v[u"r"_s] > std::min(dx, dy)) {
+        // Past half the narrower side the rounded corners overlap: area and plastic modulus turn negative.
+        return Fault(CaseFaultKind::CornerTooLarge, u"r"_s, dx <= dy ? u"Dx"_s : u"Dy"_s);
     }
     if (IsDiagonalBox(ptn)) {
         // Set diagonally, the column reaches D·√2/2 along each of the plate's axes, and a bolt at

@@ -24,6 +24,7 @@ enum class CaseFaultKind {
     BoltWithinColumn,   // the bolt hole reaches into a box or pipe column
     PlateNotLarger,     // the plate does not reach past the column
     WallTooThick,       // a flange or wall as thick as half the section
+    CornerTooLarge,     // a box's corner radius past half its narrower side
     WeldWithoutLength,  // fillet welds that leave the rib no effective length
 };
 

@@ -103,7 +103,7 @@ QString CaseCellText(const QVariant& value)
     if ((type == QMetaType::Float || type == QMetaType::Double) && !std::isfinite(value.toDouble()))
         return QString::number(value.toDouble());
     switch (value.typeId()) {
-    case QMetaType::Float: return text::CStr(value.toFloat());
+    case QMetaType::Float: return text::CStrRoundTrip(value.toFloat());
     case QMetaType::Double: return text::CStr(value.toDouble());
     case QMetaType::Short:
     case QMetaType::Int: return text::CStr(static_cast<std::int32_t>(value.toInt()));

@@ -31,7 +31,8 @@ platform::dao::FieldType CaseFieldType(const QString& field);
 platform::dao::FieldType TableFieldType(const platform::dao::Recordset& rs, const QString& field);
 
 // A stored value as its grid cell shows it: a number in the plain number-to-text form (240 as "240",
-// 0.5 as "0.5", never with a leading blank), text unchanged, Null as an empty cell.
+// 0.5 as "0.5", never with a leading blank), a Single with every digit it needs to be written back as
+// itself ("175.00001"), text unchanged, Null as an empty cell.
 QString CaseCellText(const QVariant& value);
 
 // Numbers a file written elsewhere holds that no cell text carries back unchanged (an infinity, which shows

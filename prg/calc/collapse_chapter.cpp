@@ -31,6 +31,8 @@ QString OutOfRangeText(const CollapseResult& r)
     return r.N > r.Nu ? QStringLiteral("N ＞ Nu のため計算できません") : QStringLiteral("N ≦ -2Tu のため計算できません");
 }
 
+const QString kWhole = QStringLiteral("###,##0");
+
 void DoubleStep(ReportWriter& w) { w.CurY += 2.0f * w.LineHeight; }
 
 // A symbol with its formula on the same line, the label's line reached by `advance`.
@@ -87,7 +89,11 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     const QString alpha = AsEntered(r.α);
     LineAt(w, x, QStringLiteral("柱部材"));
 
-    if (!in.F) {
+    if (r.SectionUnsound) {
+        // In place of Mp, the ratios, Mpc and α·Mpc; N needs no section.
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, UnsoundSectionText(r), QString(), false);
+    } else if (!in.F) {
         // In place of Mp, N/Ny, Mpc and α·Mpc; N and Aw/2A need no strength.
         w.EnsureSpaceOnPage(0, 1);
         VerdictLineAt(w, x, UnknownStrengthText(in.GradeName), QString(), false);
@@ -95,7 +101,7 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
         w.EnsureSpaceOnPage(0, 3);
         Symbol(w, Spaced, x, QStringLiteral("Mp"), vx, QStringLiteral("= Zpx･Ft"));
         LineAt(w, vx,
-               QStringLiteral("= ") + Format(in.Zp, QStringLiteral("###,##0")) + QStringLiteral("(cm3)×") +
+               QStringLiteral("= ") + Format(*in.Zp, kWhole) + QStringLiteral("(cm3)×") +
                    Format(*in.F, QStringLiteral("###,##0(N/mm2)")));
         LineAt(w, vx, QStringLiteral("= ") + Format(in.Mp, QStringLiteral("###,##0 kN･cm")));
     }
@@ -105,6 +111,8 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     LineAt(w, vx,
            QStringLiteral("= ") + AsEntered(in.NL) + QStringLiteral(" + 2×") + AfterOperator(AsEntered(in.NE), in.NE));
     LineAt(w, vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral(" (kN)"));
+    if (r.SectionUnsound)
+        return;
 
     const QString ratio = QStringLiteral("###,##0.00");
     if (in.F) {
@@ -200,6 +208,10 @@ void PrintBaseBending(ReportWriter& w, const CollapseResult& r, float x, float v
     Symbol(w, Spaced, x, QStringLiteral("Mu"), vx, formula);
     LineAt(w, vx, values);
     LineAt(w, vx, QStringLiteral("= ") + F1(r.Mu) + QStringLiteral(" (kN･m)"));
+    if (r.SectionUnsound) {
+        LineAt(w, x, UnsoundSectionText(r) + VerdictNg);  // already in the NG list
+        return;
+    }
     if (!in.F) {
         // The column's side of the comparison is unknown; the case is already in the NG list.
         LineAt(w, x, UnknownStrengthText(in.GradeName) + VerdictNg);
@@ -348,6 +360,16 @@ void PrintSecondPass(ReportWriter& w, HeadingCounters& h, const CollapseResult& 
 }
 
 }  // namespace
+
+QString UnsoundSectionText(const CollapseResult& r)
+{
+    const QString cannot = QStringLiteral(" のため計算できません");
+    if (!(r.A > 0))
+        return QStringLiteral("A = ") + Format(r.A, kWhole) + QStringLiteral(" ≦ 0") + cannot;
+    if (!r.In.Zp)
+        return QStringLiteral("Zpx が定まらないため計算できません");
+    return QStringLiteral("Zpx = ") + Format(*r.In.Zp, kWhole) + QStringLiteral(" ≦ 0") + cannot;
+}
 
 void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const CollapseResult& r)
 {

@@ -24,6 +24,10 @@ inline QString UnknownStrengthText(const QString& gradeName)
     return QStringLiteral("材種 ") + gradeName + QStringLiteral(" の F が定まらないため計算できません");
 }
 
+// Printed with the NG verdict in place of Mp, the ratios, Mpc and the full-strength sentence when the
+// column's area or plastic modulus is not above zero, or the modulus has no value for its sizes.
+QString UnsoundSectionText(const CollapseResult& r);
+
 // "n. 崩壊メカニズム時の安全性の検討" with its sections. Policy 3 prints the design stresses only: the
 // anchor-bolt and concrete checks with load set 2 follow (unless the doubled stresses pull the base).
 // Resets SectionNo and the levels below at the chapter start.

@@ -65,6 +65,7 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
                                (4.0 - kPi) * (R * R - ri * ri));
     }
     r.A = RoundTo(A, 0);
+    r.SectionUnsound = !(r.A > 0) || !in.Zp || !(*in.Zp > 0);
     if (in.F)
         r.Ny = RoundTo(r.A * *in.F / 1000.0f, 0);  // the column's axial yield force
 }
@@ -74,7 +75,7 @@ void ReducedPlasticMoment(const CollapseInputs& in, CollapseResult& r)
     r.α = in.Policy == 1 ? 1.2f : 1.3f;
     r.N = RoundTo(in.NL + 2.0f * in.NE, 1);
     r.Aw2A = Rounded(Quotient(r.Aw, r.A), 2);
-    if (!in.F)
+    if (!in.F || r.SectionUnsound)
         return;  // no squash load, no plastic moment
     r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
     if (!r.NNy || !r.Aw2A)
@@ -161,7 +162,8 @@ CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
     return r;
 }
 
-CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, float Zp, float Mp, const CheckState& s)
+CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, Computed Zp, float Mp,
+                                 const CheckState& s)
 {
     const int d = dir;
     const int o = 1 - dir;

@@ -25,7 +25,8 @@ struct CollapseInputs {
     float t1 = 0, t2 = 0, r = 0;
     std::optional<float> F;  // column steel; none for a grade outside the table
     QString GradeName;       // 材種名, for the line that says F is unknown
-    float Zp = 0, Mp = 0;    // cm³ and kN·cm
+    Computed Zp = 0.0f;      // cm³; none when the section's formula has no value for its sizes
+    float Mp = 0;            // kN·cm
     float Bd = 0, Bw = 0;    // base plate along and across the direction
     float dt = 0;
     std::int16_t n = 0;  // tension-side bolts
@@ -45,6 +46,9 @@ struct CollapseResult {
     CollapseInputs In;
     float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²; H: half the web), squash load A·F (kN;
                                   // 0 and never printed when F is unknown)
+    // An area or plastic modulus not above zero (or none): the column has no plastic moment to compare,
+    // and nothing of it is printed as a number.
+    bool SectionUnsound = false;
 
     // Policy 3, and the second pass of policies 1 and 2: the doubled stresses.
     float ND = 0, MD = 0, QD = 0;
@@ -80,7 +84,8 @@ bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput
 CollapseResult ComputeCollapseMechanism(const CollapseInputs& in);
 
 // The case's values for the pass direction dir.
-CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, float Zp, float Mp, const CheckState& s);
+CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, Computed Zp, float Mp,
+                                 const CheckState& s);
 
 // The doubled stresses for the load-set-2 checks (policy 3, or the second pass of policies 1 and 2).
 void StoreCollapseResult(const CollapseResult& r, CheckState& s);

@@ -4,6 +4,7 @@
 
 #include "platform/text/format.h"
 #include "platform/text/number_text.h"
+#include "prg/calc/computed_value.h"
 #include "prg/calc/modular_ratio.h"
 #include "prg/calc/report_lines.h"
 #include "prg/state/column_base_pattern.h"
@@ -34,7 +35,7 @@ QString PlateLine(const CaseWorkingSet& ws)
 
 }  // namespace
 
-std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
+std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws, bool checkable)
 {
     std::vector<BlockLine> lines;
     lines.push_back({Step::TallSpaced, Column::Heading, QStringLiteral("ベースプレート(mm)")});
@@ -45,8 +46,9 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws)
                              AsEntered(ws.CornerArm) + QStringLiteral(" (mm)(対角方向)")});
     if (IsRoundColumn(ws.ColumnType))
         lines.push_back({Step::Spaced, Column::Data,
-                         QStringLiteral("dt = ") + AsEntered(ws.CurrentDt) +
-                             QStringLiteral(" (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)")});
+                         QStringLiteral("dt = ") +
+                             (checkable ? AsEntered(ws.CurrentDt) + QStringLiteral(" (mm)") : NotComputableText + u' ') +
+                             QStringLiteral("(柱断面図心から引張側アンカーボルト群重心までの距離)")});
     lines.push_back({Step::Spaced, Column::Data,
                      QStringLiteral("F = ") + AsEntered(ws.BPFt) + kNmm2 + QStringLiteral("   Lft = ") +
                          AsEntered(ws.BPLFt) + kNmm2 + QStringLiteral("   Sft = ") + AsEntered(ws.BPSFt) + kNmm2});

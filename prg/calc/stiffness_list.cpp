@@ -70,6 +70,8 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
     const StiffnessListInput in = StiffnessListInputFromRow(grid, row);
     const StiffnessListEntry k = ComputeStiffnessListEntry(in);
     const bool diagonal = k.Diagonal;
+    // A case the report cannot check has no stiffness either, nor the round column's bolt circle behind it.
+    const bool checkable = !FindCaseFault(GridRowFields(grid, row));
 
     ListBlock block;
     block.push_back({{ListSlot::Number, platform::text::CStr(std::int32_t{row}) + QStringLiteral(".")},
@@ -102,20 +104,22 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
     else
         // The round column's dt is the bolt circle's, which the row does not hold.
         block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(column::dcx) + QStringLiteral("  dt = ") +
-                                                   (k.Round ? AsEntered(k.RoundDt) : cell(column::dtx))}});
+                                                   (!k.Round    ? cell(column::dtx)
+                                                    : checkable ? AsEntered(k.RoundDt)
+                                                                : NotComputableText)}});
 
     // The round column's row holds all its bolts; its Kbs counts those of the tension side.
     const QString allOrX = (k.Round ? QStringLiteral("n = ") : QStringLiteral("nX = ")) + cell(column::ntx);
-    const QString tensionOrY = k.Round ? QStringLiteral("nt = ") + platform::text::CStr(k.RoundTensionBolts)
-                                       : QStringLiteral("nY = ") + cell(column::nty);
+    const QString tensionOrY =
+        !k.Round    ? QStringLiteral("nY = ") + cell(column::nty) + QStringLiteral("本")
+        : checkable ? QStringLiteral("nt = ") + platform::text::CStr(k.RoundTensionBolts) + QStringLiteral("本")
+                    : QStringLiteral("nt = ") + NotComputableText;
     block.push_back({{ListSlot::Label, QStringLiteral("アンカーボルト")},
                      {ListSlot::Value1, allOrX + QStringLiteral("本")},
-                     {ListSlot::Value2, tensionOrY + QStringLiteral("本")},
+                     {ListSlot::Value2, tensionOrY},
                      {ListSlot::Value3, QStringLiteral("φ = ") + cell(column::φ) + QStringLiteral("mm")},
                      {ListSlot::Value4, QStringLiteral("Lb = ") + cell(column::lb) + QStringLiteral("mm")}});
 
-    // A case the report cannot check has no stiffness either.
-    const bool checkable = !FindCaseFault(GridRowFields(grid, row));
     const QString stiffness =
         !checkable ? NotComputableText
         : diagonal ? QStringLiteral("Kbsx = ") + Stiffness(k.Kbsx) + QStringLiteral("    Kbsy = ") + Stiffness(k.Kbsy)

@@ -8,6 +8,7 @@
 #include "prg/calc/case_table_grid.h"
 #include "prg/main/box_number.h"
 #include "prg/main/column_type_layout.h"
+#include "prg/main/derived_values.h"
 #include "prg/main/input_messages.h"
 #include "prg/state/case_grid_column.h"
 #include "prg/state/column_base_pattern.h"
@@ -87,8 +88,15 @@ std::optional<ValidationFailure> CheckNumberBoxes(PanelTexts& boxes, const Panel
     for (int col = case_column::First; col <= case_column::Last; ++col) {
         if (CaseColumnBox(col).isEmpty() || col == case_column::適用 || (IsRibSize(col) && !choices.RibsChosen))
             continue;
-        if (auto f = CheckNumberBox(boxes, col, choices.Pattern))
-            return f;
+        auto f = CheckNumberBox(boxes, col, choices.Pattern);
+        if (!f)
+            continue;
+        // An allowable its strength takes past what its field holds: the strength is the box to mend.
+        if (const int strength = StrengthColumnOf(col)) {
+            const QString box = CaseColumnBox(strength);
+            return ValidationFailure{input_messages::OutOfRange(ValidationCaption(box, choices.Pattern)), box, 0};
+        }
+        return f;
     }
     return std::nullopt;
 }
@@ -110,6 +118,7 @@ QString GeometrySentence(CaseFaultKind kind)
     case CaseFaultKind::BoltWithinColumn: return input_messages::kBoltWithinColumn;
     case CaseFaultKind::PlateNotLarger: return input_messages::kPlateNotLarger;
     case CaseFaultKind::WallTooThick: return input_messages::kWallTooThick;
+    case CaseFaultKind::CornerTooLarge: return input_messages::kCornerTooLarge;
     case CaseFaultKind::WeldWithoutLength: return input_messages::kWeldWithoutLength;
     default: return QString();
     }
@@ -139,6 +148,7 @@ std::optional<ValidationFailure> CheckCaseToStore(PanelTexts& boxes, const Panel
                                                   const QString& keptPolicyCell, bool ribsMayWait)
 {
     ZeroHiddenYLoads(boxes, choices.Pattern);
+    DeriveAllowables(boxes);
     if (auto f = CheckNumberBoxes(boxes, choices))
         return f;
     const Cells cells = CaseRowCells(boxes, choices, keptPolicyCell);

@@ -3,7 +3,7 @@
 // case the report can check (sizes, strengths and counts above zero, whole bolt counts, a base that can be
 // built), each number measured as the table stores it. Boxes whose number was typed in another form are
 // rewritten plainly ("１２" becomes "12"); y loads the pattern hides are written as 0 when their fields
-// cannot hold them.
+// cannot hold them; the read-only allowables are derived again from their strengths.
 #pragma once
 
 #include "prg/main/case_row.h"

@@ -2,8 +2,12 @@
 
 #include "platform/text/number_text.h"
 #include "prg/main/box_number.h"
+#include "prg/main/case_row.h"
+#include "prg/state/case_grid_column.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace quorvel {
 
@@ -13,6 +17,12 @@ namespace {
 
 QString WholeDouble(double value) { return text::CStr(std::floor(value)); }
 QString WholeSingle(double value) { return text::CStr(static_cast<float>(std::floor(value))); }
+
+void WriteColumnBoxes(PanelTexts& boxes, std::initializer_list<std::pair<int, QString>> texts)
+{
+    for (const auto& [column, text] : texts)
+        boxes.SetText(CaseColumnBox(column), text);
+}
 
 }  // namespace
 
@@ -42,6 +52,50 @@ ConcreteAllowables ConcreteAllowablesFor(float fc)
 {
     const double Fc = fc;
     return {WholeSingle(Fc / 3.0), WholeSingle(Fc / 3.0 * 2.0)};
+}
+
+void WriteAnchorBoltAllowables(PanelTexts& boxes, float f)
+{
+    const AnchorBoltAllowables a = AnchorBoltAllowablesFor(f);
+    WriteColumnBoxes(boxes, {{case_column::ABSFt, a.ABSFt}, {case_column::ABLFt, a.ABLFt}});
+}
+
+void WriteBasePlateAllowables(PanelTexts& boxes, float f)
+{
+    const BasePlateAllowables a = BasePlateAllowablesFor(f);
+    WriteColumnBoxes(boxes, {{case_column::BPLFt, a.BPLFt},
+                             {case_column::BPSFt, a.BPSFt},
+                             {case_column::BPSFs, a.BPSFs},
+                             {case_column::BPLFs, a.BPLFs}});
+}
+
+void WriteConcreteAllowables(PanelTexts& boxes, float fc)
+{
+    const ConcreteAllowables a = ConcreteAllowablesFor(fc);
+    WriteColumnBoxes(boxes, {{case_column::LcFc, a.LcFc}, {case_column::ScFc, a.ScFc}});
+}
+
+void DeriveAllowables(PanelTexts& boxes)
+{
+    WriteAnchorBoltAllowables(boxes, StrengthOf(boxes.Text(CaseColumnBox(case_column::ABFt))));
+    WriteBasePlateAllowables(boxes, StrengthOf(boxes.Text(CaseColumnBox(case_column::BPFt))));
+    WriteConcreteAllowables(boxes, StrengthOf(boxes.Text(CaseColumnBox(case_column::cFc))));
+}
+
+int StrengthColumnOf(int column)
+{
+    namespace c = case_column;
+    switch (column) {
+    case c::ABLFt:
+    case c::ABSFt: return c::ABFt;
+    case c::BPLFt:
+    case c::BPSFt:
+    case c::BPLFs:
+    case c::BPSFs: return c::BPFt;
+    case c::LcFc:
+    case c::ScFc: return c::cFc;
+    default: return 0;
+    }
 }
 
 }  // namespace quorvel

@@ -1,8 +1,11 @@
 // Values the input panel derives from other boxes when those are left: half the column sizes and the
-// allowable stresses of the anchor bolt, the base plate and the concrete. Pure text in, text out.
+// allowable stresses of the anchor bolt, the base plate and the concrete. Pure text in, text out (boxes
+// through PanelTexts).
 #pragma once
 
 #include <QString>
+
+#include "prg/main/panel_texts.h"
 
 namespace quorvel {
 
@@ -34,5 +37,17 @@ struct ConcreteAllowables {
 AnchorBoltAllowables AnchorBoltAllowablesFor(float f);
 BasePlateAllowables BasePlateAllowablesFor(float f);
 ConcreteAllowables ConcreteAllowablesFor(float fc);
+
+// The allowables written into their read-only boxes, as leaving a strength box writes them.
+void WriteAnchorBoltAllowables(PanelTexts& boxes, float f);
+void WriteBasePlateAllowables(PanelTexts& boxes, float f);
+void WriteConcreteAllowables(PanelTexts& boxes, float fc);
+
+// All eight worked out again from the strength boxes TextABF, TextBPF and TextcF: a commit stores them as
+// the strengths give them, whatever a loaded row held in boxes the user cannot type into.
+void DeriveAllowables(PanelTexts& boxes);
+
+// The grid column of the strength an allowable's column is derived from; 0 for any other column.
+int StrengthColumnOf(int column);
 
 }  // namespace quorvel

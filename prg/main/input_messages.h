@@ -46,6 +46,7 @@ inline const QString kBoltPastPlateEdge = QStringLiteral("アンカーボルト�
 inline const QString kBoltWithinColumn = QStringLiteral("アンカーボルトの孔が柱にかかっています");
 inline const QString kPlateNotLarger = QStringLiteral("ベースプレートが柱より大きくありません");
 inline const QString kWallTooThick = QStringLiteral("板厚が柱の断面に対して厚すぎます");
+inline const QString kCornerTooLarge = QStringLiteral("角の半径が柱の断面に対して大きすぎます");
 inline const QString kWeldWithoutLength = QStringLiteral("すみ肉溶接の有効長さ（h - 2S）がありません");
 
 // A case number past the next free row would leave a gap of empty cases in the grid.

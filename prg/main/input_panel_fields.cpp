@@ -196,28 +196,11 @@ void InputPanel::BoxLostFocus(QLineEdit& box)
     }
 }
 
-void InputPanel::SetAnchorBoltAllowable(float f)
-{
-    const AnchorBoltAllowables a = AnchorBoltAllowablesFor(f);
-    TextABSFt->setText(a.ABSFt);
-    TextABLFt->setText(a.ABLFt);
-}
+void InputPanel::SetAnchorBoltAllowable(float f) { WriteAnchorBoltAllowables(m_texts, f); }
 
-void InputPanel::SetBasePlateAllowable(float f)
-{
-    const BasePlateAllowables a = BasePlateAllowablesFor(f);
-    TextBPLFt->setText(a.BPLFt);
-    TextBPSFt->setText(a.BPSFt);
-    TextBPSFs->setText(a.BPSFs);
-    TextBPLFs->setText(a.BPLFs);
-}
+void InputPanel::SetBasePlateAllowable(float f) { WriteBasePlateAllowables(m_texts, f); }
 
-void InputPanel::SetConcreteAllowable(float fc)
-{
-    const ConcreteAllowables a = ConcreteAllowablesFor(fc);
-    TextLcFc->setText(a.LcFc);
-    TextScFc->setText(a.ScFc);
-}
+void InputPanel::SetConcreteAllowable(float fc) { WriteConcreteAllowables(m_texts, fc); }
 
 // ---- resets
 

@@ -28,6 +28,7 @@ const char* const kInColumn = "アンカーボルトの孔が柱にかかって�
 const char* const kPlateSmall = "ベースプレートが柱より大きくありません";
 const char* const kTooThick = "板厚が柱の断面に対して厚すぎます";
 const char* const kNoWeldLength = "すみ肉溶接の有効長さ（h - 2S）がありません";
+const char* const kCornerTooLarge = "角の半径が柱の断面に対して大きすぎます";
 
 struct Typed {
     const char* box;
@@ -108,6 +109,8 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
          nullptr},
         {"plate F -235 from page 2", 7, {{"TextBPF", S("-235")}}, 3, Invalid(S("ベースプレートの[Ft]")), "TextBPF", 0,
          nullptr},
+        {"plate F whose short-term allowable no Single holds", 7, {{"TextBPF", S("3e38")}}, 3,
+         OutOfRange(S("ベースプレートの[Ft]")), "TextBPF", 0, nullptr},
         {"E -205 from page 1", 7, {{"TextABYe", S("-205")}}, 2, Invalid(S("アンカーボルトのヤング係数[E]")), "TextABYe",
          0, nullptr},
         // Typed text: a number whole, or refused.
@@ -155,6 +158,12 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
          "TextBy", 0, nullptr},
         {"flange half the section", 1, {{"TextTf", S("200")}}, 1,
          Unbuildable("フランジ厚[tf]", "柱サイズ[H(=Dx)]", kTooThick), "TextTf", 0, nullptr},
+        // A box's corners rounded at most to half its narrower side.
+        {"corner radius past half the box", 7, {{"Textr", S("100.01")}}, 1,
+         Unbuildable("[r]", "柱サイズ[Dy]", kCornerTooLarge), "Textr", 0, nullptr},
+        {"corner radius past half the diagonal box from page 1", 11, {{"Textr", S("201")}}, 2,
+         Unbuildable("[r]", "柱サイズ[Dx]", kCornerTooLarge), "Textr", 0, nullptr},
+        {"corner radius of half the box from page 2", 7, {{"Textr", S("100")}}, 3, QString(), nullptr, 7, "100"},
         // Fillet welds that leave the 150 mm rib no effective length, and the least length they may leave.
         {"weld half the rib's height from page 1", 7, {{"TextRibS", S("75")}}, 2,
          Unbuildable("すみ肉サイズ[S]", "リブプレート高さ[h]", kNoWeldLength), "TextRibS", 0, nullptr},
@@ -167,6 +176,11 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
     StartPanel();
     for (const CommitRow& row : rows) {
         SCOPED_TRACE(row.what);
+        // Each row adds a case or two to the grid's 50 rows: a new window starts again without any.
+        if (state.CaseCount + 2 >= Grid().Rows() - 1) {
+            state.CaseCount = 0;
+            StartPanel();
+        }
         boxes.Shown.clear();
         const int n = CommitValidCase(row.ptn);
         if (row.button == 2)
@@ -200,9 +214,10 @@ TEST_F(CommitChecksTest, EveryButtonStoresOnlyWhatTheReportCanCheck)
     }
 }
 
-// A loaded row whose boxes the pattern switches off hold what a file written elsewhere put there: the
-// commit writes them as the pattern does and never refuses the case for them.
-TEST_F(CommitChecksTest, ABoxThePatternSwitchesOffIsWrittenAsThePatternWritesIt)
+// A loaded row whose boxes the user cannot type into (those the pattern switches off, the allowables derived
+// from their strengths) hold what a file written elsewhere put there: the commit writes them as the panel
+// does and never refuses the case for them.
+TEST_F(CommitChecksTest, ABoxTheUserCannotTypeIntoIsWrittenAsThePanelWritesIt)
 {
     struct Loaded {
         const char* what;
@@ -231,6 +246,13 @@ TEST_F(CommitChecksTest, ABoxThePatternSwitchesOffIsWrittenAsThePatternWritesIt)
         {"a fraction of a bolt on the eight-bolt box", 9, {{18, "2.5"}}, 1, {{18, "3"}, {19, "3"}}},
         {"bolts on the faces", 5, {{18, "abc"}}, 1, {{18, "1"}, {19, "1"}}},
         {"a count the case can take stays", 7, {{18, "4"}}, 1, {{18, "4"}, {19, "4"}}},
+        // The allowables follow the strengths F 240 and Fc 21, whatever the row held.
+        {"damaged allowables from page 0", 7,
+         {{35, "abc"}, {36, "1e39"}, {38, "-5"}, {39, ""}, {40, "1e-50"}, {41, "12kN"}, {43, "nan"}, {44, "1,4"}}, 1,
+         {{35, "120"}, {36, "180"}, {38, "184"}, {39, "276"}, {40, "92"}, {41, "138"}, {43, "7"}, {44, "14"}}},
+        {"damaged allowables from page 2", 1, {{36, "abc"}, {41, "-1"}, {44, "inf"}}, 3,
+         {{36, "180"}, {41, "138"}, {44, "14"}}},
+        {"allowables apart from their strengths from page 1", 7, {{35, "156.6"}, {43, "8"}}, 2, {{35, "120"}, {43, "7"}}},
     };
     StartPanel();
     for (const Loaded& row : rows) {

@@ -257,6 +257,54 @@ TEST_F(CaseGridTest, AValueItsFieldCannotHoldShowsExactlyAndIsSavedBackAsItWasRe
     }
 }
 
+// A Single shows with the digits it needs to be written back as itself: opening and saving a project changes
+// none of its values, and ordinary ones look as they always have.
+TEST_F(CaseGridTest, EveryStoredSingleIsShownAsItReadsBackAndSavedUnchanged)
+{
+    struct Single {
+        const char* field;
+        float stored;
+        const char* shown;
+    };
+    const Single singles[] = {
+        {"Dy", 175.0f, "175"},
+        {"By", 175.00002f, "175.00002"},  // seven digits would make it 175, a plate no wider than the column
+        {"t", 10.3f, "10.3"},
+        {"t1", 0.5f, "0.5"},
+        {"NEx", -2.5f, "-2.5"},
+        {"Mpx", 1234.5677f, "1234.5677"},
+        {"Bx", 650.00006f, "650.00006"},
+        {"NL", 16777216.0f, "16777216"},
+        {"NEy", 1e7f, "1E+07"},
+        {"Mpy", 123456789.0f, "1.2345679E+08"},
+        {"Qdx", 0.0001234f, "0.0001234"},
+        {"Qdy", 7.0385307e-26f, "7.0385307E-26"},  // its shortest digits, read as a Double, give another Single
+    };
+    Start();
+    CreateProject();
+    WriteRecords({{QStringLiteral("A"), 1, 1, 400, 600}});
+    {
+        auto db = platform::dao::Database::Open(WorkingCopy());
+        for (const Single& s : singles)
+            db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET \"%1\" = ?1").arg(QString::fromUtf8(s.field)),
+                       {static_cast<double>(s.stored)});
+        db.Close();
+    }
+    SaveAndReopen();
+    for (const Single& s : singles) {
+        const int col = static_cast<int>(quorvel::CaseGridFields().indexOf(QString::fromUtf8(s.field))) + 1;
+        EXPECT_EQ(Cell(1, col), QString::fromUtf8(s.shown)) << s.field;
+    }
+
+    state.DataChanged = -1;
+    boxes.Plan(vbOK);
+    window->menu上書き保存->trigger();
+    auto db = platform::dao::Database::Open(ProjectFile());
+    auto rs = db.OpenRecordset(quorvel::CaseTableName);
+    for (const Single& s : singles)
+        EXPECT_EQ(rs.Value(QString::fromUtf8(s.field)).toFloat(), s.stored) << s.field;
+}
+
 // The panel rounds what it commits to the types the schema file gives the case table's fields.
 TEST_F(CaseGridTest, TheCaseFieldTypesAreThoseOfANewProjectsTable)
 {

@@ -443,6 +443,50 @@ TEST_F(CollapsePrintTest, ASquashedColumnIsNotComputableAndFailsOnce)
     EXPECT_EQ(ng.Items.size(), 1);
 }
 
+// A box column whose area or plastic modulus is not above zero, or whose modulus has no value, has no
+// plastic moment to compare: no number of it is printed, and no full strength claimed in bending.
+TEST_F(CollapsePrintTest, AColumnWithoutAreaOrModulusReachesNoVerdict)
+{
+    struct Row {
+        const char* what;
+        float r;
+        Computed Zp;
+        const char* line;
+    };
+    const Row rows[] = {
+        // □-300×300×12: 13,824 − 0.8584 × (1000² − 988²).
+        {"corners rounded past half the box", 1000, -4810.0f, "A = -6,654 ≦ 0 のため計算できません"},
+        {"a corner radius of half the wall", 6, std::nullopt, "Zpx が定まらないため計算できません"},
+        {"a modulus of 0", 30, 0.0f, "Zpx = 0 ≦ 0 のため計算できません"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        surface.Texts.clear();
+        ng.Items.clear();
+        writer.CurY = state.Page.FrameTop;
+        CollapseInputs in = HColumn();
+        in.ColumnType = 7;
+        in.Policy = 2;
+        in.D = in.W = 300;
+        in.t1 = in.t2 = 12;
+        in.r = row.r;
+        in.F = 295;
+        in.Zp = row.Zp;
+        in.Mp = row.Zp ? *row.Zp * 295 / 10 : 0;
+        const CollapseResult r = ComputeCollapseMechanism(in);
+        EXPECT_FALSE(r.BendingFullStrength);
+        HeadingCounters headings;
+        PrintCollapseMechanism(writer, headings, r);
+        const QStringList texts = Texts();
+        // In place of Mp and the ratios, and of the sentence under Mu; one entry in the NG list.
+        EXPECT_EQ(texts.filter(QString::fromUtf8(row.line) + VerdictNg).size(), 2);
+        EXPECT_EQ(ng.Items.size(), 1);
+        for (const char* none : {"Zpx･Ft", "(cm3)", "N/Ny", "Aw/2A", "Mpc"})
+            EXPECT_TRUE(texts.filter(QString::fromUtf8(none)).isEmpty()) << none;
+        EXPECT_TRUE(texts.contains(QStringLiteral("= 500.0 (kN)"))) << "N needs no section";
+    }
+}
+
 TEST_F(CollapsePrintTest, PolicyThreeHeadingAndDesignStresses)
 {
     CollapseInputs in = HColumn();

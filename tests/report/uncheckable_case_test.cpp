@@ -81,6 +81,7 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {1, "NL", "abc", "長期軸力[NL]"},
         {1, "Qdy", 1e300, "短期せん断力[Qdy]"},
         {1, "Dx", 1e-50, "柱サイズ[H(=Dx)]"},  // a Single holds 0 in its place
+        {1, "Qdy", 1e-50, "短期せん断力[Qdy]"},  // a load, which may be 0, but not one that a Single makes 0
         {1, "適用", longRemark, "[適用]"},
         // Choices the program does not know, or that no 16-bit field holds.
         {1, "ptn", 0, "[柱脚形式]"},
@@ -125,6 +126,9 @@ TEST_F(UncheckableCaseTest, CaseBreakingARuleIsNamedAndNotChecked)
         {1, "By", 150, "ベースプレートサイズ[By]"},  // a plate narrower than the column
         {1, "t2", 200, "フランジ厚[tf]"},           // flanges as thick as half the section
         {2, "t1", 150, "厚[t]"},                     // a wall as thick as half the box
+        {2, "r", 1000, "[r]"},                       // corners rounded past half the box
+        {2, "r", 150.0001, "[r]"},
+        {3, "r", 125.0001, "[r]"},                   // and of the diagonal box
         {3, "Bx", 350, "ベースプレートサイズ[Bx]"},  // inside the diagonal's 354
         {3, "dtx", 20, "アンカーボルト位置[dtx]"},  // within the diagonal column
         {4, "Dy", 160, "厚[t]"},                     // the pipe's wall as thick as its radius
@@ -195,9 +199,12 @@ TEST_F(UncheckableCaseTest, BaseAtARulesLimitIsChecked)
         {"box, bolt hole 1 mm clear of the column", 2, {{"dtx", 163}}, std::nullopt, "  dt = 163 (mm)"},
         {"round, bolt hole 1 mm clear of the pipe", 4, {{"By", 13}}, std::nullopt, "  a = 13 (mm)"},
         {"round, bolt hole 0.75 mm inside the plate", 4, {{"By", 128}}, std::nullopt, "  a = 128 (mm)"},
-        // Numbers stored in double precision by another program: read as the Single their field holds.
-        {"H, a bolt position past a Single's digits", 1, {{"dtx", 250.0000001}}, QVariantMap{{"dtx", 250}}},
-        {"H, a y load a Single holds however small", 1, {{"Qdy", 1e-30}}, QVariantMap{}},
+        // A number stored in double precision by another program: read as the Single its field holds, a
+        // corner radius of half the box.
+        {"box, a corner radius past half the box by less than a Single's digits", 2, {{"r", 150.000001}},
+         QVariantMap{{"r", 150}}},
+        // A corner radius of half the wall leaves the box's plastic modulus without a value.
+        {"box, a corner radius of half its wall", 2, {{"r", 6}}, std::nullopt, "Zpx が定まらないため計算できません"},
         // Ribs whose welds leave them 0.1 mm.
         {"ribs, h − 2S = 0.1", 1, With(ribs, {{"RibS", 99.95}}), std::nullopt, "= .1 (mm)"},
     };
@@ -245,6 +252,12 @@ TEST_F(UncheckableCaseTest, ReadableValuesAreShownBeforeTheLine)
     const QStringList unread = TextsByCase().at(0);
     EXPECT_EQ(unread, (QStringList{QStringLiteral("X1-Y1 通り 柱脚 C1"),
                                    QStringLiteral("ベースプレートサイズ[By] が不正なため計算できません") + VerdictNg}));
+    // Nor a dt worked out from the bolt circle of a round column that has no bolts.
+    UseCasesStoring(4, QStringLiteral("ntx"), 0);
+    ASSERT_TRUE(Run());
+    const QStringList round = TextsByCase().at(3);
+    EXPECT_TRUE(round.contains(QStringLiteral("dt = 計算できません (柱断面図心から引張側アンカーボルト群重心までの距離)")));
+    EXPECT_TRUE(round.filter(QStringLiteral("dt = 0")).isEmpty());
 }
 
 // An allowable stored apart from its strength (a file written elsewhere) that is not above zero: the check
