@@ -69,21 +69,21 @@ TEST_F(ReportRunTest, DiagonalColumnChecksItsStripWithTheWholeMomentAndShear)
         {"BPFt", 325}, {"BPLFt", 216.6}, {"BPSFt", 325}, {"BPLFs", 125}, {"BPSFs", 187.6},
         {"cFc", 24}, {"LcFc", 8}, {"ScFc", 16}, {"方針", 1},
     };
-    const QString ok = QStringLiteral("　ＯＫ");
-    const QString ng = QStringLiteral("  ＮＧ ←←←←←←←←←←");
+    const QString passes = QStringLiteral("　ＯＫ");
+    const QString fails = QStringLiteral("  ＮＧ ←←←←←←←←←←");
     const Row rows[] = {
         // Md/√2 = 28.3 and Qd/√2 = 14.1 printed e = 189, T = 7.6, σt/ft = 0.09, σc = 3.5 and g = du' = 79.1.
         {"□-250×9 on 500 × 500, M22 150 from the centre both ways",
          {{"Qdx", 20}, {"Qdy", 20}},
          {"e = |Mdx'| * 1000 / Ndx = 40 * 1000 / 150 = 267 (mm)", "= 24.4 (kN)(ボルト1本の引張力)",
-          "= 64 / 235 = 0.27＜ 1" + ok, "= 5.1 ＜ 14 (N/mm", "= 69.8 ＞ |Qdx'| = 20.0 (kN)" + ok,
+          "= 64 / 235 = 0.27＜ 1" + passes, "= 5.1 ＜ 14 (N/mm", "= 69.8 ＞ |Qdx'| = 20.0 (kN)" + passes,
           "g = dt' - D/2 = 212.1 - 250/2 = 87.1 (mm)", " = 233 / 271"}},
         // Md/√2 passed the bolt at σt/ft = 0.95; the exact solutions of the base give 1.08 and 1.19.
         {"□-300×12 r30 on 600 × 600, M24 180 from the centre both ways",
          k49,
          {"e = |Mdx'| * 1000 / Ndx = 135 * 1000 / 150 = 900 (mm)", "= 170.2 (kN)(ボルト1本の引張力)",
-          "= 377 / 235 = 1.60≧ 1" + ng, "= 11.4 ＜ 16 (N/mm", "= 128.1 ＞ |Qdx'| = 40.0 (kN)" + ok,
-          "g = dt' - D/2 = 254.6 - 300/2 = 104.6 (mm)", " = 0.59 ＜ 1" + ok}},
+          "= 377 / 235 = 1.60≧ 1" + fails, "= 11.4 ＜ 16 (N/mm", "= 128.1 ＞ |Qdx'| = 40.0 (kN)" + passes,
+          "g = dt' - D/2 = 254.6 - 300/2 = 104.6 (mm)", " = 0.59 ＜ 1" + passes}},
         // du' < 0 stays in the limit and the neutral axis, bracketed where it is substituted; the plate's
         // lever to the column face is positive (the strip's end gave g = du' ≦ 0: 計算できません).
         {"□-300×12 on 750 × 750, bolts 50 from both edges: beyond the strip's end",
@@ -92,9 +92,9 @@ TEST_F(ReportRunTest, DiagonalColumnChecksItsStripWithTheWholeMomentAndShear)
          {"B' = 910 (mm)  du' = -4.4 (mm)(対角方向)",
           "B'/6+du'/3 = 910/6 + (-4.4)/3 = 150.2 ＜ e  （アンカーボルトに引っ張り力が生じる）",
           "= 200.0×(750-910/2 ＋294/3) / (910-(-4.4)-294/3)", "= 96.3 (kN)(ボルト1本の引張力)",
-          "= 213 / 235 = 0.91＜ 1" + ok, "= 2×200×1000×(750＋910/2-(-4.4))/(300×294×(910-(-4.4)-294/3))",
-          "= 6.7 ＜ 16 (N/mm", "= 118.5 ＞ |Qdx'| = 50.0 (kN)" + ok,
-          "g = dt' - D/2 = 459.6 - 300/2 = 309.6 (mm)", " = 0.51 ＜ 1" + ok}},
+          "= 213 / 235 = 0.91＜ 1" + passes, "= 2×200×1000×(750＋910/2-(-4.4))/(300×294×(910-(-4.4)-294/3))",
+          "= 6.7 ＜ 16 (N/mm", "= 118.5 ＞ |Qdx'| = 50.0 (kN)" + passes,
+          "g = dt' - D/2 = 459.6 - 300/2 = 309.6 (mm)", " = 0.51 ＜ 1" + passes}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
