@@ -168,7 +168,7 @@ void CalcReport::ReportUncheckableCase(const CaseFieldSource& stored, const Case
             if (!IsRoundColumn(Case.ColumnType))
                 PrintDesignPolicy(w_, DesignPolicySentence(Case));
             if (InputBlockPrintable(Case))
-                PrintInputBlock(w_, ComposeInputBlock(Case, false));
+                PrintInputBlock(w_, ComposeInputBlock(Case, HasItsBoltCircle(stored)));
         } catch (const std::exception&) {
             // A count beyond its field: the head printed so far stands.
         }

@@ -102,6 +102,19 @@ std::optional<CaseFault> FindChoiceFault(const CaseNumbers& v, int ptn)
     return std::nullopt;
 }
 
+// A bolt count the layout stands on: whole, at least the layout's fewest, within its 16-bit field.
+std::optional<CaseFault> FindBoltCountFault(const CaseNumbers& v, int ptn)
+{
+    const double n = v[u"ntx"_s];
+    if (n != std::floor(n))
+        return Fault(CaseFaultKind::NotWhole, u"ntx"_s);
+    if (n < FewestBolts(ptn))
+        return Fault(CaseFaultKind::TooFewBolts, u"ntx"_s);
+    if (n > INT16_MAX)
+        return Fault(CaseFaultKind::OutOfField, u"ntx"_s);
+    return std::nullopt;
+}
+
 // The sizes, strengths and counts the input panel asks above zero, in the panel's order.
 std::optional<CaseFault> FindSizeFault(const CaseNumbers& v, int ptn)
 {
@@ -135,15 +148,9 @@ std::optional<CaseFault> FindSizeFault(const CaseNumbers& v, int ptn)
     if (auto f = aboveZero({u"φ"_s, u"lb"_s}))
         return f;
     // The face layouts take one bolt a side whatever the count fields hold.
-    if (!HasBoltsOnFaces(ptn)) {
-        const double n = v[u"ntx"_s];
-        if (n != std::floor(n))
-            return Fault(CaseFaultKind::NotWhole, u"ntx"_s);
-        if (n < FewestBolts(ptn))
-            return Fault(CaseFaultKind::TooFewBolts, u"ntx"_s);
-        if (n > INT16_MAX)
-            return Fault(CaseFaultKind::OutOfField, u"ntx"_s);
-    }
+    if (!HasBoltsOnFaces(ptn))
+        if (auto f = FindBoltCountFault(v, ptn))
+            return f;
     if (auto f = aboveZero({u"Abe"_s}))
         return f;
     if (!HasNoRibs(ptn) && v[u"Rib"_s] != 0)
@@ -187,6 +194,11 @@ std::optional<CaseFault> FindDerivedFault(const CaseWorkingSet& ws)
 }
 
 int FewestBolts(int ptn) { return IsRoundColumn(ptn) ? 3 : 1; }
+
+bool HasItsBoltCircle(const CaseFieldSource& stored)
+{
+    return !FindBoltCountFault(CaseNumbers(stored), pattern::Typ6);
+}
 
 std::optional<CaseFaultKind> StorageFault(const QString& field, double value)
 {

@@ -35,7 +35,7 @@ QString PlateLine(const CaseWorkingSet& ws)
 
 }  // namespace
 
-std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws, bool checkable)
+std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws, bool boltCircle)
 {
     std::vector<BlockLine> lines;
     lines.push_back({Step::TallSpaced, Column::Heading, QStringLiteral("ベースプレート(mm)")});
@@ -47,7 +47,7 @@ std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws, bool checkabl
     if (IsRoundColumn(ws.ColumnType))
         lines.push_back({Step::Spaced, Column::Data,
                          QStringLiteral("dt = ") +
-                             (checkable ? AsEntered(ws.CurrentDt) + QStringLiteral(" (mm)") : NotComputableText + u' ') +
+                             (boltCircle ? AsEntered(ws.CurrentDt) + QStringLiteral(" (mm)") : NotComputableText + u' ') +
                              QStringLiteral("(柱断面図心から引張側アンカーボルト群重心までの距離)")});
     lines.push_back({Step::Spaced, Column::Data,
                      QStringLiteral("F = ") + AsEntered(ws.BPFt) + kNmm2 + QStringLiteral("   Lft = ") +

@@ -18,9 +18,9 @@ struct BlockLine {
     QString text;  // "²" marks a squared unit
 };
 
-// The block's texts for the pass that the direction step has resolved. A case the report cannot check
-// (checkable false) has no bolt circle to work the round column's dt out of: 計算できません stands for it.
-std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws, bool checkable = true);
+// The block's texts for the pass that the direction step has resolved. A round case without its bolt
+// circle (a bolt count the report cannot check) has no dt to work out: 計算できません stands for it.
+std::vector<BlockLine> ComposeInputBlock(const CaseWorkingSet& ws, bool boltCircle = true);
 // Whether the lengths the block derives (dtl, dc', dt', B', du', the round column's dt) are numbers: sizes
 // near the limit of a Single can overflow on the way.
 bool InputBlockPrintable(const CaseWorkingSet& ws);

@@ -70,8 +70,11 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
     const StiffnessListInput in = StiffnessListInputFromRow(grid, row);
     const StiffnessListEntry k = ComputeStiffnessListEntry(in);
     const bool diagonal = k.Diagonal;
-    // A case the report cannot check has no stiffness either, nor the round column's bolt circle behind it.
-    const bool checkable = !FindCaseFault(GridRowFields(grid, row));
+    // A case the report cannot check has no stiffness either; a round one keeps its bolt circle's dt and
+    // nt where its bolt count has a circle, as the report's input block shows them.
+    const auto fields = GridRowFields(grid, row);
+    const bool checkable = !FindCaseFault(fields);
+    const bool boltCircle = HasItsBoltCircle(fields);
 
     ListBlock block;
     block.push_back({{ListSlot::Number, platform::text::CStr(std::int32_t{row}) + QStringLiteral(".")},
@@ -105,14 +108,14 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
         // The round column's dt is the bolt circle's, which the row does not hold.
         block.push_back({{ListSlot::Distances, QStringLiteral("dc = ") + cell(column::dcx) + QStringLiteral("  dt = ") +
                                                    (!k.Round    ? cell(column::dtx)
-                                                    : checkable ? AsEntered(k.RoundDt)
+                                                    : boltCircle ? AsEntered(k.RoundDt)
                                                                 : NotComputableText)}});
 
     // The round column's row holds all its bolts; its Kbs counts those of the tension side.
     const QString allOrX = (k.Round ? QStringLiteral("n = ") : QStringLiteral("nX = ")) + cell(column::ntx);
     const QString tensionOrY =
         !k.Round    ? QStringLiteral("nY = ") + cell(column::nty) + QStringLiteral("本")
-        : checkable ? QStringLiteral("nt = ") + platform::text::CStr(k.RoundTensionBolts) + QStringLiteral("本")
+        : boltCircle ? QStringLiteral("nt = ") + platform::text::CStr(k.RoundTensionBolts) + QStringLiteral("本")
                     : QStringLiteral("nt = ") + NotComputableText;
     block.push_back({{ListSlot::Label, QStringLiteral("アンカーボルト")},
                      {ListSlot::Value1, allOrX + QStringLiteral("本")},

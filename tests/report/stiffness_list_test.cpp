@@ -101,6 +101,12 @@ TEST(StiffnessListBlock, TextsByPattern)
          {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 300", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 100",
           "t = 36", "dc = 177  dt = 計算できません", "アンカーボルト", "n = 0本", "nt = 計算できません", "φ = 20mm",
           "Lb = 400mm", "回転剛性(kN･m/rad)", "計算できません"}},
+        // Its bolts are on their circle, only their length is missing: dt and nt are the circle's.
+        {"round column without bolt length",
+         {{2, "10"}, {3, "300"}, {4, "12"}, {11, "100"}, {13, "177"}, {15, "0"}, {18, "8"}, {20, "0"}},
+         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 300", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 100",
+          "t = 36", "dc = 177  dt = 121", "アンカーボルト", "n = 8本", "nt = 5本", "φ = 20mm", "Lb = 0mm",
+          "回転剛性(kN･m/rad)", "計算できません"}},
         {"bolt without length", {{20, "0"}}, {}},
     };
     for (const Row& row : rows) {

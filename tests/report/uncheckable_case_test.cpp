@@ -258,6 +258,11 @@ TEST_F(UncheckableCaseTest, ReadableValuesAreShownBeforeTheLine)
     const QStringList round = TextsByCase().at(3);
     EXPECT_TRUE(round.contains(QStringLiteral("dt = 計算できません (柱断面図心から引張側アンカーボルト群重心までの距離)")));
     EXPECT_TRUE(round.filter(QStringLiteral("dt = 0")).isEmpty());
+    // A round case with its bolts on their circle shows the circle's dt, whatever other rule it breaks.
+    UseCasesStoring(4, QStringLiteral("lb"), 0);
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(TextsByCase().at(3).filter(QStringLiteral("dt = ")),
+              (QStringList{QStringLiteral("dt = 101 (mm)(柱断面図心から引張側アンカーボルト群重心までの距離)")}));
 }
 
 // An allowable stored apart from its strength (a file written elsewhere) that is not above zero: the check
