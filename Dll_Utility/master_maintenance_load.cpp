@@ -10,8 +10,9 @@ namespace dravelin {
 
 namespace {
 
-// A field's value as the grid shows it: numbers without a leading blank, Single with up to seven
-// significant digits, text as stored. A Null value shows as an empty cell.
+// A field's value as the grid shows it: numbers without a leading blank, a Single with the digits it takes
+// to read back as that Single (seven as a rule), so that a save writes back what was stored; text as
+// stored. A Null value shows as an empty cell.
 QString CellText(const QVariant& value)
 {
     using platform::text::CStr;
@@ -19,7 +20,7 @@ QString CellText(const QVariant& value)
     case QMetaType::UnknownType: return QString();
     case QMetaType::Short: return CStr(static_cast<std::int16_t>(value.value<short>()));
     case QMetaType::Int: return CStr(static_cast<std::int32_t>(value.toInt()));
-    case QMetaType::Float: return CStr(value.toFloat());
+    case QMetaType::Float: return platform::text::CStrRoundTrip(value.toFloat());
     case QMetaType::Double: return CStr(value.toDouble());
     default: return value.toString();
     }

@@ -48,6 +48,30 @@ TEST(MaintenanceSave, FilledRowsUpToTheFirstGapBecomeTheUserRows)
     EXPECT_EQ(StoredParts(f), ShippedParts() + QStringList({"6|庇 |1|6", "7|塀|1|7"}));
 }
 
+TEST(MaintenanceSave, AStoredSingleIsShownAsItReadsBackAndSavedUnchanged)
+{
+    // Singles that seven digits would change (written by another program): each shows the digits it needs,
+    // an ordinary one as before, and a save stores every one as it was.
+    MaintenanceFixture f;
+    f.Sql(QStringLiteral("DELETE FROM 積載荷重M"));
+    f.Sql(QStringLiteral("INSERT INTO 積載荷重M (No, 室の種類, 床スラブ用, ラーメン用, 地震用, 区分CD, 順) "
+                         "VALUES (1, 'a', ?1, ?2, ?3, 1, 1), (2, 'b', ?4, ?5, ?6, 1, 2)"),
+          {1234.5677f, 650.00006f, 16777216.0f, 175.00001f, 10.3f, 0.35f});
+    MasterMaintenanceForm& form = f.Open(kind::LiveLoads);
+    EXPECT_EQ(f.Row(1, 5), QStringLiteral("1|a|1234.5677|650.00006|16777216"));
+    EXPECT_EQ(f.Row(2, 5), QStringLiteral("2|b|175.00002|10.3|0.35"));
+    form.Cmd_登録->click();
+    EXPECT_FALSE(form.isVisible());
+
+    platform::dao::Database db = platform::dao::Database::Open(f.Tree.MasterFile());
+    platform::dao::Recordset rs = db.OpenRecordset(QStringLiteral("積載荷重M"));
+    QList<float> stored;
+    for (; !rs.Eof(); rs.MoveNext())
+        for (const char* field : {"床スラブ用", "ラーメン用", "地震用"})
+            stored << rs.Value(QString::fromUtf8(field)).toFloat();
+    EXPECT_EQ(stored, (QList<float>{1234.5677f, 650.00006f, 16777216.0f, 175.00001f, 10.3f, 0.35f}));
+}
+
 TEST(MaintenanceSave, AnEmptyFirstNumberDeletesEveryUserRowAndANumberBelowOneIsRefused)
 {
     struct Case {
