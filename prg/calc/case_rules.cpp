@@ -197,7 +197,8 @@ int FewestBolts(int ptn) { return IsRoundColumn(ptn) ? 3 : 1; }
 
 bool HasItsBoltCircle(const CaseFieldSource& stored)
 {
-    return !FindBoltCountFault(CaseNumbers(stored), pattern::Typ6);
+    // A field that holds no number leaves the report without an input block, and the circle without a size.
+    return !FindFieldFault(stored) && !FindBoltCountFault(CaseNumbers(stored), pattern::Typ6);
 }
 
 std::optional<CaseFaultKind> StorageFault(const QString& field, double value)

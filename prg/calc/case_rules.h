@@ -60,8 +60,8 @@ bool RemarkFits(const QString& remark);
 // The fewest bolts a pattern's layout stands on: three on a circle, one per side otherwise.
 int FewestBolts(int ptn);
 
-// Whether a round column's stored bolt count puts bolts on a circle, so that the tension-side bolts and
-// their centroid dt can be worked out, also for a case that breaks another rule.
+// Whether a round column's stored values are numbers and its bolt count puts bolts on a circle, so that
+// the tension-side bolts and their centroid dt can be worked out, also for a case that breaks another rule.
 bool HasItsBoltCircle(const CaseFieldSource& stored);
 
 // A field's name in messages: the caption of its box on the input panel, by pattern (the boxes take

@@ -61,7 +61,6 @@ ConcreteResult CheckConcreteBearingAndShear(const ConcreteInputs& in)
 ConcreteInputs ConcreteInputsFor(const AnchorBoltInputs& bolt, const CheckState& s, float fc, bool shearShown)
 {
     ConcreteInputs in;
-    in.ColumnType = bolt.ColumnType;
     in.LoadSet = bolt.LoadSet;
     in.Loads = bolt.Loads;
     in.Bd = bolt.Bd;

@@ -18,7 +18,6 @@ bool ShearCheckShown(const ReportOptions& options);
 // Bd, Bw and du as the anchor-bolt check took them; fc the concrete's short-term allowable compression;
 // the eccentricity, its limits, Xn and Z as the anchor-bolt check of the same pass left them.
 struct ConcreteInputs {
-    std::int16_t ColumnType = 0;
     std::int16_t LoadSet = DesignLoadSet;
     LoadTriple Loads;  // of the load set, taken whole along pattern 11's diagonal
     float Bd = 0, Bw = 0, du = 0;

@@ -32,11 +32,6 @@ PassLoads ComputePassLoads(const CaseWorkingSet& ws, std::int16_t dir)
     loads.Nd = MinSingle(std::fabs(loads.NL + loads.NE), std::fabs(loads.NL - loads.NE));
     loads.NetTension = loads.NL - std::fabs(loads.NE) < 0.0f;
     loads.Diagonal = IsDiagonalBox(ws.ColumnType);
-    if (loads.Diagonal) {
-        const LoadTriple checked = CheckedLoads(loads);
-        loads.MdDiagonal = checked.M;
-        loads.QdDiagonal = checked.Q;
-    }
     return loads;
 }
 
@@ -111,14 +106,14 @@ void PrintStressBlock(ReportWriter& w, const PassLoads& loads)
     pair(label, QStringLiteral("Md") + s + QStringLiteral(" ="), value, Value(loads.Md, QStringLiteral(" (kN･m)")));
     if (loads.Diagonal) {
         pair(rightLabel, QStringLiteral("Md") + s + QStringLiteral("' ="), diagonalValue,
-             Value(loads.MdDiagonal, QStringLiteral(" (kN･m)")));
+             Value(CheckedLoads(loads).M, QStringLiteral(" (kN･m)")));
     }
 
     w.NewLineSpaced();
     pair(label, QStringLiteral("Qd") + s + QStringLiteral(" ="), value, Value(loads.Qd, QStringLiteral(" (kN)")));
     if (loads.Diagonal) {
         pair(rightLabel, QStringLiteral("Qd") + s + QStringLiteral("' ="), diagonalValue,
-             Value(loads.QdDiagonal, QStringLiteral(" (kN)")));
+             Value(CheckedLoads(loads).Q, QStringLiteral(" (kN)")));
     }
 }
 

@@ -26,10 +26,9 @@ struct PassLoads {
     float Nd = 0;  // the smaller of |NL + NE| and |NL − NE|
     // NL − |NE| < 0: the short-term load pulls the column base, which these checks do not cover.
     bool NetTension = false;
-    // Pattern 11: the moment and shear its diagonal strip is checked with, the whole |Md| and |Qd|.
+    // Pattern 11: the stress block shows beside Md and Qd what its diagonal strip is checked with, the whole
+    // |Md| and |Qd|.
     bool Diagonal = false;
-    float MdDiagonal = 0;
-    float QdDiagonal = 0;
 };
 
 PassLoads ComputePassLoads(const CaseWorkingSet& ws, std::int16_t dir);

@@ -55,6 +55,37 @@ protected:
     }
 
     QString Cell(int row, int col) const { return window->MSFlexGrid1->TextMatrix(row, col); }
+    QString Cell(int row, const char* field) const
+    {
+        return Cell(row, static_cast<int>(quorvel::CaseGridFields().indexOf(QString::fromUtf8(field))) + 1);
+    }
+
+    // A new project whose one case holds what another program wrote into it ("field" = SQL value each),
+    // saved and opened again as the user opens it.
+    void OpenCaseWrittenElsewhere(const QStringList& assignments)
+    {
+        Start();
+        CreateProject();
+        WriteRecords({{QStringLiteral("A"), 1, 1, 400, 600}});
+        auto db = platform::dao::Database::Open(WorkingCopy());
+        db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET ") + assignments.join(QStringLiteral(", ")), {});
+        db.Close();
+        SaveAndReopen();
+    }
+
+    // The grid written back and the project saved: the case's fields as the file holds them.
+    QVariantList SavedAsStored(const QStringList& fields)
+    {
+        state.DataChanged = -1;
+        boxes.Plan(vbOK);
+        window->menu上書き保存->trigger();
+        auto db = platform::dao::Database::Open(ProjectFile());
+        auto rs = db.OpenRecordset(quorvel::CaseTableName);
+        QVariantList values;
+        for (const QString& field : fields)
+            values << rs.StoredValue(field);
+        return values;
+    }
 };
 
 TEST_F(CaseGridTest, SetUpGivesTheColumnTableRowsAndGeometry)
@@ -227,33 +258,20 @@ TEST_F(CaseGridTest, AValueItsFieldCannotHoldShowsExactlyAndIsSavedBackAsItWasRe
         {"dcx", "'inf'", QStringLiteral("inf"), "inf"},  // the same text, stored as text, in another column
         {"材種No", "9007199254740993", qlonglong{9007199254740993}, "9007199254740993"},  // past a Double's digits
     };
-    Start();
-    CreateProject();
-    WriteRecords({{QStringLiteral("A"), 1, 1, 400, 600}});
-    {
-        QStringList sets;
-        for (const Damaged& d : damaged)
-            sets << QStringLiteral("\"%1\" = %2").arg(QString::fromUtf8(d.field), QString::fromUtf8(d.written));
-        auto db = platform::dao::Database::Open(WorkingCopy());
-        db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET ") + sets.join(QStringLiteral(", ")), {});
-        db.Close();
-    }
-    SaveAndReopen();
+    QStringList sets, fields;
     for (const Damaged& d : damaged) {
-        const int col = static_cast<int>(quorvel::CaseGridFields().indexOf(QString::fromUtf8(d.field))) + 1;
-        EXPECT_EQ(Cell(1, col), QString::fromUtf8(d.shown)) << d.field;
+        fields << QString::fromUtf8(d.field);
+        sets << QStringLiteral("\"%1\" = %2").arg(fields.last(), QString::fromUtf8(d.written));
     }
+    OpenCaseWrittenElsewhere(sets);
+    for (const Damaged& d : damaged)
+        EXPECT_EQ(Cell(1, d.field), QString::fromUtf8(d.shown)) << d.field;
 
-    // The grid written back and the project saved: each value as the file held it, of the same kind.
-    state.DataChanged = -1;
-    boxes.Plan(vbOK);
-    window->menu上書き保存->trigger();
-    auto db = platform::dao::Database::Open(ProjectFile());
-    auto rs = db.OpenRecordset(quorvel::CaseTableName);
-    for (const Damaged& d : damaged) {
-        const QVariant stored = rs.StoredValue(QString::fromUtf8(d.field));
-        EXPECT_EQ(stored.typeId(), d.stored.typeId()) << d.field;
-        EXPECT_EQ(stored, d.stored) << d.field;
+    // Each value as the file held it, of the same kind.
+    const QVariantList saved = SavedAsStored(fields);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(saved[i].typeId(), damaged[i].stored.typeId()) << damaged[i].field;
+        EXPECT_EQ(saved[i], damaged[i].stored) << damaged[i].field;
     }
 }
 
@@ -280,29 +298,19 @@ TEST_F(CaseGridTest, EveryStoredSingleIsShownAsItReadsBackAndSavedUnchanged)
         {"Qdx", 0.0001234f, "0.0001234"},
         {"Qdy", 7.0385307e-26f, "7.0385307E-26"},  // its shortest digits, read as a Double, give another Single
     };
-    Start();
-    CreateProject();
-    WriteRecords({{QStringLiteral("A"), 1, 1, 400, 600}});
-    {
-        auto db = platform::dao::Database::Open(WorkingCopy());
-        for (const Single& s : singles)
-            db.Execute(QStringLiteral("UPDATE \"回転剛性\" SET \"%1\" = ?1").arg(QString::fromUtf8(s.field)),
-                       {static_cast<double>(s.stored)});
-        db.Close();
-    }
-    SaveAndReopen();
+    QStringList sets, fields;
     for (const Single& s : singles) {
-        const int col = static_cast<int>(quorvel::CaseGridFields().indexOf(QString::fromUtf8(s.field))) + 1;
-        EXPECT_EQ(Cell(1, col), QString::fromUtf8(s.shown)) << s.field;
+        fields << QString::fromUtf8(s.field);
+        // The Single's exact value, as a program writing it in double precision stores it.
+        sets << QStringLiteral("\"%1\" = %2").arg(fields.last(), QString::number(double{s.stored}, 'g', 17));
     }
-
-    state.DataChanged = -1;
-    boxes.Plan(vbOK);
-    window->menu上書き保存->trigger();
-    auto db = platform::dao::Database::Open(ProjectFile());
-    auto rs = db.OpenRecordset(quorvel::CaseTableName);
+    OpenCaseWrittenElsewhere(sets);
     for (const Single& s : singles)
-        EXPECT_EQ(rs.Value(QString::fromUtf8(s.field)).toFloat(), s.stored) << s.field;
+        EXPECT_EQ(Cell(1, s.field), QString::fromUtf8(s.shown)) << s.field;
+
+    const QVariantList saved = SavedAsStored(fields);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(saved[i].toFloat(), singles[i].stored) << singles[i].field;
 }
 
 // The panel rounds what it commits to the types the schema file gives the case table's fields.

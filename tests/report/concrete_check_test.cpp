@@ -15,7 +15,6 @@ namespace {
 ConcreteInputs Plate(float e, float Xn = 198, float Z = 86.5f)
 {
     ConcreteInputs in;
-    in.ColumnType = 1;
     in.Loads = {200, 0, 60};
     in.Bd = 600;
     in.Bw = 400;
@@ -99,14 +98,6 @@ TEST(ConcreteCheck, UndefinedInputsLeaveTheStressUndefined)
     }
 }
 
-TEST(ConcreteCheck, DiagonalColumnResistsTheWholeShear)
-{
-    ConcreteInputs in = Plate(60);
-    in.ColumnType = 11;
-    in.Loads.Q = 40;
-    EXPECT_FLOAT_EQ(CheckConcreteBearingAndShear(in).Q, 40);  // friction carries all of it, not Qd/√2
-}
-
 TEST(ShearCheckShown, EachOutputFollowsItsOwnOption)
 {
     struct Row {
@@ -176,7 +167,6 @@ TEST_F(ConcretePrintTest, DiagonalCaseLinesCarryThePrimeExceptInTension)
     HeadingCounters headings;
     for (float e : {60.0f, 120.0f, 400.0f}) {
         ConcreteInputs in = Plate(e);
-        in.ColumnType = 11;
         in.PrimeMark = QStringLiteral("'");
         PrintConcreteBearingAndShear(writer, headings, CheckConcreteBearingAndShear(in));
     }

@@ -107,6 +107,12 @@ TEST(StiffnessListBlock, TextsByPattern)
          {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = 300", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 100",
           "t = 36", "dc = 177  dt = 121", "アンカーボルト", "n = 8本", "nt = 5本", "φ = 20mm", "Lb = 0mm",
           "回転剛性(kN･m/rad)", "計算できません"}},
+        // A size that is no number leaves no circle to work dt out of, though the bolt count is sound.
+        {"round column whose diameter is no number",
+         {{2, "10"}, {3, "abc"}, {4, "12"}, {11, "100"}, {13, "177"}, {15, "0"}, {18, "8"}},
+         {"1.", "適用", " C1 ", "柱サイズ(mm)", "Dx = abc", "Dy = 12", "ベースプレート(mm)", "Bx = 600", "By = 100",
+          "t = 36", "dc = 177  dt = 計算できません", "アンカーボルト", "n = 8本", "nt = 計算できません", "φ = 20mm",
+          "Lb = 400mm", "回転剛性(kN･m/rad)", "計算できません"}},
         {"bolt without length", {{20, "0"}}, {}},
     };
     for (const Row& row : rows) {

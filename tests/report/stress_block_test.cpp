@@ -38,19 +38,17 @@ TEST_F(StressBlockTest, ADiagonalColumnsLabelsKeepClearOfTheirValues)
     loads.Diagonal = true;
     loads.NL = 600;
     loads.NE = 800;
-    loads.Md = 180;
-    loads.Qd = 90;
+    loads.Md = -180;  // beside it the magnitude the diagonal strip is checked with
+    loads.Qd = -90;
     loads.Nd = 200;
-    loads.MdDiagonal = 127.3f;
-    loads.QdDiagonal = 63.6f;
     PrintStressBlock(writer, loads);
     const float blank = surface.TextWidth(QStringLiteral(" "));
     const struct {
         const char* label;
         const char* value;
     } pairs[] = {
-        {"NEx =", "800.0 (kN)"},    {"Ndx =", "200.0 (kN)"}, {"Mdx =", "180.0 (kN･m)"},
-        {"Mdx' =", "127.3 (kN･m)"}, {"Qdx =", "90.0 (kN)"},  {"Qdx' =", "63.6 (kN)"},
+        {"NEx =", "800.0 (kN)"},    {"Ndx =", "200.0 (kN)"}, {"Mdx =", "-180.0 (kN･m)"},
+        {"Mdx' =", "180.0 (kN･m)"}, {"Qdx =", "-90.0 (kN)"}, {"Qdx' =", "90.0 (kN)"},
     };
     for (const auto& p : pairs) {
         const QString label = QString::fromUtf8(p.label);
