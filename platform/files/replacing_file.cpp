@@ -29,8 +29,9 @@ constexpr int kMostLinks = 40;
 constexpr char kPartialEnding[] = "~";
 
 // The other names: the start of the target's name, a tag of this many hex digits and the ending,
-// ".a.mdb.1f0c39e2~". A name up to kShortName bytes long is kept whole; a longer one is cut so that the partial
-// file's name is no longer than it, and fits wherever the target's name fits.
+// ".a.mdb.1f0c39e2~". Such a name is kShortName bytes long at most, or as long as the target's name once that is
+// longer, so that it fits wherever the target's name fits: a target's name of up to kShortName − 11 bytes is kept
+// whole, a longer one cut (a character kept whole). Saves of one file meet only where they cut its name alike.
 constexpr qsizetype kTagLength = 8;
 constexpr qsizetype kShortName = 32;
 
@@ -194,12 +195,14 @@ bool ReplacingFile::TakePartialName()
         const int reason = TakeName(real_.left(start) + PartialName(real_.mid(start), choice));
         if (reason == 0)
             return true;
+        if (!AnotherNameMayServe(reason)) {
+            Fail(reason);  // a save under way, or a failure no name escapes: not why an earlier name was passed by
+            return false;
+        }
         if (firstReason == 0)
             firstReason = reason;
-        if (!AnotherNameMayServe(reason))
-            break;
     }
-    Fail(firstReason);
+    Fail(firstReason);  // what kept the file from its own hidden name
     return false;
 }
 
@@ -356,7 +359,7 @@ bool ReplacingFile::Commit()
     // failed write while the old file is still in place. The lock stays with a second descriptor of the same
     // open file until after the rename, in every mode: no other save may take the file for a leftover meanwhile.
     if (failure_ == 0) {
-        const int held = ::dup(fd_);
+        const int held = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);  // no program started meanwhile keeps the lock
         if (held < 0) {
             Fail(errno);
         } else {

@@ -1,6 +1,6 @@
 // Two saves of one shared file at once never lose it: a save that reports success has put its own bytes in the
 // file, one that reports failure has put none there and says the file is in use, and a reader never finds the
-// file empty or torn.
+// file empty or torn. Among saves, one that is busy is told so when it opens, before it has written anything.
 //
 // Each save runs on a thread of its own and is stopped at the named steps of a save, so that the other comes
 // between exactly there; then several processes save the same file over and over while this one reads it.
@@ -18,6 +18,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,11 +43,19 @@ public:
     {
     }
 
+    bool open(OpenMode mode) override
+    {
+        m_opened = ReplacingFile::open(mode);
+        return m_opened;
+    }
+    bool Opened() const { return m_opened; }
+
 protected:
     void Reached(Step step) override { m_hook(step); }
 
 private:
     std::function<void(Step)> m_hook;
+    bool m_opened = false;
 };
 using Step = SteppedFile::Step;
 
@@ -83,6 +92,12 @@ public:
         return m_outcome;
     }
 
+    bool Opened()
+    {
+        RunTo(std::nullopt);
+        return m_opened;
+    }
+
 private:
     void Run()
     {
@@ -97,6 +112,7 @@ private:
         const Outcome outcome = Save(file, m_bytes);
         std::lock_guard lock(m_mutex);
         m_outcome = outcome;
+        m_opened = file.Opened();
         m_ended = true;
         m_running = false;
         m_changed.notify_all();
@@ -111,6 +127,7 @@ private:
     bool m_running = false;
     bool m_ended = false;
     Outcome m_outcome;
+    bool m_opened = false;
     std::thread m_thread;
 };
 
@@ -123,6 +140,22 @@ QByteArray ReadAll(const QString& path)
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The files in the folder that this process holds by a descriptor a program it starts would inherit, and with
+// it a partial file's lock.
+std::string Inherited(const QString& folder)
+{
+    const QString inFolder = QDir(folder).canonicalPath() + QLatin1Char('/');
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    QStringList held;
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString file = QFile::symLinkTarget(fds.filePath(fd));
+        const int flags = ::fcntl(fd.toInt(), F_GETFD);
+        if (file.startsWith(inFolder) && flags >= 0 && (flags & FD_CLOEXEC) == 0)
+            held << file;
+    }
+    return held.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveThatSucceeded)
@@ -138,6 +171,7 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
         std::vector<Move> moves;
         Outcome a, b;
         QByteArray file;
+        QString name = QStringLiteral("P.mdb");  // of the file saved
     } cases[] = {
         {"A comes while B removes a leftover, and stops before its rename",
          ReplacingFile::Sync::ToDisk,
@@ -146,13 +180,21 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
          {false, kBusy},
          {true, {}},
          "B"},
-        {"B found no leftover; A makes its partial file and stops before its rename while B makes its own",
+        {"B takes A's partial file, made but not yet locked, for a leftover and holds its lock when A comes to lock it",
          ReplacingFile::Sync::ToDisk,
          false,
-         {{'B', Step::RemovingLeftover}, {'A', Step::Renaming}, {'B', Step::Locking}, {'A', {}}},
+         {{'A', Step::Locking}, {'B', Step::RemovingLeftover}, {'A', {}}, {'B', {}}},
+         {false, kBusy},
          {true, {}},
+         "B"},
+        {"B takes A's partial file, made but not yet locked, for a leftover and saves; A locks a file the name no "
+         "longer names",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'A', Step::Locking}, {'B', {}}, {'A', {}}},
+         {false, kBusy},
          {true, {}},
-         "A"},
+         "B"},
         {"B comes while A, not forced to disk, stops before its rename",
          ReplacingFile::Sync::NotForced,
          false,
@@ -167,12 +209,20 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
          {true, {}},
          {false, kBusy},
          "A"},
+        {"B comes while A stops before its rename, the name too long for the hidden partial name",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'A', Step::Renaming}, {'B', {}}},
+         {true, {}},
+         {false, kBusy},
+         "A",
+         QString(250, QLatin1Char('a')) + QStringLiteral(".mdb")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const QString target = dir.filePath(QStringLiteral("P.mdb"));
+        const QString target = dir.filePath(c.name);
         {
             QFile old(target);
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -187,10 +237,13 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
         SteppedSave b(target, c.sync, "B");
         for (const Move& move : c.moves)
             (move.save == 'A' ? a : b).RunTo(move.to);
+        EXPECT_EQ(Inherited(dir.path()), "");  // a save stopped part way passes no lock on
         EXPECT_EQ(a.Result(), c.a);
         EXPECT_EQ(b.Result(), c.b);
+        EXPECT_EQ(a.Opened(), c.a.saved);
+        EXPECT_EQ(b.Opened(), c.b.saved);
         EXPECT_EQ(ReadAll(target), c.file);
-        EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("P.mdb")});
+        EXPECT_EQ(Entries(dir.path()), QStringList{c.name});
     }
 }
 
