@@ -74,7 +74,7 @@ ListBlock ComposeStiffnessListBlock(const CaseGridView& grid, int row)
     // nt where its bolt count has a circle, as the report's input block shows them.
     const auto fields = GridRowFields(grid, row);
     const bool checkable = !FindCaseFault(fields);
-    const bool boltCircle = HasItsBoltCircle(fields);
+    const bool boltCircle = k.Round && HasItsBoltCircle(fields);
 
     ListBlock block;
     block.push_back({{ListSlot::Number, platform::text::CStr(std::int32_t{row}) + QStringLiteral(".")},
