@@ -210,9 +210,11 @@ void CalcReport::PrintCollapseMechanismChapter()
 {
     if (!CollapseChapterApplies(Case.ColumnType, state_.CollapseOutput))
         return;
-    const CollapseResult collapse = ComputeCollapseMechanism(CollapseInputsFor(Case, DirIndex, Zp, Mp, Checks));
+    const std::vector<CollapseResult> columns =
+        ComputeCollapseChapter(CollapseInputsFor(Case, DirIndex, Zp, Mp, Checks));
+    const CollapseResult& collapse = columns.front();
     StoreCollapseResult(collapse, Checks);
-    PrintCollapseMechanism(w_, Headings, collapse);
+    PrintCollapseMechanism(w_, Headings, columns);
     if (collapse.In.Policy == 3 && !collapse.DoubledLoadPulls) {
         PassCheckContext pass{w_, Headings, Case, Checks, options_, DirSuffix};
         RunRectangularBoltAndConcreteChecks(pass, DoubledLoadSet, false);

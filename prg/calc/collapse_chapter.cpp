@@ -5,6 +5,7 @@
 #include "platform/text/format.h"
 #include "prg/calc/check_lines.h"
 #include "prg/calc/report_lines.h"
+#include "prg/state/column_base_pattern.h"
 
 namespace quorvel {
 namespace {
@@ -28,10 +29,28 @@ QString MpAsTaken(float Mp)
 // In place of Mu and Qu when N lies outside every range: the ultimate strengths are not defined there.
 QString OutOfRangeText(const CollapseResult& r)
 {
-    return r.N > r.Nu ? QStringLiteral("N ＞ Nu のため計算できません") : QStringLiteral("N ≦ -2Tu のため計算できません");
+    return r.N > r.Nu ? QStringLiteral("N ＞ Nu のため計算できません")
+                      : QStringLiteral("N ≦ -2Tu のため計算できません");
 }
 
 const QString kWhole = QStringLiteral("###,##0");
+
+// The sign of 2|NE| in the column's axial force: "-" for the column the earthquake lifts.
+QString SignOf(EarthquakeSide side)
+{
+    return side == EarthquakeSide::Tension ? QStringLiteral("-") : QStringLiteral("+");
+}
+
+// Which column a block checks, after its section title; nothing when there is one.
+QString SideTitle(EarthquakeSide side)
+{
+    switch (side) {
+    case EarthquakeSide::Only: break;
+    case EarthquakeSide::Compression: return QStringLiteral("（圧縮側柱）");
+    case EarthquakeSide::Tension: return QStringLiteral("（引張側柱）");
+    }
+    return QString();
+}
 
 void DoubleStep(ReportWriter& w) { w.CurY += 2.0f * w.LineHeight; }
 
@@ -46,19 +65,18 @@ void Symbol(ReportWriter& w, void (*advance)(ReportWriter&), float x, const QStr
 
 void Spaced(ReportWriter& w) { w.NewLineSpaced(); }
 
-// ND, MD and QD, each a symbol with its formula and a value line; `sign` is "-" (policy 3: NL − 2NE)
-// or "+" (the second pass: NL + 2NE).
+// ND, MD and QD, each a symbol with its formula and a value line; `sign` is "-" (policy 3 and the
+// tension-side column: NL − 2|NE|) or "+" (the compression-side column: NL + 2|NE|).
 void DesignStressBlocks(ReportWriter& w, const CollapseResult& r, const QString& sign, std::int16_t keep, float x,
                         float formulaX)
 {
     const CollapseInputs& in = r.In;
     const QString total = QStringLiteral("#,###,##0.0");
     w.EnsureSpaceOnPage(0, keep);
-    Symbol(w, DoubleStep, x, QStringLiteral("ND"), formulaX, QStringLiteral("= NL") + sign + QStringLiteral("2NE"));
+    Symbol(w, DoubleStep, x, QStringLiteral("ND"), formulaX, QStringLiteral("= NL") + sign + QStringLiteral("2|NE|"));
     LineAt(w, formulaX,
-           QStringLiteral("= ") + Format(in.NL, total) + sign + QStringLiteral(" 2×") +
-               AfterOperator(F1(in.NE), in.NE) + QStringLiteral(" = ") +
-               Format(r.ND, QStringLiteral("#,###,##0.0 (kN)")));
+           QStringLiteral("= ") + Format(in.NL, total) + sign + QStringLiteral(" 2×") + F1(std::fabs(in.NE)) +
+               QStringLiteral(" = ") + Format(r.ND, QStringLiteral("#,###,##0.0 (kN)")));
     // The checks take Md and Qd as magnitudes; MD and QD are twice those.
     w.EnsureSpaceOnPage(0, keep);
     Symbol(w, Spaced, x, QStringLiteral("MD"), formulaX, QStringLiteral("= 2|Md|"));
@@ -80,6 +98,58 @@ void PrintPolicy3(ReportWriter& w, HeadingCounters& h, const CollapseResult& r)
     DesignStressBlocks(w, r, QStringLiteral("-"), 2, tab.T4, tab.T4 + w.ReportTab2);
     if (r.DoubledLoadPulls)
         VerdictLineAt(w, tab.T4, r.ND < 0.0f ? DoubledLoadPullsText : DoubledLoadZeroText, QString(), false);
+}
+
+// The lines of the branch the ratios select: the condition, Mpc's formula and its substitution (none
+// where Mpc = Mp).
+struct MpcLines {
+    QString Condition, Formula, Substitution;
+};
+
+MpcLines MpcLinesOf(const CollapseResult& r)
+{
+    const CollapseInputs& in = r.In;
+    switch (r.Branch) {
+    case MpcBranch::Full:
+        return {IsHSection(in.ColumnType) ? QStringLiteral("N/Ny ＜ Aw/2A") : QStringLiteral("N/Ny ≦ 0"),
+                QStringLiteral("= Mp"), QString()};
+    case MpcBranch::HReduced:
+        return {QStringLiteral("N/Ny ≧ Aw/2A"), QStringLiteral("= 1.14×(1 - N/Ny)×Mp"),
+                QStringLiteral("= 1.14×(1-") + FormatComputed(r.NNy, QStringLiteral("###,##0.00")) +
+                    QStringLiteral(")×") + MpAsTaken(in.Mp)};
+    case MpcBranch::BoxWebs:
+        // N in kN to N, N·mm to kN·cm.
+        return {QStringLiteral("0 ＜ N/Ny ≦ Aw/A"), QStringLiteral("= Mp - N²/(8･t･F)"),
+                QStringLiteral("= ") + MpAsTaken(in.Mp) + QStringLiteral(" - (") + F1(r.N) +
+                    QStringLiteral("×1000)^2/(8×") + AsEntered(in.t1) + QStringLiteral("×") + AsEntered(*in.F) +
+                    QStringLiteral(")/10000")};
+    case MpcBranch::BoxFlanges:
+        // kN·mm to kN·cm.
+        return {QStringLiteral("N/Ny ＞ Aw/A"), QStringLiteral("= (Ny - N)･(D - t)/2"),
+                QStringLiteral("= (") + F1(r.Ny) + QStringLiteral(" - ") + F1(r.N) + QStringLiteral(")×(") +
+                    AsEntered(in.D) + QStringLiteral(" - ") + AsEntered(in.t1) + QStringLiteral(")/2/10")};
+    }
+    return {};
+}
+
+// The branch the ratios select and Mpc with its substitution.
+void PrintReducedPlasticMoment(ReportWriter& w, const CollapseResult& r, float x, float vx)
+{
+    const QString moment = QStringLiteral("###,##0 kN･cm");
+    const MpcLines lines = MpcLinesOf(r);
+    const bool reduced = !lines.Substitution.isEmpty();
+    w.EnsureSpaceOnPage(0, !reduced ? 3 : r.MpcHeldToMp() ? 5 : 4);
+    LineAt(w, x, lines.Condition);
+    Symbol(w, Spaced, x, QStringLiteral("∴Mpc"), vx, lines.Formula);
+    if (!reduced)
+        return;
+    LineAt(w, vx, lines.Substitution);
+    if (r.MpcHeldToMp()) {
+        LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.MpcFormula, moment) + QStringLiteral(" ＞ Mp"));
+        LineAt(w, x, QStringLiteral("∴Mpc = Mp = ") + FormatComputed(r.Mpc, moment));
+        return;
+    }
+    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Mpc, moment));
 }
 
 // The column member: Mp, N, the two ratios, Mpc and α·Mpc.
@@ -107,9 +177,11 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
     }
 
     w.EnsureSpaceOnPage(0, 3);
-    Symbol(w, Spaced, x, QStringLiteral("N"), vx, QStringLiteral("= NL + 2NE"));
+    const QString sign = SignOf(r.Side);
+    Symbol(w, Spaced, x, QStringLiteral("N"), vx, QStringLiteral("= NL ") + sign + QStringLiteral(" 2|NE|"));
     LineAt(w, vx,
-           QStringLiteral("= ") + AsEntered(in.NL) + QStringLiteral(" + 2×") + AfterOperator(AsEntered(in.NE), in.NE));
+           QStringLiteral("= ") + AsEntered(in.NL) + QLatin1Char(' ') + sign + QStringLiteral(" 2×") +
+               AsEntered(std::fabs(in.NE)));
     LineAt(w, vx, QStringLiteral("= ") + F1(r.N) + QStringLiteral(" (kN)"));
     if (r.SectionUnsound)
         return;
@@ -122,11 +194,16 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
         LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.NNy, ratio));
     }
     w.EnsureSpaceOnPage(0, 2);
-    // Both sides doubled, so that the numerator is the web (an H column's whole web, a box's two webs).
-    Symbol(w, Spaced, x, QStringLiteral("Aw/2A"), vx,
-           QStringLiteral("= ") + Format(2.0f * r.Aw, QStringLiteral("###,##0")) + QStringLiteral("/(2×") +
-               Format(r.A, QStringLiteral("###,##0")) + QStringLiteral(")"));
-    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Aw2A, ratio));
+    if (IsHSection(in.ColumnType)) {
+        // Both sides doubled, so that the numerator is the whole web.
+        Symbol(w, Spaced, x, QStringLiteral("Aw/2A"), vx,
+               QStringLiteral("= ") + Format(2.0f * r.Aw, kWhole) + QStringLiteral("/(2×") + Format(r.A, kWhole) +
+                   QStringLiteral(")"));
+    } else {
+        Symbol(w, Spaced, x, QStringLiteral("Aw/A"), vx,
+               QStringLiteral("= ") + Format(r.Aw, kWhole) + QStringLiteral("/") + Format(r.A, kWhole));
+    }
+    LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.WebRatio, ratio));
     if (!in.F)
         return;
     if (r.Squashed) {
@@ -134,19 +211,13 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
         VerdictLineAt(w, x, SquashedColumnText, QString(), false);
         return;
     }
-
-    if (r.Mpc && !r.Reduced) {
-        w.EnsureSpaceOnPage(0, 3);
-        LineAt(w, x, QStringLiteral("N/Ny ＜ Aw/2A"));
-        Symbol(w, Spaced, x, QStringLiteral("∴Mpc"), vx, QStringLiteral("= Mp"));
-    } else {
-        w.EnsureSpaceOnPage(0, 4);
-        LineAt(w, x, QStringLiteral("N/Ny ≧ Aw/2A"));
-        Symbol(w, Spaced, x, QStringLiteral("∴Mpc"), vx, QStringLiteral("= 1.14×(1 - N/Ny)×Mp"));
-        LineAt(w, vx,
-               QStringLiteral("= 1.14×(1-") + FormatComputed(r.NNy, ratio) + QStringLiteral(")×") + MpAsTaken(in.Mp));
-        LineAt(w, vx, QStringLiteral("= ") + FormatComputed(r.Mpc, QStringLiteral("###,##0 kN･cm")));
+    if (!r.Mpc) {
+        // A squash load that rounds to nothing leaves N/Ny without a value.
+        w.EnsureSpaceOnPage(0, 1);
+        VerdictLineAt(w, x, QStringLiteral("∴Mpc = ") + NotComputableText, QString(), false);
+        return;
     }
+    PrintReducedPlasticMoment(w, r, x, vx);
 
     w.EnsureSpaceOnPage(0, 3);
     Symbol(w, Spaced, x, alpha + QStringLiteral("Mpc"), vx,
@@ -337,7 +408,7 @@ void PrintSecondPass(ReportWriter& w, HeadingCounters& h, const CollapseResult& 
                QStringLiteral(" 水平荷重時応力の2倍の応力に対して柱脚の終局耐力を確認する。"));
     ++h.SubSubSectionNo;
     LineAt(w, tab.T5, HeadingNumber(h.SubSubSectionNo, QStringLiteral("#0")) + QStringLiteral(") 設計用応力 "));
-    DesignStressBlocks(w, r, QStringLiteral("+"), 3, tab.T6, tab.T6 + 7.0f);
+    DesignStressBlocks(w, r, SignOf(r.Side), 3, tab.T6, tab.T6 + 7.0f);
 
     w.EnsureSpaceOnPage(0, 2);
     ++h.SubSubSectionNo;
@@ -371,14 +442,17 @@ QString UnsoundSectionText(const CollapseResult& r)
     return QStringLiteral("Zpx = ") + Format(*r.In.Zp, kWhole) + QStringLiteral(" ≦ 0") + cannot;
 }
 
-void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const CollapseResult& r)
+void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, std::span<const CollapseResult> columns)
 {
+    if (columns.empty())
+        return;
     const CheckTabs tab(w);
     headings.SectionNo = headings.SubSectionNo = headings.SubSubSectionNo = 0;
     // The headings stay on the page of the first block under them, so that none of them runs into the
     // page footer: policies 1 and 2 the section, sub-section, "柱部材" and Mp; policy 3 its section
     // and ND.
-    const std::int16_t policy = r.In.Policy;
+    const CollapseResult& first = columns.front();
+    const std::int16_t policy = first.In.Policy;
     const bool fullStrength = policy == 1 || policy == 2;
     w.EnsureSpaceOnPage(fullStrength ? 2 : 1, fullStrength ? 7 : 5);
     w.NewLineSpaced();  // a blank line
@@ -389,22 +463,31 @@ void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const Co
                  QStringLiteral(". 崩壊メカニズム時の安全性の検討"));
 
     if (policy == 3) {
-        PrintPolicy3(w, headings, r);
+        PrintPolicy3(w, headings, first);
         return;
     }
-    if (policy != 1 && policy != 2)
+    if (!fullStrength)
         return;
 
-    ++headings.SectionNo;
-    LineAt(w, tab.T3,
-           HeadingNumber(headings.SectionNo, QStringLiteral("#0)")) + QStringLiteral(" 柱脚の保有耐力接合の検討"));
-    ++headings.SubSectionNo;
-    LineAt(w, tab.T4, HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" 曲げの検討　Mu"));
     const float vx = tab.T5 + 13.0f;
-    PrintColumnMember(w, r, tab.T5, vx);
-    PrintBaseBending(w, r, tab.T5, vx);
-    PrintBaseShear(w, headings, r, tab.T5, vx);
-    PrintSecondPass(w, headings, r);
+    for (const CollapseResult& r : columns) {
+        if (&r != &first) {
+            w.EnsureSpaceOnPage(0, 7);
+            w.NewLineSpaced();  // a blank line
+        }
+        ++headings.SectionNo;
+        headings.SubSectionNo = headings.SubSubSectionNo = 0;
+        LineAt(w, tab.T3,
+               HeadingNumber(headings.SectionNo, QStringLiteral("#0)")) + QStringLiteral(" 柱脚の保有耐力接合の検討") +
+                   SideTitle(r.Side));
+        ++headings.SubSectionNo;
+        LineAt(w, tab.T4,
+               HeadingNumber(headings.SubSectionNo, QStringLiteral("(#0)")) + QStringLiteral(" 曲げの検討　Mu"));
+        PrintColumnMember(w, r, tab.T5, vx);
+        PrintBaseBending(w, r, tab.T5, vx);
+        PrintBaseShear(w, headings, r, tab.T5, vx);
+        PrintSecondPass(w, headings, r);
+    }
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 #include "prg/calc/collapse_mechanism.h"
 #include "prg/calc/report_headings.h"
@@ -28,9 +29,10 @@ inline QString UnknownStrengthText(const QString& gradeName)
 // column's area or plastic modulus is not above zero, or the modulus has no value for its sizes.
 QString UnsoundSectionText(const CollapseResult& r);
 
-// "n. 崩壊メカニズム時の安全性の検討" with its sections. Policy 3 prints the design stresses only: the
-// anchor-bolt and concrete checks with load set 2 follow (unless the doubled stresses pull the base).
-// Resets SectionNo and the levels below at the chapter start.
-void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, const CollapseResult& r);
+// "n. 崩壊メカニズム時の安全性の検討" with its sections: under policies 1 and 2 one section a column, each
+// headed by its side when there are two. Policy 3 prints the design stresses only: the anchor-bolt and
+// concrete checks with load set 2 follow (unless the doubled stresses pull the base). Resets SectionNo and
+// the levels below at the chapter start.
+void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, std::span<const CollapseResult> columns);
 
 }  // namespace quorvel

@@ -47,7 +47,7 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
     float A = 0;
     if (IsHSection(in.ColumnType)) {
         // The limit N/Ny < Aw/2A takes the whole web; the ratio printed as Aw/2A carries it over A, so
-        // its numerator is half the web (a box's Aw is already one of its two webs).
+        // its numerator is half the web.
         const float Af = in.W * in.t2;
         const float web = (in.D - 2.0f * in.t2) * in.t1;
         r.Aw = web / 2.0f;
@@ -55,7 +55,7 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
     } else {
         const float t = in.t1;
         const float c = std::max(t, in.r);
-        r.Aw = (in.D - 2.0f * c) * t;
+        r.Aw = 2.0f * (in.D - 2.0f * c) * t;  // the two webs, their straight part
         // Four walls of thickness t round the D × W outline, less what the rounded corners take: each corner
         // keeps a quarter ring of radii R and R − t (a sharp inner corner once R ≤ t) where the square
         // corner would hold R² − ri².
@@ -70,23 +70,56 @@ void ColumnArea(const CollapseInputs& in, CollapseResult& r)
         r.Ny = RoundTo(r.A * *in.F / 1000.0f, 0);  // the column's axial yield force
 }
 
+// Mpc before it is rounded, kN·cm, by the branch the ratios select.
+double ReducedMoment(const CollapseInputs& in, const CollapseResult& r)
+{
+    const double Mp = in.Mp;
+    const double N = r.N;
+    switch (r.Branch) {
+    case MpcBranch::Full: break;
+    case MpcBranch::HReduced: return 1.14 * (1.0f - *r.NNy) * in.Mp;
+    case MpcBranch::BoxWebs:
+        // The axial force takes a band of both webs about the centre, N/(4·t·F) to each side; the moment
+        // that band would carry is lost: N²/(8·t·F) N·mm with N in N.
+        return Mp - (N * 1000.0) * (N * 1000.0) / (8.0 * in.t1 * static_cast<double>(*in.F)) / 10000.0;
+    case MpcBranch::BoxFlanges:
+        // The webs and part of the flanges are spent on the axial force; what the flanges keep acts at the
+        // lever D − t between their centres. kN·mm to kN·cm.
+        return (static_cast<double>(r.Ny) - N) * (static_cast<double>(in.D) - in.t1) / 2.0 / 10.0;
+    }
+    return Mp;
+}
+
+MpcBranch BranchOf(const CollapseInputs& in, float NNy, float webRatio)
+{
+    if (IsHSection(in.ColumnType))
+        return NNy < webRatio ? MpcBranch::Full : MpcBranch::HReduced;
+    if (!(NNy > 0.0f))
+        return MpcBranch::Full;
+    return NNy <= webRatio ? MpcBranch::BoxWebs : MpcBranch::BoxFlanges;
+}
+
 void ReducedPlasticMoment(const CollapseInputs& in, CollapseResult& r)
 {
     r.α = in.Policy == 1 ? 1.2f : 1.3f;
-    r.N = RoundTo(in.NL + 2.0f * in.NE, 1);
-    r.Aw2A = Rounded(Quotient(r.Aw, r.A), 2);
+    const float sign = r.Side == EarthquakeSide::Tension ? -1.0f : 1.0f;
+    r.N = RoundTo(in.NL + sign * 2.0f * std::fabs(in.NE), 1);
+    r.WebRatio = Rounded(Quotient(r.Aw, r.A), 2);
     if (!in.F || r.SectionUnsound)
         return;  // no squash load, no plastic moment
     r.NNy = Rounded(Quotient(r.N, r.Ny), 2);
-    if (!r.NNy || !r.Aw2A)
+    if (!r.NNy || !r.WebRatio)
         return;
-    // 1.14·(1 − N/Ny) would turn negative: a column already yielding under N has no moment to compare.
+    // Every branch's moment reaches zero (or below) once N/Ny is 1: a column already yielding under N has
+    // no moment to compare.
     r.Squashed = !(*r.NNy < 1.0f);
     if (r.Squashed)
         return;
-    r.Reduced = !(*r.NNy < *r.Aw2A);
-    const float Mpc = r.Reduced ? static_cast<float>(1.14 * (1.0f - *r.NNy) * in.Mp) : in.Mp;
-    r.Mpc = RoundTo(Mpc, 0);
+    r.Branch = BranchOf(in, *r.NNy, *r.WebRatio);
+    r.MpcFormula = RoundTo(static_cast<float>(ReducedMoment(in, r)), 0);
+    // No axial force raises the plastic moment; the flange formula can pass it where rounded corners hold
+    // much of the section.
+    r.Mpc = r.Branch == MpcBranch::BoxFlanges ? std::min(*r.MpcFormula, RoundTo(in.Mp, 0)) : *r.MpcFormula;
     r.αMpc = RoundTo(r.α * *r.Mpc, 0);
 }
 
@@ -138,13 +171,15 @@ bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput
     return IsSetSquare(columnType) && collapseOutput == 1;
 }
 
-CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
+CollapseResult ComputeCollapseMechanism(const CollapseInputs& in, EarthquakeSide side)
 {
     CollapseResult r;
     r.In = in;
+    r.Side = side;
     ColumnArea(in, r);
+    const float twiceNE = 2.0f * std::fabs(in.NE);
     if (in.Policy == 3) {
-        r.ND = in.NL - 2.0f * in.NE;
+        r.ND = in.NL - twiceNE;
         r.MD = 2.0f * in.Md;
         r.QD = 2.0f * in.Qd;
         r.DoubledLoadPulls = !(r.ND > 0.0f);
@@ -154,7 +189,7 @@ CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
         return r;
     ReducedPlasticMoment(in, r);
     UltimateStrengths(in, r);
-    r.ND = in.NL + 2.0f * in.NE;
+    r.ND = side == EarthquakeSide::Tension ? in.NL - twiceNE : in.NL + twiceNE;
     r.MD = 2.0f * in.Md;
     r.QD = 2.0f * in.Qd;
     r.MuPassed = r.Range != AxialRange::None && r.Mu > r.MD;
@@ -162,8 +197,15 @@ CollapseResult ComputeCollapseMechanism(const CollapseInputs& in)
     return r;
 }
 
-CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, Computed Zp, float Mp,
-                                 const CheckState& s)
+std::vector<CollapseResult> ComputeCollapseChapter(const CollapseInputs& in)
+{
+    if ((in.Policy != 1 && in.Policy != 2) || in.NE == 0.0f)
+        return {ComputeCollapseMechanism(in)};
+    return {ComputeCollapseMechanism(in, EarthquakeSide::Compression),
+            ComputeCollapseMechanism(in, EarthquakeSide::Tension)};
+}
+
+CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, Computed Zp, float Mp, const CheckState& s)
 {
     const int d = dir;
     const int o = 1 - dir;

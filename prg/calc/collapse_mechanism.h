@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "prg/calc/case_data.h"
 #include "prg/calc/check_state.h"
@@ -42,10 +43,28 @@ enum class AxialRange {
     None,  // N ≤ −2Tu or N > Nu: Mu, Qfu and Qsu are −9999
 };
 
+// Which column of the earthquake a block of the chapter checks. The seismic axial force NE is a variation
+// either way: the column it presses takes N = NL + 2|NE|, the one it lifts N = NL − 2|NE|. Without NE the
+// two are one column.
+enum class EarthquakeSide {
+    Only,         // NE = 0: N = NL
+    Compression,  // 圧縮側柱: N = NL + 2|NE|
+    Tension,      // 引張側柱: N = NL − 2|NE|
+};
+
+// How the column's plastic moment is reduced for its axial force.
+enum class MpcBranch {
+    Full,        // H: N/Ny < Aw/2A; box: N/Ny ≦ 0
+    HReduced,    // H: N/Ny ≧ Aw/2A, Mpc = 1.14·(1 − N/Ny)·Mp
+    BoxWebs,     // box: 0 < N/Ny ≦ Aw/A, the axial force within the two webs: Mpc = Mp − N²/(8·t·F)
+    BoxFlanges,  // box: N/Ny > Aw/A, into the flanges: Mpc = (Ny − N)·(D − t)/2, at most Mp
+};
+
 struct CollapseResult {
     CollapseInputs In;
-    float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²; H: half the web), squash load A·F (kN;
-                                  // 0 and never printed when F is unknown)
+    EarthquakeSide Side = EarthquakeSide::Only;
+    float A = 0, Aw = 0, Ny = 0;  // column area and web term (mm²; H: half the web, box: both webs), squash
+                                  // load A·F (kN; 0 and never printed when F is unknown)
     // An area or plastic modulus not above zero (or none): the column has no plastic moment to compare,
     // and nothing of it is printed as a number.
     bool SectionUnsound = false;
@@ -58,10 +77,12 @@ struct CollapseResult {
 
     // Policies 1 and 2.
     float α = 0;
-    float N = 0;            // NL + 2·NE, one decimal
-    Computed NNy, Aw2A;     // the ratios N/Ny and Aw/2A, two decimals (N/Ny none when F is unknown)
-    bool Reduced = false;   // N/Ny ≧ Aw/2A: Mpc = 1.14 × (1 − N/Ny) × Mp
+    float N = 0;        // NL ± 2|NE| by the side, one decimal
+    Computed NNy;       // N/Ny, two decimals; none when F is unknown
+    Computed WebRatio;  // two decimals: H Aw/2A, box Aw/A
+    MpcBranch Branch = MpcBranch::Full;
     bool Squashed = false;  // N/Ny ≧ 1: the axial force alone yields the column; no Mpc is left
+    Computed MpcFormula;    // kN·cm, whole: the branch's formula before Mpc is held to Mp
     Computed Mpc, αMpc;     // kN·cm, whole; none when F is unknown or the column is squashed
     float Nu = 0, Tu = 0;   // ultimate compression of the concrete and tension of the bolts, kN
     AxialRange Range = AxialRange::None;
@@ -76,18 +97,27 @@ struct CollapseResult {
     bool ShearFullStrength = false;  // Qu > 2·Qd
     bool MuPassed = false;           // Mu > MD
     bool QuPassed = false;           // Qu > QD
+
+    // The flange branch's formula exceeded Mp (a box whose rounded corners hold much of its section).
+    bool MpcHeldToMp() const { return MpcFormula && Mpc && *MpcFormula != *Mpc; }
 };
 
 // Whether the chapter is produced for the case: patterns 1–9 with the collapse output on.
 bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput);
 
-CollapseResult ComputeCollapseMechanism(const CollapseInputs& in);
+// The check of one column. Policy 3 takes no side: its doubled axial force is NL − 2|NE|, the smaller.
+CollapseResult ComputeCollapseMechanism(const CollapseInputs& in, EarthquakeSide side = EarthquakeSide::Only);
+
+// The chapter's checks: under policies 1 and 2 with NE ≠ 0 the compression-side column, then the
+// tension-side one; otherwise one.
+std::vector<CollapseResult> ComputeCollapseChapter(const CollapseInputs& in);
 
 // The case's values for the pass direction dir.
 CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, Computed Zp, float Mp,
                                  const CheckState& s);
 
-// The doubled stresses for the load-set-2 checks (policy 3, or the second pass of policies 1 and 2).
+// The doubled stresses for the load-set-2 checks (policy 3, or the second pass of policies 1 and 2; of
+// two columns the first).
 void StoreCollapseResult(const CollapseResult& r, CheckState& s);
 
 }  // namespace quorvel

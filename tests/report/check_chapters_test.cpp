@@ -46,10 +46,12 @@ TEST_F(CheckChaptersTest, HColumnChaptersInOrderWithoutGaps)
     };
     ASSERT_GE(h.size(), expected.size());
     EXPECT_EQ(h.mid(0, expected.size()), expected);
-    // The collapse chapter comes last and numbers its sections afresh.
+    // The collapse chapter comes last and numbers its sections afresh, one for each column of the
+    // earthquake.
     const auto collapse = h.indexOf(QStringLiteral("2. 崩壊メカニズム時の安全性の検討"));
     ASSERT_GT(collapse, 0);
-    EXPECT_EQ(h.value(collapse + 1), QStringLiteral("1) 柱脚の保有耐力接合の検討"));
+    EXPECT_EQ(h.value(collapse + 1), QStringLiteral("1) 柱脚の保有耐力接合の検討（圧縮側柱）"));
+    EXPECT_TRUE(h.mid(collapse).contains(QStringLiteral("2) 柱脚の保有耐力接合の検討（引張側柱）")));
     EXPECT_EQ(report.Headings.ChapterNo, 2);
     // What the checks handed on: e and its limits, the neutral axis, the bolt tension, σc.
     EXPECT_EQ(report.Checks.e, 400);
@@ -57,7 +59,7 @@ TEST_F(CheckChaptersTest, HColumnChaptersInOrderWithoutGaps)
     EXPECT_EQ(report.Checks.Xn, 233);
     EXPECT_FLOAT_EQ(report.Checks.Z, 75.2f);
     EXPECT_FLOAT_EQ(report.Checks.ConcreteBearingStress, 5.9f);
-    EXPECT_EQ(report.Checks.ND, 500);  // the second pass of policy 1
+    EXPECT_EQ(report.Checks.ND, 500);  // the second pass of policy 1, compression side
 }
 
 TEST_F(CheckChaptersTest, DiagonalColumnHasNoAnchorageHeadingAndNoCollapseChapter)
@@ -200,12 +202,12 @@ TEST_F(CheckChaptersTest, AGradeOutsideTheTableHasNoStrengthAndBorrowsNone)
     Run();
     const QStringList second = textsOfCase(2);
     EXPECT_TRUE(second.contains(QStringLiteral(" (XYZ999)")));
-    EXPECT_EQ(second.count(line), 2);  // in place of Mp and of the bending sentence
+    EXPECT_EQ(second.count(line), 4);  // in place of Mp and of the bending sentence, for both columns
     for (const char* needsF : {"Mp", "N/Ny", "∴Mpc", "1.3Mpc", "(cm3)×", "柱脚の Mu"})
         EXPECT_TRUE(second.filter(QString::fromUtf8(needsF)).isEmpty()) << needsF;
-    for (const char* needsNoF : {"Aw/2A", "Nu", "Mu", "(2) せん断の検討　Qu", "1) 設計用応力 "})
+    for (const char* needsNoF : {"Aw/A", "Nu", "Mu", "(2) せん断の検討　Qu", "1) 設計用応力 "})
         EXPECT_TRUE(second.contains(QString::fromUtf8(needsNoF))) << needsNoF;
-    EXPECT_EQ(writer.NGCount, ngWithAKnownGrade + 1);  // once for the case
+    EXPECT_EQ(writer.NGCount, ngWithAKnownGrade + 2);  // once for each column of the case
     EXPECT_TRUE(ng.Items.contains(QString::number(surface->TextsContaining(line).at(0).Page)));
     // The cases around it take their own F.
     EXPECT_FALSE(textsOfCase(1).filter(QStringLiteral("(cm3)×325(N/mm2)")).isEmpty());
@@ -216,7 +218,7 @@ TEST_F(CheckChaptersTest, AGradeOutsideTheTableHasNoStrengthAndBorrowsNone)
     QFile::remove(WorkingCopy());
     UseCases({unknown, known});
     Run();
-    EXPECT_EQ(textsOfCase(1).count(line), 2);
+    EXPECT_EQ(textsOfCase(1).count(line), 4);
     EXPECT_TRUE(textsOfCase(1).filter(QStringLiteral("(cm3)×")).isEmpty());
     EXPECT_FALSE(textsOfCase(2).filter(QStringLiteral("(cm3)×325(N/mm2)")).isEmpty());
 }

@@ -63,10 +63,11 @@ TEST(CollapseMechanism, ColumnAreas)
         {"H-400×200×8×13: Aw is half the web", 1, 400, 200, 8, 13, 16, 8192, 1496},
         {"H-350×175×7×11", 4, 350, 175, 7, 11, 14, 6146, 1148},
         // A box: 2t(D + W − 2t) less (4 − π)(R² − ri²) for its rounded corners, ri = max(R − t, 0).
-        {"box 300×300×12, r = 30 > t: 13,824 − 0.8584 × (900 − 324)", 7, 300, 300, 12, 12, 30, 13330, 2880},
-        {"box 300×300×12 without radius: 2Wt + 2(D − 2t)t", 5, 300, 300, 12, 12, 0, 13824, 3312},
-        {"box with r = t, a sharp inner corner: 13,824 − 0.8584 × 144", 9, 300, 300, 12, 12, 12, 13700, 3312},
-        {"box 400×250×16, r = 40: 2 × 16 × 618 − 0.8584 × (1600 − 576)", 6, 400, 250, 16, 16, 40, 18897, 5120},
+        // A box's Aw is both webs, their straight part.
+        {"box 300×300×12, r = 30 > t: 13,824 − 0.8584 × (900 − 324)", 7, 300, 300, 12, 12, 30, 13330, 5760},
+        {"box 300×300×12 without radius: 2Wt + 2(D − 2t)t", 5, 300, 300, 12, 12, 0, 13824, 6624},
+        {"box with r = t, a sharp inner corner: 13,824 − 0.8584 × 144", 9, 300, 300, 12, 12, 12, 13700, 6624},
+        {"box 400×250×16, r = 40: 2 × 16 × 618 − 0.8584 × (1600 − 576)", 6, 400, 250, 16, 16, 40, 18897, 10240},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -89,8 +90,8 @@ TEST(CollapseMechanism, WorkedExampleOfPolicy1)
     EXPECT_EQ(r.Ny, 2662);  // 8192 × 325 / 1000
     EXPECT_EQ(r.N, 500);
     EXPECT_FLOAT_EQ(*r.NNy, 0.19f);
-    EXPECT_FLOAT_EQ(*r.Aw2A, 0.18f);  // 1496 / 8192
-    EXPECT_TRUE(r.Reduced);
+    EXPECT_FLOAT_EQ(*r.WebRatio, 0.18f);  // 1496 / 8192
+    EXPECT_EQ(r.Branch, MpcBranch::HReduced);
     EXPECT_EQ(*r.Mpc, 39914);  // 1.14 × 0.81 × 43,225 = 39,913.9
     EXPECT_EQ(*r.αMpc, 47897);
     EXPECT_FLOAT_EQ(r.Nu, 4284);    // 600 × 0.85 × 400 × 21 / 1000
@@ -179,7 +180,7 @@ TEST(CollapseMechanism, SquashLoadAndWebLimitOfTheColumn)
     EXPECT_EQ(r.A, 6146);
     EXPECT_EQ(r.Ny, 1444);  // 6146 × 235 / 1000; the plate's 325 would give 1,997
     EXPECT_EQ(r.Aw, 1148);  // (350 − 22) × 7 / 2
-    EXPECT_FLOAT_EQ(*r.Aw2A, 0.19f);
+    EXPECT_FLOAT_EQ(*r.WebRatio, 0.19f);
 }
 
 TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
@@ -188,19 +189,79 @@ TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
     struct Row {
         float N;
         float NNy;
-        bool reduced;
+        MpcBranch branch;
         float Mpc;
     };
     const Row rows[] = {
-        {452, 0.17f, false, 43225}, {479, 0.18f, true, 40407},  // 1.14 × 0.82 × 43,225 = 40,406.7
+        {452, 0.17f, MpcBranch::Full, 43225},
+        {479, 0.18f, MpcBranch::HReduced, 40407},  // 1.14 × 0.82 × 43,225 = 40,406.7
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.N);
         const CollapseResult r = UnderAxialForce(row.N);
         EXPECT_FLOAT_EQ(*r.NNy, row.NNy);
-        EXPECT_EQ(r.Reduced, row.reduced);
+        EXPECT_EQ(r.Branch, row.branch);
         EXPECT_EQ(*r.Mpc, row.Mpc);
     }
+}
+
+TEST(CollapseMechanism, BoxColumnSpendsItsWebsOnTheAxialForceFirst)
+{
+    // □-300×300×12 r30 of BCR295: A = 13,330, Ny = 3,932, Aw/A = 5,760 / 13,330 = 0.43, Mp = 41,890. A
+    // fibre solution of the section gives 0.883·Mp at N/Ny = 0.30 and 0.676·Mp at 0.50.
+    struct Row {
+        float N;
+        MpcBranch branch;
+        float Mpc;
+        float exact;  // Mpc / Mp of the fibre solution, where known
+    };
+    const Row rows[] = {
+        {-500, MpcBranch::Full, 41890, 0},
+        {0, MpcBranch::Full, 41890, 0},
+        {1179.6f, MpcBranch::BoxWebs, 36977, 0.883f},  // 41,890 − 1,179,600² / (8 × 12 × 295) / 10⁴
+        {1690.8f, MpcBranch::BoxWebs, 31795, 0},       // N/Ny = Aw/A: still within the webs
+        {1730, MpcBranch::BoxFlanges, 31709, 0},       // (3,932 − 1,730) × 288 / 2 / 10
+        {1966, MpcBranch::BoxFlanges, 28310, 0.676f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.N);
+        CollapseInputs in = HColumn();
+        in.ColumnType = 7;
+        in.D = in.W = 300;
+        in.t1 = in.t2 = 12;
+        in.r = 30;
+        in.F = 295;
+        in.Zp = 1420;
+        in.Mp = 41890;
+        in.NL = row.N;
+        in.NE = 0;
+        const CollapseResult r = ComputeCollapseMechanism(in);
+        EXPECT_EQ(r.Ny, 3932);
+        EXPECT_FLOAT_EQ(*r.WebRatio, 0.43f);
+        EXPECT_EQ(r.Branch, row.branch);
+        EXPECT_EQ(*r.Mpc, row.Mpc);
+        EXPECT_FALSE(r.MpcHeldToMp());
+        if (row.exact > 0) {
+            EXPECT_NEAR(*r.Mpc / in.Mp, row.exact, 0.01 * row.exact);
+        }
+    }
+
+    // Corners of half the box leave no straight web: the flange formula would pass Mp and is held to it.
+    CollapseInputs round = HColumn();
+    round.ColumnType = 5;
+    round.D = round.W = 300;
+    round.t1 = round.t2 = 12;
+    round.r = 150;
+    round.F = 295;
+    round.Zp = 995;
+    round.Mp = 29352;
+    round.NL = 100;
+    round.NE = 0;
+    const CollapseResult r = ComputeCollapseMechanism(round);
+    EXPECT_EQ(r.Branch, MpcBranch::BoxFlanges);
+    EXPECT_EQ(*r.MpcFormula, 44683);  // (3,203 − 100) × 288 / 2 / 10
+    EXPECT_TRUE(r.MpcHeldToMp());
+    EXPECT_EQ(*r.Mpc, 29352);
 }
 
 TEST(CollapseMechanism, AColumnYieldingUnderItsAxialForceHasNoMomentLeft)
@@ -255,6 +316,8 @@ TEST(CollapseMechanism, PolicyThreeDoublesTheStresses)
     CheckState s;
     StoreCollapseResult(r, s);
     EXPECT_EQ(s.Loads(DoubledLoadSet).N, 100);
+    in.NE = -100;  // typed as a variation downwards: the same smaller axial force
+    EXPECT_EQ(ComputeCollapseMechanism(in).ND, 100);
 
     in.NE = 200;
     EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = −100
@@ -277,12 +340,12 @@ using CollapsePrintTest = ChapterTest;
 TEST_F(CollapsePrintTest, PolicyOneChapter)
 {
     HeadingCounters headings{1, 5, 2, 1};
-    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(HColumn()));
+    PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(HColumn()));
     EXPECT_EQ(headings.ChapterNo, 2);
     const QStringList texts = Texts();
     // clang-format off
-    for (const char* line : {"2. 崩壊メカニズム時の安全性の検討", "1) 柱脚の保有耐力接合の検討", "(1) 曲げの検討　Mu",
-                             "= 1,330(cm3)×325(N/mm2)", "= 43,225 kN･cm", "= 300 + 2×100", "= 500.0/2,662.0",
+    for (const char* line : {"2. 崩壊メカニズム時の安全性の検討", "1) 柱脚の保有耐力接合の検討（圧縮側柱）", "(1) 曲げの検討　Mu",
+                             "= 1,330(cm3)×325(N/mm2)", "= 43,225 kN･cm", "= NL + 2|NE|", "= 300 + 2×100", "= 500.0/2,662.0",
                              "= 2,992/(2×8,192)", "= 0.18", "N/Ny ≧ Aw/2A", "= 1.14×(1-0.19)×43,225", "1.2Mpc",
                              "= 1.2×39,914", "= 47,897 (kN･cm)",
                              "= 0.85×600×400×21/1000", "= 4,284.0 (kN)", "= 2×314.0×235/1000",
@@ -298,13 +361,29 @@ TEST_F(CollapsePrintTest, PolicyOneChapter)
                              "3) 柱脚の終局せん断耐力　Qu"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
     // clang-format on
-    EXPECT_EQ(texts.last(), QStringLiteral("Qu = 323.8 ＞ 120.0") + VerdictOk);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Qu = 323.8 ＞ 120.0") + VerdictOk));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mu = 187.1 ＞ 160.0") + VerdictOk));
     EXPECT_EQ(XOf(QStringLiteral("Mp")), 35.0f);
     EXPECT_EQ(XOf(QStringLiteral("= Zpx･Ft")), 48.0f);
     EXPECT_EQ(XOf(QStringLiteral("ND")), 42.0f);
-    EXPECT_EQ(XOf(QStringLiteral("= NL+2NE")), 49.0f);
-    EXPECT_EQ(writer.NGCount, 0);
+    EXPECT_EQ(XOf(QStringLiteral("= NL+2|NE|")), 49.0f);
+
+    // The column the earthquake lifts follows, numbered on, with its own N and verdicts: N = 100 keeps
+    // Mp, and Mu = 92.1 does not reach 2|Md| = 160.
+    const auto tension = texts.indexOf(QStringLiteral("2) 柱脚の保有耐力接合の検討（引張側柱）"));
+    ASSERT_GT(tension, texts.indexOf(QStringLiteral("Qu = 323.8 ＞ 120.0") + VerdictOk));
+    const QStringList second = texts.mid(tension);
+    // clang-format off
+    for (const char* line : {"(1) 曲げの検討　Mu", "= NL - 2|NE|", "= 300 - 2×100", "= 100.0 (kN)", "= 100.0/2,662.0",
+                             "N/Ny ＜ Aw/2A", "= 1.2×43,225", "= (147.6×150＋(100.0＋147.6)×600×(1-(100.0＋147.6)/4,284.0)/2)/1000",
+                             "柱脚の Mu ＜ 1.2×柱の Mpc 　（保有耐力接合となっていない）", "(2) せん断の検討　Qu",
+                             "(3) 水平荷重時応力の2倍の応力に対して柱脚の終局耐力を確認する。", "= NL-2|NE|",
+                             "= 300.0- 2×100.0 = 100.0 (kN)"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(line))) << line;
+    // clang-format on
+    EXPECT_TRUE(second.contains(QStringLiteral("Mu = 92.1 ≦ 160.0") + VerdictNg));
+    EXPECT_EQ(second.last(), QStringLiteral("Qu = 123.8 ＞ 120.0") + VerdictOk);
+    EXPECT_EQ(writer.NGCount, 1);
 }
 
 TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
@@ -323,10 +402,10 @@ TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
             surface.Texts.clear();
             writer.CurY = bottom - room;
             HeadingCounters headings;
-            PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+            PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(in));
             const auto heading = surface.TextsContaining(QStringLiteral("崩壊メカニズム時の安全性の検討"));
             const auto first =
-                surface.TextsContaining(policy == 3 ? QStringLiteral("= NL-2NE") : QStringLiteral("= Zpx･Ft"));
+                surface.TextsContaining(policy == 3 ? QStringLiteral("= NL-2|NE|") : QStringLiteral("= Zpx･Ft"));
             ASSERT_EQ(heading.size(), 1u);
             ASSERT_FALSE(first.empty());
             EXPECT_EQ(heading[0].Page, first[0].Page);
@@ -340,13 +419,33 @@ TEST_F(CollapsePrintTest, HeadingsNearThePageEndMoveWithTheirFirstBlock)
     }
 }
 
+TEST_F(CollapsePrintTest, EachColumnsHeadingStaysWithItsFirstBlock)
+{
+    // Wherever the page ends, the tension-side column's section heading goes with its Mp as the first
+    // one does.
+    const float bottom = state.Page.FrameBottom - 2.0f;
+    for (float room = 14.0f; room < bottom - state.Page.FrameTop; room += 3.0f) {
+        SCOPED_TRACE(room);
+        surface.Texts.clear();
+        writer.CurY = bottom - room;
+        HeadingCounters headings;
+        PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(HColumn()));
+        const auto sections = surface.TextsContaining(QStringLiteral("柱脚の保有耐力接合の検討"));
+        const auto firstBlocks = surface.TextsContaining(QStringLiteral("= Zpx･Ft"));
+        ASSERT_EQ(sections.size(), 2u);
+        ASSERT_EQ(firstBlocks.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(sections[i].Page, firstBlocks[i].Page) << sections[i].Text.toStdString();
+    }
+}
+
 TEST_F(CollapsePrintTest, OutsideEveryRangeTheSecondPassFails)
 {
     CollapseInputs in = HColumn();
     in.NL = 4300;
     in.NE = 0;
     HeadingCounters headings;
-    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(in));
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.filter(QStringLiteral("だから")).isEmpty());
     EXPECT_TRUE(texts.filter(QStringLiteral("柱脚の Mu")).isEmpty());
@@ -368,31 +467,35 @@ TEST_F(CollapsePrintTest, PulledBeyondTwiceTheBoltsNothingPasses)
     in.Md = -1000;  // a doubled moment and shear that any placeholder strength would exceed
     in.Qd = -1000;
     HeadingCounters headings;
-    const CollapseResult r = ComputeCollapseMechanism(in);
+    const std::vector<CollapseResult> columns = ComputeCollapseChapter(in);
+    ASSERT_EQ(columns.size(), 1u);
+    const CollapseResult& r = columns.front();
     EXPECT_FALSE(r.ShearFullStrength);
     EXPECT_FALSE(r.MuPassed);
     EXPECT_FALSE(r.QuPassed);
-    PrintCollapseMechanism(writer, headings, r);
+    PrintCollapseMechanism(writer, headings, columns);
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.filter(QStringLiteral("9,999")).isEmpty());
     EXPECT_TRUE(texts.filter(QStringLiteral("保有耐力接合となっている")).isEmpty());
     EXPECT_EQ(texts.filter(QStringLiteral("N ≦ -2Tu のため計算できません") + VerdictNg).size(), 4);
 }
 
-// N = 100 + 2 × (−150) = −200 lies in range R3: no friction, and the bolts shear with what the pull
-// leaves them, T = −147.6 − (−200) = 52.4, Qsu = 85.2 × √(1 − (52.4 / 147.6)²) = 79.7.
+// The tension-side column's N = 100 − 2 × 150 = −200 lies in range R3: no friction, and the bolts shear
+// with what the pull leaves them, T = −147.6 − (−200) = 52.4, Qsu = 85.2 × √(1 − (52.4 / 147.6)²) = 79.7.
 TEST_F(CollapsePrintTest, ThirdRangePrintsTheBoltShearWithoutFriction)
 {
     CollapseInputs in = HColumn();
     in.NL = 100;
     in.NE = -150;
     HeadingCounters headings;
-    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
-    const QStringList texts = Texts();
-    EXPECT_TRUE(texts.contains(QStringLiteral("= 100 + 2×(-150)")));
+    PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(in));
+    static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
+    QStringList texts = Texts();
+    texts.removeIf([](const QString& t) { return footer.match(t).hasMatch(); });
+    EXPECT_TRUE(texts.contains(QStringLiteral("= 100 - 2×150")));
     EXPECT_TRUE(texts.contains(QStringLiteral("-2Tu ＜ N ≦ -Tu だから")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= (-200.0＋2×147.6)×150/1000")));
-    const auto su = texts.indexOf(QStringLiteral("= 85.2 (kN)"));
+    const auto su = texts.lastIndexOf(QStringLiteral("= 85.2 (kN)"));
     ASSERT_GE(su, 0);
     EXPECT_EQ(texts.mid(su + 1, 13),
               (QStringList{"Qfu", "= 0.0 (kN)", "T", "= -Tu - N", "= -147.6 - (-200.0)", "= 52.4 (kN)", "Qsu",
@@ -421,7 +524,7 @@ TEST_F(CollapsePrintTest, ReducedMomentAndPolicyTwo)
         in.NL = row.N;
         in.NE = 0;
         HeadingCounters headings;
-        PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+        PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(in));
         const QStringList texts = Texts();
         for (const char* line : row.lines)
             EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
@@ -434,7 +537,7 @@ TEST_F(CollapsePrintTest, ASquashedColumnIsNotComputableAndFailsOnce)
     in.NL = 3000;  // N/Ny = 1.13, inside the base's range R2: the second pass passes
     in.NE = 0;
     HeadingCounters headings;
-    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(in));
     const QStringList texts = Texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("= 1.13")));
     EXPECT_EQ(texts.filter(SquashedColumnText + VerdictNg).size(), 2);
@@ -473,15 +576,18 @@ TEST_F(CollapsePrintTest, AColumnWithoutAreaOrModulusReachesNoVerdict)
         in.F = 295;
         in.Zp = row.Zp;
         in.Mp = row.Zp ? *row.Zp * 295 / 10 : 0;
-        const CollapseResult r = ComputeCollapseMechanism(in);
-        EXPECT_FALSE(r.BendingFullStrength);
+        const std::vector<CollapseResult> columns = ComputeCollapseChapter(in);
+        ASSERT_EQ(columns.size(), 2u);
+        for (const CollapseResult& r : columns)
+            EXPECT_FALSE(r.BendingFullStrength);
         HeadingCounters headings;
-        PrintCollapseMechanism(writer, headings, r);
+        PrintCollapseMechanism(writer, headings, columns);
         const QStringList texts = Texts();
-        // In place of Mp and the ratios, and of the sentence under Mu; one entry in the NG list.
-        EXPECT_EQ(texts.filter(QString::fromUtf8(row.line) + VerdictNg).size(), 2);
-        EXPECT_EQ(ng.Items.size(), 1);
-        for (const char* none : {"Zpx･Ft", "(cm3)", "N/Ny", "Aw/2A", "Mpc"})
+        // In place of Mp and the ratios, and of the sentence under Mu; one entry in the NG list for each
+        // column's block, and one for the tension side's Mu = 92.1 ≦ 2|Md| = 160.
+        EXPECT_EQ(texts.filter(QString::fromUtf8(row.line) + VerdictNg).size(), 4);
+        EXPECT_EQ(ng.Items.size(), 3);
+        for (const char* none : {"Zpx･Ft", "(cm3)", "N/Ny", "Aw/A", "Mpc"})
             EXPECT_TRUE(texts.filter(QString::fromUtf8(none)).isEmpty()) << none;
         EXPECT_TRUE(texts.contains(QStringLiteral("= 500.0 (kN)"))) << "N needs no section";
     }
@@ -491,14 +597,14 @@ TEST_F(CollapsePrintTest, PolicyThreeHeadingAndDesignStresses)
 {
     CollapseInputs in = HColumn();
     in.Policy = 3;
-    in.NE = 200;  // ND = −100: the doubled stresses pull the base
+    in.NE = -200;  // ND = 300 − 2 × 200 = −100 whichever way NE is typed: the doubled stresses pull the base
     HeadingCounters headings{1, 5, 0, 0};
-    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(in));
     EXPECT_EQ(Texts(), (QStringList{
                            "2. 崩壊メカニズム時の安全性の検討",
                            "1) 設計用応力 ",
                            "ND",
-                           "= NL-2NE",
+                           "= NL-2|NE|",
                            "= 300.0- 2×200.0 = -100.0 (kN)",
                            "MD",
                            "= 2|Md|",
@@ -509,7 +615,7 @@ TEST_F(CollapsePrintTest, PolicyThreeHeadingAndDesignStresses)
                            DoubledLoadPullsText + VerdictNg,
                        }));
     EXPECT_EQ(XOf(QStringLiteral("ND")), 30.0f);
-    EXPECT_EQ(XOf(QStringLiteral("= NL-2NE")), 43.0f);
+    EXPECT_EQ(XOf(QStringLiteral("= NL-2|NE|")), 43.0f);
     EXPECT_EQ(headings.SectionNo, 1);
 }
 
@@ -518,7 +624,7 @@ TEST_F(CollapsePrintTest, AnotherPolicyPrintsTheHeadingAlone)
     CollapseInputs in = HColumn();
     in.Policy = 0;
     HeadingCounters headings;
-    PrintCollapseMechanism(writer, headings, ComputeCollapseMechanism(in));
+    PrintCollapseMechanism(writer, headings, ComputeCollapseChapter(in));
     EXPECT_EQ(Texts(), QStringList{"1. 崩壊メカニズム時の安全性の検討"});
 }
 

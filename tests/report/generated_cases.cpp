@@ -150,8 +150,8 @@ QVariantMap Geometry(Dice& dice, int ptn, bool ribs)
     const double du = 5.0 * dice.Int(8, 16);
     const double Bx = D + 2.0 * (du + 10.0 * dice.Int(4, 15));
     // Round a box the bolts stand at dtx in y as well (dtx = dty): the plate reaches past them both ways.
-    const double By = IsBoxSection(ptn) ? std::max(Bx, W + 2.0 * 10.0 * dice.Int(10, 20))
-                                        : W + 2.0 * 10.0 * dice.Int(10, 20);
+    const double By =
+        IsBoxSection(ptn) ? std::max(Bx, W + 2.0 * 10.0 * dice.Int(10, 20)) : W + 2.0 * 10.0 * dice.Int(10, 20);
     Put(f, "Bx", Bx);
     Put(f, "By", By);
     Put(f, "dtx", Bx / 2.0 - du);
@@ -188,15 +188,16 @@ Reading Read(const QVariantMap& fields)
     return r;
 }
 
-// Nu, Tu and the range of N as the full-strength check of policies 1 and 2 takes them.
-CollapseResult Collapse(const Reading& r)
+// Nu, Tu and the range of N as the full-strength check of policies 1 and 2 takes them: the
+// compression-side column first, then the tension-side one (one column where NE = 0).
+std::vector<CollapseResult> Collapse(const Reading& r)
 {
     CheckState s;
     s.Md = r.loads.M;
     s.Qd = r.loads.Q;
     CollapseInputs in = CollapseInputsFor(r.ws, 0, 0.0f, 0.0f, s);
     in.Policy = 1;
-    return ComputeCollapseMechanism(in);
+    return ComputeCollapseChapter(in);
 }
 
 AnchorBoltResult Bolts(const Reading& r)
@@ -209,7 +210,7 @@ AnchorBoltResult Bolts(const Reading& r)
 bool AxialForces(Dice& dice, const Plan& plan, QVariantMap& f)
 {
     const Reading plain = Read(f);
-    const CollapseResult c = Collapse(plain);
+    const CollapseResult c = Collapse(plain).front();
     double NL = 0, NE = 0;
     switch (plan.axial) {
     case AxialBand::Ordinary:
@@ -288,9 +289,14 @@ bool LandsInBand(const Plan& plan, const QVariantMap& f)
     if (IsSetSquare(r.ws.ColumnType) && r.ws.方針 == 3 && std::fabs(r.ws.NL - 2.0f * r.ws.NE[0]) < 0.1f * r.ws.NL)
         return false;
     if (IsSetSquare(r.ws.ColumnType) && r.ws.方針 != 3) {
-        const AxialRange range = Collapse(r).Range;
-        if (range == AxialRange::None || (plan.axial == AxialBand::RangeR1 && range != AxialRange::R1) ||
-            (plan.axial == AxialBand::RangeR3 && range != AxialRange::R3))
+        // Both columns within a range; the band's own range on the column it aims at: R1 the pressed one,
+        // R3 the lifted one.
+        const std::vector<CollapseResult> columns = Collapse(r);
+        if (std::any_of(columns.begin(), columns.end(),
+                        [](const CollapseResult& c) { return c.Range == AxialRange::None; }))
+            return false;
+        if ((plan.axial == AxialBand::RangeR1 && columns.front().Range != AxialRange::R1) ||
+            (plan.axial == AxialBand::RangeR3 && columns.back().Range != AxialRange::R3))
             return false;
     }
     return true;

@@ -17,8 +17,9 @@ namespace quorvel::test {
 // tension. The round column: e small, moderate or large against the plate radius.
 enum class EccentricityBand { Small, Moderate, Large };
 
-// Which axial force the case takes: NL above |NE|, NE above NL (the base is pulled), or N = NL + 2NE of
-// the collapse check in range R1 or R3 (R2 is where the others fall).
+// Which axial force the case takes: NL above |NE|, NE above NL (the base is pulled), or an N of the
+// collapse check in range R1 (the compression-side column, NL + 2|NE|) or R3 (the tension-side one,
+// NL − 2|NE|); R2 is where the others mostly fall.
 enum class AxialBand { Ordinary, NetTension, RangeR1, RangeR3 };
 
 struct GeneratedCase {

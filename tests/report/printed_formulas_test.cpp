@@ -76,11 +76,12 @@ TEST(PrintedFormulas, ExpressionsAsPrinted)
 }
 
 // Every formula of the table is read in the fixture reports, so that none passes by being found nowhere;
-// only the axial ranges neither project reaches are left to the generated cases.
+// only the axial ranges neither project reaches, and a box column's Mpc with N into its flanges, are
+// left to the generated cases.
 TEST(PrintedFormulas, FixtureReportsReworkToTheLastDigit)
 {
     const QStringList unreached = {QStringLiteral("Mu = N･dt"), QStringLiteral("Mu = (N + 2Tu)"),
-                                   QStringLiteral("T = -Tu")};
+                                   QStringLiteral("T = -Tu"), QStringLiteral("∴Mpc = (Ny")};
     std::vector<int> read(FormulaRows().size(), 0);
     for (const char* golden : {"three-cases.report.txt", "more-patterns.report.txt"}) {
         SCOPED_TRACE(golden);
@@ -146,8 +147,13 @@ void ExpectBands(const std::vector<GeneratedCase>& cases, const std::vector<Prin
             EXPECT_TRUE(expected[static_cast<int>(c.eccentricity)]) << line.toStdString();
         }
         EXPECT_EQ(Contains(texts, NetTensionText), c.axial == AxialBand::NetTension || c.axial == AxialBand::RangeR3);
-        EXPECT_EQ(Contains(texts, QStringLiteral("Nu-Tu ＜ N ≦ Nu だから")), c.axial == AxialBand::RangeR1);
-        EXPECT_EQ(Contains(texts, QStringLiteral("-2Tu ＜ N ≦ -Tu だから")), c.axial == AxialBand::RangeR3);
+        // The other column of the earthquake may fall in either range too.
+        if (c.axial == AxialBand::RangeR1) {
+            EXPECT_TRUE(Contains(texts, QStringLiteral("Nu-Tu ＜ N ≦ Nu だから")));
+        }
+        if (c.axial == AxialBand::RangeR3) {
+            EXPECT_TRUE(Contains(texts, QStringLiteral("-2Tu ＜ N ≦ -Tu だから")));
+        }
         EXPECT_EQ(Contains(texts, QStringLiteral("Md = -")) || Contains(texts, QStringLiteral("Mdx = -")), c.negative);
         EXPECT_EQ(Contains(texts, QStringLiteral("リブプレートの検討")), c.ribs);
         doubledRuns += Contains(texts, QStringLiteral("e = MD")) ? 1 : 0;

@@ -106,14 +106,15 @@ TEST(ReportDump, ThreeCaseReportMatchesTheGoldenText)
 
     ExpectGoldenText(out.filePath("report.txt"), QStringLiteral("three-cases.report.txt"));
 
-    // Case 2 (pages 4 to 6) is pulled, its bolts fail and its doubled moment exceeds Mu; case 3's plate
-    // fails in bending on the compression side (page 8); case 3's zero shear was asked about once per
-    // run, preview and print.
-    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"4", "4", "6", "8"}));
+    // Case 1's tension-side column has a Mu below its doubled moment (page 4); case 2 (pages 5 to 8) is
+    // pulled, its bolts fail and its doubled moment exceeds Mu on both columns; case 3's plate fails in
+    // bending on the compression side (page 10); case 3's zero shear was asked about once per run,
+    // preview and print.
+    EXPECT_EQ(Lines(out.filePath("ng.txt")), (QStringList{"4", "5", "5", "7", "8", "10"}));
     EXPECT_EQ(result.Questions.size(), 2);
     EXPECT_EQ(Hash(test::ThreeCaseProjectFile), before);
 
-    ASSERT_EQ(result.Pages, 8);
+    ASSERT_EQ(result.Pages, 10);
     for (int p = 1; p <= result.Pages; ++p) {
         const QImage page(out.filePath(QStringLiteral("page-%1.png").arg(p)));
         EXPECT_FALSE(page.isNull()) << p;
