@@ -29,7 +29,7 @@ void PrintCompressionSide(ReportWriter& w, HeadingCounters& headings, const Plat
     const float t5 = w.LeftMargin + w.ReportTab5;
     const float t6 = w.LeftMargin + w.ReportTab6;
     const PlatePanelCoefficient& p = c.Panel;
-    const bool cantilever = p.code == QStringLiteral("1");
+    const bool cantilever = IsCantilever(p);
 
     w.EnsureSpaceOnPage(0, 5);
     ++headings.SubSectionNo;

@@ -11,9 +11,14 @@ PlateCompressionSide CompressionSide(const CaseWorkingSet& ws, const PlatePanelC
     PlateCompressionSide c;
     c.Panel = panel;
     const bool longerX = panel.Lx > panel.Ly;
-    c.L = longerX ? panel.Ly : panel.Lx;
-    if (panel.Defined)
-        c.Lambda = longerX ? Quotient(panel.Lx, panel.Ly) : Quotient(panel.Ly, panel.Lx);
+    if (IsCantilever(panel)) {
+        // A cantilever spans its reach Ly from the fixed face, however narrow that face is.
+        c.L = panel.Ly;
+    } else {
+        c.L = longerX ? panel.Ly : panel.Lx;
+        if (panel.Defined)
+            c.Lambda = longerX ? Quotient(panel.Lx, panel.Ly) : Quotient(panel.Ly, panel.Lx);
+    }
     c.SigmaC = Known(sigmaC);
     c.t = ws.t;
     c.BPFt = ws.BPFt;

@@ -21,8 +21,8 @@ struct BasePlateLoads {
 
 struct PlateCompressionSide {
     PlatePanelCoefficient Panel;  // code, Lx, Ly, β
-    float L = 0;                  // the shorter panel side
-    Computed Lambda;              // printed ratio: longer side over shorter, not capped
+    float L = 0;                  // span: a cantilever's reach Ly, else the shorter panel side
+    Computed Lambda;              // printed ratio: longer side over shorter, not capped; none for a cantilever
     Computed SigmaC;              // σc as received
     float t = 0;                  // plate thickness, mm
     float BPFt = 0;               // plate steel strength F, N/mm²

@@ -41,6 +41,9 @@ struct PlatePanelCoefficient {
     float beta = 0;
 };
 
+// The panel with one side fixed: it spans its reach Ly and has β = 1.
+inline bool IsCantilever(const PlatePanelCoefficient& p) { return p.code == QStringLiteral("1"); }
+
 // Dd, Do: column depths of the checked and the other direction; Bd, Bo: plate sizes (PlateLength,
 // PlateWidth); cornerLength: pattern 11's CornerLength of the checked direction.
 PlatePanelCoefficient SelectPlatePanelCoefficient(const PlateCoefficientTables& tables, std::int16_t columnType,

@@ -25,8 +25,28 @@ PlasticModuli HSection(float D, float B, float t1, float t2, float r)
     return z;
 }
 
+// A corner radius below the wall leaves the inner corner sharp: the rounded outline less the inner
+// rectangle. Each outer corner loses a spandrel of (1 − π/4)·R², its centroid k·R in from both faces.
+PlasticModuli BoxWithSharpInnerCorners(float D, float B, float t, float R)
+{
+    const double k = (10.0 - 3.0 * kPi) / (12.0 - 3.0 * kPi);
+    const double spandrels = 4.0 * (1.0 - kPi / 4.0) * R * static_cast<double>(R);
+    const auto about = [&](double depth, double width) {
+        const double hollow = width - 2.0 * t;
+        const double clear = depth - 2.0 * t;
+        return static_cast<float>(width * depth * depth / 4.0 - spandrels * (depth / 2.0 - k * R) -
+                                  hollow * clear * clear / 4.0);
+    };
+    PlasticModuli z;
+    z.Zpx = about(D, B);
+    z.Zpy = about(B, D);
+    return z;
+}
+
 PlasticModuli BoxSection(float D, float B, float t, float R)
 {
+    if (R < t)
+        return BoxWithSharpInnerCorners(D, B, t, R);
     const float ri = R - t;
     const float hD = D - 2.0f * R;
     const float hB = B - 2.0f * R;
@@ -57,17 +77,20 @@ PlasticModuli Pipe(float D, float tc)
 
 }  // namespace
 
+PlasticModuli ColumnPlasticModuliMm3(std::int16_t columnType, float D, float B, float t1, float t2, float r)
+{
+    if (IsHSection(columnType))
+        return HSection(D, B, t1, t2, r);
+    if (IsBoxSection(columnType))
+        return BoxSection(D, B, t1, r);
+    if (IsRoundColumn(columnType))
+        return Pipe(D, B);
+    return {};  // the diagonal box has no collapse check and needs no modulus
+}
+
 PlasticModuli CalcColumnPlasticModuli(std::int16_t columnType, float D, float B, float t1, float t2, float r)
 {
-    PlasticModuli z;
-    if (IsHSection(columnType))
-        z = HSection(D, B, t1, t2, r);
-    else if (IsBoxSection(columnType))
-        z = BoxSection(D, B, t1, r);
-    else if (IsRoundColumn(columnType))
-        z = Pipe(D, B);
-    else
-        return z;  // the diagonal box has no collapse check and needs no modulus
+    PlasticModuli z = ColumnPlasticModuliMm3(columnType, D, B, t1, t2, r);
     if (!z.Defined)
         return z;
     z.Zpx = RoundSignificant(z.Zpx / 1000.0f, 3);  // mm³ to cm³

@@ -253,6 +253,49 @@ TEST_F(BasePlateChapter, CantileverSectionTexts)
     EXPECT_EQ(XOf(" = 3.55 ≧ 1" + VerdictNg), ratioX);
 }
 
+// A cantilever narrower than its reach (Lx < Ly) still spans the reach it prints, so that Mmax re-works
+// from the page.
+TEST_F(BasePlateChapter, CantileverNarrowerThanItsReachSpansTheReach)
+{
+    CaseWorkingSet diagonal = Plate(11, 150, 150, 0, 0, 50);
+    diagonal.CornerLength = 417.6f;
+    struct Row {
+        const char* name;
+        CaseWorkingSet ws;
+        float sigmaC;
+        QStringList panel;  // from the reach through Mmax
+        const char* verdict;
+    };
+    const Row rows[] = {
+        // H-150×75 on a plate 400 long: Lx = 75, Ly = 125; Z = 16²/6 → 43, fb1 = 1.5 × 325/1.3 = 375.
+        {"narrow-flange H",
+         Plate(2, 150, 75, 400, 220, 16, 325),
+         2.7f,
+         {"Ly =125.0 (mm)", "Mmax", " = 2.7×125.0^2", " = 42,188 N･mm"},
+         " = 2.62 ≧ 1"},
+        // □-150 set diagonally on a plate 750 square: Lx = 150, Ly = 417.6; Z = 50²/6 → 417, fb1 271.
+        {"diagonal box",
+         diagonal,
+         4.2f,
+         {"Ly =417.6 (mm)", "Mmax", " = 4.2×417.6^2", " = 732,437 N･mm"},
+         " = 6.48 ≧ 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        surface.Texts.clear();
+        ng.Clear();
+        const BasePlateCheckResult r = Check(row.ws, row.sigmaC);
+        EXPECT_EQ(r.Compression.L, r.Compression.Panel.Ly);
+        EXPECT_FALSE(r.Compression.Lambda.has_value());
+        HeadingCounters headings;
+        PrintBasePlateChapter(writer, headings, r);
+        const QStringList texts = Texts();
+        EXPECT_EQ(texts.mid(texts.indexOf("1辺固定（片持ちばり）") + 1, 4), row.panel);
+        EXPECT_EQ(texts.last(), QString::fromUtf8(row.verdict) + VerdictNg);
+        EXPECT_EQ(ng.Items.size(), 1);
+    }
+}
+
 TEST_F(BasePlateChapter, PanelAndTensionSideTexts)
 {
     // Lx = 500, Ly = 100 (β 0.490 at the capped 4.0); σc 2: Mmax = 2 × 0.49 × 100² = 9,800; Z = 104;

@@ -559,7 +559,7 @@ TEST_F(CollapsePrintTest, AColumnWithoutAreaOrModulusReachesNoVerdict)
     const Row rows[] = {
         // □-300×300×12: 13,824 − 0.8584 × (1000² − 988²).
         {"corners rounded past half the box", 1000, -4810.0f, "A = -6,654 ≦ 0 のため計算できません"},
-        {"a corner radius of half the wall", 6, std::nullopt, "Zpx が定まらないため計算できません"},
+        {"a modulus without a value", 6, std::nullopt, "Zpx が定まらないため計算できません"},
         {"a modulus of 0", 30, 0.0f, "Zpx = 0 ≦ 0 のため計算できません"},
     };
     for (const Row& row : rows) {

@@ -43,6 +43,40 @@ TEST(SectionModuli, RectangularBoxSwapsItsFlatsBetweenAxes)
     EXPECT_EQ(z.Zpy, 2720);
 }
 
+TEST(SectionModuli, BoxCornerRadiusAgainstTheWall)
+{
+    // □-300×300×12. Below r = t the inner corner is sharp: 300³/4 − 276³/4 = 1,493,856 mm³ less a
+    // spandrel of (1 − π/4)·r² at each outer corner, its centroid (10 − 3π)/(12 − 3π)·r in from the faces.
+    // From r = t on, a quarter ring of radii r and r − t; both ways give the same at r = t.
+    struct Row {
+        const char* what;
+        float r;
+        double Zp;   // mm³ before the rounding
+        float Zpcm;  // cm³ as printed
+    };
+    const Row rows[] = {
+        {"sharp corners", 0, 1493856, 1490},
+        {"radius half the wall", 6, 1489262, 1490},
+        {"radius equal to the wall", 12, 1475646, 1480},
+        {"radius 2.5 times the wall", 30, 1420411, 1420},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const PlasticModuli exact = ColumnPlasticModuliMm3(5, 300, 300, 12, 12, row.r);
+        EXPECT_TRUE(exact.Defined);
+        EXPECT_NEAR(exact.Zpx, row.Zp, 1);
+        EXPECT_NEAR(exact.Zpy, row.Zp, 1);
+        const PlasticModuli printed = CalcColumnPlasticModuli(5, 300, 300, 12, 12, row.r);
+        EXPECT_EQ(printed.Zpx, row.Zpcm);
+        EXPECT_EQ(printed.Zpy, row.Zpcm);
+    }
+    // A rectangular box with sharp inner corners exchanges its sides between the axes (500 × 300 × 16,
+    // r = 8): Zpx = 300·500²/4 − 54.94·(250 − 1.787) − 268·468²/4, Zpy with 500 and 300 exchanged.
+    const PlasticModuli rect = ColumnPlasticModuliMm3(8, 500, 300, 16, 16, 8);
+    EXPECT_NEAR(rect.Zpx, 4061756, 1);
+    EXPECT_NEAR(rect.Zpy, 2838449, 1);
+}
+
 TEST(SectionModuli, PipeGivesItsSectionModulusForBothAxes)
 {
     // 318.5 × 10.3: π (318.5⁴ − 297.9⁴) / 32 / 318.5 = 744,390 mm³ → 744 cm³.
@@ -53,9 +87,8 @@ TEST(SectionModuli, PipeGivesItsSectionModulusForBothAxes)
 
 TEST(SectionModuli, DimensionsWithoutAValueAreFlagged)
 {
-    // A box wall of 0, or a corner radius of half the wall, leaves the corner ring without area.
+    // A box wall of 0 leaves the corner ring without area.
     EXPECT_FALSE(CalcColumnPlasticModuli(7, 450, 450, 0, 0, 42).Defined);
-    EXPECT_FALSE(CalcColumnPlasticModuli(7, 450, 450, 12, 0, 6).Defined);
     EXPECT_FALSE(CalcColumnPlasticModuli(10, 0, 10, 0, 0, 0).Defined);
     const PlasticModuli diagonal = CalcColumnPlasticModuli(11, 400, 400, 0, 0, 0);
     EXPECT_EQ(diagonal.Zpx, 0);

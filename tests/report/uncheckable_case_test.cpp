@@ -203,8 +203,8 @@ TEST_F(UncheckableCaseTest, BaseAtARulesLimitIsChecked)
         // corner radius of half the box.
         {"box, a corner radius past half the box by less than a Single's digits", 2, {{"r", 150.000001}},
          QVariantMap{{"r", 150}}},
-        // A corner radius of half the wall leaves the box's plastic modulus without a value.
-        {"box, a corner radius of half its wall", 2, {{"r", 6}}, std::nullopt, "Zpx が定まらないため計算できません"},
+        // A corner radius of half the wall: the inner corner is sharp, and the box has its plastic modulus.
+        {"box, a corner radius of half its wall", 2, {{"r", 6}}, std::nullopt, "= 1,490(cm3)×295(N/mm2)"},
         // Ribs whose welds leave them 0.1 mm.
         {"ribs, h − 2S = 0.1", 1, With(ribs, {{"RibS", 99.95}}), std::nullopt, "= .1 (mm)"},
     };
