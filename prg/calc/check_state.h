@@ -53,7 +53,8 @@ struct CheckState {
     float Nd = 0;
     float Md = 0;
     float Qd = 0;
-    // Load set 2: set by the collapse-mechanism chapter (policy 3: NL − 2·NE; policies 1 and 2: NL + 2·NE).
+    // Load set 2: set by the collapse-mechanism chapter (policy 3: NL − 2|NE|; policies 1 and 2: the first
+    // column's, NL + 2|NE|).
     float ND = 0;
     float MD = 0;
     float QD = 0;

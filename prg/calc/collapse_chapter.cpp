@@ -65,6 +65,10 @@ void Symbol(ReportWriter& w, void (*advance)(ReportWriter&), float x, const QStr
 
 void Spaced(ReportWriter& w) { w.NewLineSpaced(); }
 
+// The spaced lines a column's section keeps on the page of its headings: a blank line, the section and
+// sub-section headings, "柱部材" and Mp's three lines.
+constexpr std::int16_t kColumnSectionHead = 7;
+
 // ND, MD and QD, each a symbol with its formula and a value line; `sign` is "-" (policy 3 and the
 // tension-side column: NL − 2|NE|) or "+" (the compression-side column: NL + 2|NE|).
 void DesignStressBlocks(ReportWriter& w, const CollapseResult& r, const QString& sign, std::int16_t keep, float x,
@@ -164,7 +168,7 @@ void PrintColumnMember(ReportWriter& w, const CollapseResult& r, float x, float 
         w.EnsureSpaceOnPage(0, 1);
         VerdictLineAt(w, x, UnsoundSectionText(r), QString(), false);
     } else if (!in.F) {
-        // In place of Mp, N/Ny, Mpc and α·Mpc; N and Aw/2A need no strength.
+        // In place of Mp, N/Ny, Mpc and α·Mpc; N and the web ratio need no strength.
         w.EnsureSpaceOnPage(0, 1);
         VerdictLineAt(w, x, UnknownStrengthText(in.GradeName), QString(), false);
     } else {
@@ -454,7 +458,7 @@ void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, std::spa
     const CollapseResult& first = columns.front();
     const std::int16_t policy = first.In.Policy;
     const bool fullStrength = policy == 1 || policy == 2;
-    w.EnsureSpaceOnPage(fullStrength ? 2 : 1, fullStrength ? 7 : 5);
+    w.EnsureSpaceOnPage(fullStrength ? 2 : 1, fullStrength ? kColumnSectionHead : 5);
     w.NewLineSpaced();  // a blank line
     ++headings.ChapterNo;
     DoubleStep(w);
@@ -472,7 +476,7 @@ void PrintCollapseMechanism(ReportWriter& w, HeadingCounters& headings, std::spa
     const float vx = tab.T5 + 13.0f;
     for (const CollapseResult& r : columns) {
         if (&r != &first) {
-            w.EnsureSpaceOnPage(0, 7);
+            w.EnsureSpaceOnPage(0, kColumnSectionHead);
             w.NewLineSpaced();  // a blank line
         }
         ++headings.SectionNo;

@@ -102,8 +102,7 @@ MpcBranch BranchOf(const CollapseInputs& in, float NNy, float webRatio)
 void ReducedPlasticMoment(const CollapseInputs& in, CollapseResult& r)
 {
     r.α = in.Policy == 1 ? 1.2f : 1.3f;
-    const float sign = r.Side == EarthquakeSide::Tension ? -1.0f : 1.0f;
-    r.N = RoundTo(in.NL + sign * 2.0f * std::fabs(in.NE), 1);
+    r.N = RoundTo(r.ND, 1);
     r.WebRatio = Rounded(Quotient(r.Aw, r.A), 2);
     if (!in.F || r.SectionUnsound)
         return;  // no squash load, no plastic moment
@@ -164,24 +163,21 @@ void UltimateStrengths(const CollapseInputs& in, CollapseResult& r)
     r.ShearFullStrength = r.Range != AxialRange::None && r.Qu > 2.0f * in.Qd;
 }
 
-}  // namespace
-
-bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput)
-{
-    return IsSetSquare(columnType) && collapseOutput == 1;
-}
-
-CollapseResult ComputeCollapseMechanism(const CollapseInputs& in, EarthquakeSide side)
+// The check of one column of the earthquake.
+CollapseResult ComputeColumn(const CollapseInputs& in, EarthquakeSide side)
 {
     CollapseResult r;
     r.In = in;
     r.Side = side;
     ColumnArea(in, r);
+    // The doubled axial force of the column: the earthquake lifts the tension side's, and policy 3 takes
+    // the smaller.
     const float twiceNE = 2.0f * std::fabs(in.NE);
+    const bool lifted = side == EarthquakeSide::Tension || in.Policy == 3;
+    r.ND = lifted ? in.NL - twiceNE : in.NL + twiceNE;
+    r.MD = 2.0f * in.Md;
+    r.QD = 2.0f * in.Qd;
     if (in.Policy == 3) {
-        r.ND = in.NL - twiceNE;
-        r.MD = 2.0f * in.Md;
-        r.QD = 2.0f * in.Qd;
         r.DoubledLoadPulls = !(r.ND > 0.0f);
         return r;
     }
@@ -189,20 +185,23 @@ CollapseResult ComputeCollapseMechanism(const CollapseInputs& in, EarthquakeSide
         return r;
     ReducedPlasticMoment(in, r);
     UltimateStrengths(in, r);
-    r.ND = side == EarthquakeSide::Tension ? in.NL - twiceNE : in.NL + twiceNE;
-    r.MD = 2.0f * in.Md;
-    r.QD = 2.0f * in.Qd;
     r.MuPassed = r.Range != AxialRange::None && r.Mu > r.MD;
     r.QuPassed = r.Range != AxialRange::None && r.Qu > r.QD;
     return r;
 }
 
+}  // namespace
+
+bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput)
+{
+    return IsSetSquare(columnType) && collapseOutput == 1;
+}
+
 std::vector<CollapseResult> ComputeCollapseChapter(const CollapseInputs& in)
 {
     if ((in.Policy != 1 && in.Policy != 2) || in.NE == 0.0f)
-        return {ComputeCollapseMechanism(in)};
-    return {ComputeCollapseMechanism(in, EarthquakeSide::Compression),
-            ComputeCollapseMechanism(in, EarthquakeSide::Tension)};
+        return {ComputeColumn(in, EarthquakeSide::Only)};
+    return {ComputeColumn(in, EarthquakeSide::Compression), ComputeColumn(in, EarthquakeSide::Tension)};
 }
 
 CollapseInputs CollapseInputsFor(const CaseWorkingSet& ws, std::int16_t dir, Computed Zp, float Mp, const CheckState& s)

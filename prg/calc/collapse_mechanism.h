@@ -47,7 +47,7 @@ enum class AxialRange {
 // either way: the column it presses takes N = NL + 2|NE|, the one it lifts N = NL − 2|NE|. Without NE the
 // two are one column.
 enum class EarthquakeSide {
-    Only,         // NE = 0: N = NL
+    Only,         // NE = 0 (or policy 3): N = NL
     Compression,  // 圧縮側柱: N = NL + 2|NE|
     Tension,      // 引張側柱: N = NL − 2|NE|
 };
@@ -105,11 +105,9 @@ struct CollapseResult {
 // Whether the chapter is produced for the case: patterns 1–9 with the collapse output on.
 bool CollapseChapterApplies(std::int16_t columnType, std::int16_t collapseOutput);
 
-// The check of one column. Policy 3 takes no side: its doubled axial force is NL − 2|NE|, the smaller.
-CollapseResult ComputeCollapseMechanism(const CollapseInputs& in, EarthquakeSide side = EarthquakeSide::Only);
-
-// The chapter's checks: under policies 1 and 2 with NE ≠ 0 the compression-side column, then the
-// tension-side one; otherwise one.
+// The chapter's checks, a column each: under policies 1 and 2 with NE ≠ 0 the compression-side column,
+// then the tension-side one; otherwise one. Policy 3 takes no side: its doubled axial force is
+// NL − 2|NE|, the smaller.
 std::vector<CollapseResult> ComputeCollapseChapter(const CollapseInputs& in);
 
 // The case's values for the pass direction dir.

@@ -42,13 +42,16 @@ CollapseInputs HColumn()
     return in;
 }
 
+// The chapter's first column: the only one, or with NE ≠ 0 the compression side's.
+CollapseResult FirstColumn(const CollapseInputs& in) { return ComputeCollapseChapter(in).front(); }
+
 // The check of that column under the axial force N alone (NL = N, NE = 0).
 CollapseResult UnderAxialForce(float N)
 {
     CollapseInputs in = HColumn();
     in.NL = N;
     in.NE = 0;
-    return ComputeCollapseMechanism(in);
+    return FirstColumn(in);
 }
 
 TEST(CollapseMechanism, ColumnAreas)
@@ -78,7 +81,7 @@ TEST(CollapseMechanism, ColumnAreas)
         in.t1 = row.t1;
         in.t2 = row.t2;
         in.r = row.r;
-        const CollapseResult r = ComputeCollapseMechanism(in);
+        const CollapseResult r = FirstColumn(in);
         EXPECT_EQ(r.A, row.A);
         EXPECT_EQ(r.Aw, row.Aw);
     }
@@ -86,7 +89,7 @@ TEST(CollapseMechanism, ColumnAreas)
 
 TEST(CollapseMechanism, WorkedExampleOfPolicy1)
 {
-    const CollapseResult r = ComputeCollapseMechanism(HColumn());
+    const CollapseResult r = FirstColumn(HColumn());
     EXPECT_EQ(r.Ny, 2662);  // 8192 × 325 / 1000
     EXPECT_EQ(r.N, 500);
     EXPECT_FLOAT_EQ(*r.NNy, 0.19f);
@@ -115,7 +118,7 @@ TEST(CollapseMechanism, WorkedExampleOfPolicy1)
 
 TEST(CollapseMechanism, RangesOfTheAxialForceAtTheirBounds)
 {
-    // Nu = 4284, Tu = 147.6: N = NL + 2·NE with NE = 0.
+    // Nu = 4284, Tu = 147.6: N = NL with NE = 0.
     struct Row {
         float N;
         AxialRange range;
@@ -158,7 +161,7 @@ TEST(CollapseMechanism, NoAxialForceInTheFirstRangeHasAMoment)
     in.NL = 0;
     in.NE = 0;
     in.n = 4;  // Tu = 295.2
-    const CollapseResult r = ComputeCollapseMechanism(in);
+    const CollapseResult r = FirstColumn(in);
     ASSERT_EQ(r.Range, AxialRange::R1);
     EXPECT_FLOAT_EQ(r.Mu, 30.6f);  // 150 × 204 / 1000
 }
@@ -176,7 +179,7 @@ TEST(CollapseMechanism, SquashLoadAndWebLimitOfTheColumn)
     in.t2 = 11;
     in.r = 14;
     in.F = 235;
-    const CollapseResult r = ComputeCollapseMechanism(in);
+    const CollapseResult r = FirstColumn(in);
     EXPECT_EQ(r.A, 6146);
     EXPECT_EQ(r.Ny, 1444);  // 6146 × 235 / 1000; the plate's 325 would give 1,997
     EXPECT_EQ(r.Aw, 1148);  // (350 − 22) × 7 / 2
@@ -235,7 +238,7 @@ TEST(CollapseMechanism, BoxColumnSpendsItsWebsOnTheAxialForceFirst)
         in.Mp = 41890;
         in.NL = row.N;
         in.NE = 0;
-        const CollapseResult r = ComputeCollapseMechanism(in);
+        const CollapseResult r = FirstColumn(in);
         EXPECT_EQ(r.Ny, 3932);
         EXPECT_FLOAT_EQ(*r.WebRatio, 0.43f);
         EXPECT_EQ(r.Branch, row.branch);
@@ -257,7 +260,7 @@ TEST(CollapseMechanism, BoxColumnSpendsItsWebsOnTheAxialForceFirst)
     round.Mp = 29352;
     round.NL = 100;
     round.NE = 0;
-    const CollapseResult r = ComputeCollapseMechanism(round);
+    const CollapseResult r = FirstColumn(round);
     EXPECT_EQ(r.Branch, MpcBranch::BoxFlanges);
     EXPECT_EQ(*r.MpcFormula, 44683);  // (3,203 − 100) × 288 / 2 / 10
     EXPECT_TRUE(r.MpcHeldToMp());
@@ -291,14 +294,14 @@ TEST(CollapseMechanism, EqualitiesOfTheVerdicts)
     CollapseInputs in = HColumn();
     in.NE = 50;            // N = 400: N/Ny = 0.15 keeps Mp; Mu = 165.4
     in.Mp = 16540 / 1.2f;  // α·Mpc = 16,540 = Mu × 100
-    CollapseResult r = ComputeCollapseMechanism(in);
+    CollapseResult r = FirstColumn(in);
     EXPECT_EQ(*r.αMpc, 16540);
     EXPECT_TRUE(r.BendingFullStrength);
 
     in = HColumn();
     in.Qd = 161.9f;  // 2·Qd = 323.8 = Qu
     in.Md = 93.55f;  // 2·Md = 187.1 = Mu
-    r = ComputeCollapseMechanism(in);
+    r = FirstColumn(in);
     EXPECT_FALSE(r.ShearFullStrength);
     EXPECT_FALSE(r.MuPassed);
     EXPECT_FALSE(r.QuPassed);
@@ -308,7 +311,7 @@ TEST(CollapseMechanism, PolicyThreeDoublesTheStresses)
 {
     CollapseInputs in = HColumn();
     in.Policy = 3;
-    const CollapseResult r = ComputeCollapseMechanism(in);
+    const CollapseResult r = FirstColumn(in);
     EXPECT_EQ(r.ND, 100);  // 300 − 2 × 100
     EXPECT_EQ(r.MD, 160);
     EXPECT_EQ(r.QD, 120);
@@ -317,12 +320,12 @@ TEST(CollapseMechanism, PolicyThreeDoublesTheStresses)
     StoreCollapseResult(r, s);
     EXPECT_EQ(s.Loads(DoubledLoadSet).N, 100);
     in.NE = -100;  // typed as a variation downwards: the same smaller axial force
-    EXPECT_EQ(ComputeCollapseMechanism(in).ND, 100);
+    EXPECT_EQ(FirstColumn(in).ND, 100);
 
     in.NE = 200;
-    EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = −100
+    EXPECT_TRUE(FirstColumn(in).DoubledLoadPulls);  // ND = −100
     in.NE = 150;
-    EXPECT_TRUE(ComputeCollapseMechanism(in).DoubledLoadPulls);  // ND = 0: MD with no axial force
+    EXPECT_TRUE(FirstColumn(in).DoubledLoadPulls);  // ND = 0: MD with no axial force
 }
 
 TEST(CollapseMechanism, OnlyHAndBoxColumnsWithTheOutputOn)

@@ -58,7 +58,7 @@ TEST(PrintedFormulas, ExpressionsAsPrinted)
         {u"|Md| * 1000 / Nd", 33.6 * 1000 / 455, true},
         {u"Md * 1000 / Nd", -33.6 * 1000 / 455, true},
         {u"2|Md|", 67.2, true},
-        {u"NL-2NE", 500.0, true},
+        {u"NL-2|NE|", 100.0, true},
         {u"max(Qsu,Qfu)", 79.7, true},
         {u"2dt'", 424.2, true},
         {u"|Md", std::nullopt, true},
@@ -147,13 +147,18 @@ void ExpectBands(const std::vector<GeneratedCase>& cases, const std::vector<Prin
             EXPECT_TRUE(expected[static_cast<int>(c.eccentricity)]) << line.toStdString();
         }
         EXPECT_EQ(Contains(texts, NetTensionText), c.axial == AxialBand::NetTension || c.axial == AxialBand::RangeR3);
-        // The other column of the earthquake may fall in either range too.
-        if (c.axial == AxialBand::RangeR1) {
-            EXPECT_TRUE(Contains(texts, QStringLiteral("Nu-Tu ＜ N ≦ Nu だから")));
-        }
+        // R1 is aimed at the column the earthquake presses and reached by no other band; R3 at the one it
+        // lifts, where a large NE of another band may take it too, never the pressed one. (No generated
+        // case leaves a column outside every range: the unit tests print those.)
+        const auto tension = texts.indexOf(QStringLiteral("2) 柱脚の保有耐力接合の検討（引張側柱）"));
+        const QStringList pressed = tension < 0 ? texts : texts.mid(0, tension);
+        const QStringList lifted = tension < 0 ? QStringList() : texts.mid(tension);
+        EXPECT_EQ(Contains(pressed, QStringLiteral("Nu-Tu ＜ N ≦ Nu だから")), c.axial == AxialBand::RangeR1);
+        EXPECT_FALSE(Contains(lifted, QStringLiteral("Nu-Tu ＜ N ≦ Nu だから")));
         if (c.axial == AxialBand::RangeR3) {
-            EXPECT_TRUE(Contains(texts, QStringLiteral("-2Tu ＜ N ≦ -Tu だから")));
+            EXPECT_TRUE(Contains(lifted, QStringLiteral("-2Tu ＜ N ≦ -Tu だから")));
         }
+        EXPECT_FALSE(Contains(pressed, QStringLiteral("-2Tu ＜ N ≦ -Tu だから")));
         EXPECT_EQ(Contains(texts, QStringLiteral("Md = -")) || Contains(texts, QStringLiteral("Mdx = -")), c.negative);
         EXPECT_EQ(Contains(texts, QStringLiteral("リブプレートの検討")), c.ribs);
         doubledRuns += Contains(texts, QStringLiteral("e = MD")) ? 1 : 0;
