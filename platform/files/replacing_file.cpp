@@ -221,8 +221,10 @@ bool ReplacingFile::TakePartialName()
     int told = 0;
     for (int choice = 0; choice < kPartialNames; ++choice) {
         const int reason = TakeName(PartialPath(real_, choice));
-        if (reason == 0)
+        if (reason == 0) {
+            choice_ = choice;
             return true;
+        }
         if (!AnotherNameMayServe(reason)) {
             Fail(reason);  // a save under way, or a failure no name escapes: not why an earlier name was passed by
             return false;
@@ -430,7 +432,16 @@ bool ReplacingFile::Commit()
     fd_ = -1;
     if (sync_ == Sync::ToDisk)
         SyncFolder();
+    RemoveLaterLeftovers();
     return failure_ == 0;
+}
+
+// The search for a name stops at the first that serves, so a killed save's partial file under a later name is
+// removed here, once this save is in place. What cannot be removed stays, and the save has succeeded all the same.
+void ReplacingFile::RemoveLaterLeftovers()
+{
+    for (int choice = choice_ + 1; choice < kPartialNames; ++choice)
+        RemoveLeftover(PartialPath(real_, choice));
 }
 
 // The rename is written to disk with the folder: until then a crash may bring the old file back. The new

@@ -48,9 +48,10 @@ public:
     // Ends the writing; the partial file waits for Commit or Discard. A writer that closes its device when
     // it is done (a PDF engine) does not decide whether the file is put in place.
     void close() override;
-    // Puts the file in place; false when any write or any step of the commit failed, the partial file then
-    // removed and the target untouched. A disk that fails to write the folder after the rename is told too:
-    // the new file is in place, but a crash could still bring the old one back.
+    // Puts the file in place, and then removes what killed saves left under the later partial names; false
+    // when any write or any step of the commit failed, the partial file then removed and the target untouched.
+    // A disk that fails to write the folder after the rename is told too: the new file is in place, but a crash
+    // could still bring the old one back.
     bool Commit();
     // Removes the partial file; the target stays as it was.
     void Discard();
@@ -89,6 +90,7 @@ private:
     int TakeName(const QByteArray& partial);
     int RemoveLeftover(const QByteArray& partial);
     int Lock(int fd);
+    void RemoveLaterLeftovers();
     bool PartialIsOurs() const;
     void RemovePartial();
     bool WriteAll(const char* data, qint64 size);
@@ -100,6 +102,7 @@ private:
     QString target_;      // as the caller named it, for messages
     QByteArray real_;     // the file replaced: the target past its links
     QByteArray partial_;  // empty until open has made it
+    int choice_ = -1;     // of the partial file's name
     Sync sync_;
     int fd_ = -1;          // the partial file, locked; after the close that ends the writing, the lock alone
     QByteArray gathered_;  // small writes, written together

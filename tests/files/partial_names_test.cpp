@@ -1,7 +1,8 @@
 // A file is saved when the hidden name of its partial file cannot be used: the target's name leaves no room for
 // it, or something under it is not this save's to remove. Another name that is still a partial file's is taken,
-// and whatever stood under the hidden name is left as it was. When no name serves, the reason told is one that
-// holds for the whole folder before one that holds for a single name.
+// and whatever stood under the hidden name is left as it was. A save that found the name before free removes
+// what killed saves left under the later names. When no name serves, the reason told is one that holds for the
+// whole folder before one that holds for a single name.
 #include "files/save_outcome.h"
 #include "platform/files/replacing_file.h"
 
@@ -139,6 +140,17 @@ TEST(PartialNames, AFileIsSavedUnderAnotherPartialNameWhenTheHiddenOneCannotBeUs
          [](const QString& target) {
              Write(ReplacingFile::PartialPathFor(target), "half", kOtherUser, 0600);
              return QStringList{QStringLiteral(".P.mdb~")};
+         },
+         {true, {}}},
+        {"killed saves' partial files under the later names, a folder among them",
+         QStringLiteral("P.mdb"),
+         0755,
+         false,
+         [](const QString& target) {
+             Write(ReplacingFile::PartialPathFor(target, 1), "half");
+             QDir().mkdir(ReplacingFile::PartialPathFor(target, 2));
+             Write(ReplacingFile::PartialPathFor(target, 3), "half");
+             return QStringList{QFileInfo(ReplacingFile::PartialPathFor(target, 2)).fileName()};
          },
          {true, {}}},
         {"links under every partial name",
