@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,9 +61,16 @@ QByteArray PartialName(const QByteArray& name, int choice)
     return '.' + name.left(kept) + '.' + tag + kPartialEnding;
 }
 
+// The path of the partial file for the file at path, under the name of that choice.
+QByteArray PartialPath(const QByteArray& path, int choice)
+{
+    const qsizetype start = NameStart(path);
+    return path.left(start) + PartialName(path.mid(start), choice);
+}
+
 // Why a name of the partial file cannot be used, where another name may serve: too long for the folder, a
 // file of another user (or one this user may not read) that the folder's sticky bit keeps, a link, a folder,
-// or anything else that no save made.
+// anything else that no save made, or a partial file whose save cannot be proved over (ENOLCK: no locks).
 bool AnotherNameMayServe(int errorNumber)
 {
     switch (errorNumber) {
@@ -73,13 +80,31 @@ bool AnotherNameMayServe(int errorNumber)
     case ELOOP:
     case EISDIR:
     case EEXIST:
-    case ENXIO: return true;
+    case ENXIO:
+    case ENOLCK: return true;
     default: return false;
     }
 }
 
-// Takes the lock of a partial file without waiting; a file system without locks has only the names to go by.
-bool Lock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP; }
+// How much a reason a name was passed by tells once no name served: no write access may hold for the whole
+// folder, a partial file whose save cannot be proved over may be a save still under way, and the rest holds for
+// one name alone. A read-only, full or over-quota folder ends the search at the first name.
+int Weight(int reason)
+{
+    switch (reason) {
+    case 0: return -1;
+    case EACCES:
+    case EPERM: return 2;
+    case ENOLCK: return 1;
+    default: return 0;
+    }
+}
+
+bool IsLink(const QByteArray& path)
+{
+    struct stat entry;
+    return ::lstat(path.constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+}
 
 enum class Under { TheFile, Nothing, Another };
 
@@ -187,22 +212,27 @@ bool ReplacingFile::StartPartial()
 //   instant before its lock, cannot both go on: the second removes it only holding its lock, and the first sees
 //   its name no longer naming its file once it has the lock.
 // The names are tried in turn until one is taken; a save under way under one of them makes this one busy.
+// Where the file system has no locks, no partial file is removed, as nothing proves its save over: each save's
+// name still names its own file at its rename, a save that meets another's partial file takes the next name,
+// and of two saves the later replaces the earlier. A killed save's partial file then stays until removed by
+// hand. Locks that reach only the computer that takes them cannot be told from working ones.
 bool ReplacingFile::TakePartialName()
 {
-    const qsizetype start = NameStart(real_);
-    int firstReason = 0;
+    int told = 0;
     for (int choice = 0; choice < kPartialNames; ++choice) {
-        const int reason = TakeName(real_.left(start) + PartialName(real_.mid(start), choice));
-        if (reason == 0)
+        const int reason = TakeName(PartialPath(real_, choice));
+        if (reason == 0) {
+            choice_ = choice;
             return true;
+        }
         if (!AnotherNameMayServe(reason)) {
             Fail(reason);  // a save under way, or a failure no name escapes: not why an earlier name was passed by
             return false;
         }
-        if (firstReason == 0)
-            firstReason = reason;
+        if (Weight(reason) > Weight(told))
+            told = reason;
     }
-    Fail(firstReason);  // what kept the file from its own hidden name
+    Fail(told == ENOLCK ? EBUSY : told);
     return false;
 }
 
@@ -217,10 +247,10 @@ int ReplacingFile::TakeName(const QByteArray& partial)
     if (fd < 0)
         return errno == EEXIST ? EBUSY : errno;
     Reached(Step::Locking);
-    if (!Lock(fd)) {
-        const int reason = errno == EWOULDBLOCK ? EBUSY : errno;
+    // Without locks the file is this save's all the same: no other save removes it.
+    if (const int locked = Lock(fd); locked != 0 && locked != ENOLCK) {
         ::close(fd);  // another save holds it for a leftover and removes it
-        return reason;
+        return locked;
     }
     if (UnderName(partial, fd) != Under::TheFile) {
         ::close(fd);  // another save removed it as a leftover before the lock; the name is that save's now
@@ -233,18 +263,21 @@ int ReplacingFile::TakeName(const QByteArray& partial)
 
 // A partial file that a killed save left under the name is removed: 0 once the name is free, or why not.
 // Only a file opened without following a link, locked without waiting and seen still under the name is
-// removed; a link, a folder and a file that cannot be opened are left as they are.
+// removed; a link, a folder, a file that cannot be opened and one that cannot be locked are left as they are.
 int ReplacingFile::RemoveLeftover(const QByteArray& partial)
 {
     int leftover = ::open(partial.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (leftover < 0 && errno == EACCES)  // a partial file takes the mode of its target, write-only too
         leftover = ::open(partial.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (leftover < 0)
+    if (leftover < 0) {
+        if (errno == ELOOP && IsLink(partial))
+            return EEXIST;  // O_NOFOLLOW refuses every link so: the name is taken, nothing loops
         return errno == ENOENT ? 0 : errno;
+    }
     int reason = 0;
     struct stat file;
-    if (!Lock(leftover)) {
-        reason = errno == EWOULDBLOCK ? EBUSY : errno;  // a save under way
+    if (const int locked = Lock(leftover); locked != 0) {
+        reason = locked;  // a save under way, or without locks one that may be
     } else if (const Under under = UnderName(partial, leftover); under != Under::TheFile) {
         // Renamed into place or removed since it was opened; or another save's file came under the name.
         reason = under == Under::Nothing ? 0 : EBUSY;
@@ -303,6 +336,19 @@ qint64 ReplacingFile::WriteToFile(int fd, const char* data, qint64 size)
 }
 
 int ReplacingFile::SyncToDisk(int fd) { return ::fsync(fd); }
+
+int ReplacingFile::LockFile(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); }
+
+// 0 once the file is locked; EBUSY while another save holds it; ENOLCK where the file system has no locks, so
+// that nothing proves the file's save over; or the failure.
+int ReplacingFile::Lock(int fd)
+{
+    if (LockFile(fd) == 0)
+        return 0;
+    if (errno == EWOULDBLOCK)
+        return EBUSY;
+    return errno == EOPNOTSUPP ? ENOLCK : errno;
+}
 
 bool ReplacingFile::WriteAll(const char* data, qint64 size)
 {
@@ -386,7 +432,16 @@ bool ReplacingFile::Commit()
     fd_ = -1;
     if (sync_ == Sync::ToDisk)
         SyncFolder();
+    RemoveLaterLeftovers();
     return failure_ == 0;
+}
+
+// The search for a name stops at the first that serves, so a killed save's partial file under a later name is
+// removed here, once this save is in place. What cannot be removed stays, and the save has succeeded all the same.
+void ReplacingFile::RemoveLaterLeftovers()
+{
+    for (int choice = choice_ + 1; choice < kPartialNames; ++choice)
+        RemoveLeftover(PartialPath(real_, choice));
 }
 
 // The rename is written to disk with the folder: until then a crash may bring the old file back. The new

@@ -32,23 +32,26 @@ public:
     // file: hidden, and ending in a way that no file the program names, a save dialog gives or the page images
     // use ever ends. The first is the target's hidden name with that ending; the others, tried in turn when a
     // name is too long for the folder or holds something this save may not remove (another user's leftover in a
-    // folder with the sticky bit, a link, a folder), keep the start of the target's name and a tag made from the
-    // whole name, no longer than the target's name once that is long. Every save of one file tries the same
-    // names in the same order, so that two saves of it meet at the same name.
+    // folder with the sticky bit, a link, a folder, a partial file on a file system without locks), keep the
+    // start of the target's name and a tag made from the whole name, no longer than the target's name once that
+    // is long. Every save of one file tries the same names in the same order, so that two saves of it meet at
+    // the same name.
     static QString PartialPathFor(const QString& path, int choice = 0);
 
     const QString& Target() const { return target_; }
 
-    // Opens the partial file for writing (WriteOnly), removing any partial file a killed run left; false
-    // once anything has failed, when the target may not be written, and (busy) when another save of the same
-    // file is under way.
+    // Opens the partial file for writing (WriteOnly), removing any partial file a killed run left whose lock
+    // shows that run over; false once anything has failed, when the target may not be written, and (busy) when
+    // another save of the same file is under way. When no name serves, the reason told is one that holds for
+    // the whole folder (no write access) before one that holds for a single name.
     bool open(OpenMode mode) override;
     // Ends the writing; the partial file waits for Commit or Discard. A writer that closes its device when
     // it is done (a PDF engine) does not decide whether the file is put in place.
     void close() override;
-    // Puts the file in place; false when any write or any step of the commit failed, the partial file then
-    // removed and the target untouched. A disk that fails to write the folder after the rename is told too:
-    // the new file is in place, but a crash could still bring the old one back.
+    // Puts the file in place, and then removes what killed saves left under the later partial names; false
+    // when any write or any step of the commit failed, the partial file then removed and the target untouched.
+    // A disk that fails to write the folder after the rename is told too: the new file is in place, but a crash
+    // could still bring the old one back.
     bool Commit();
     // Removes the partial file; the target stays as it was.
     void Discard();
@@ -65,6 +68,10 @@ protected:
     virtual qint64 WriteToFile(int fd, const char* data, qint64 size);
     // Forces the partial file, and after the rename its folder, to disk: 0, or −1 with errno set.
     virtual int SyncToDisk(int fd);
+    // Takes the lock of a partial file without waiting: 0, or −1 with errno set (EWOULDBLOCK while another
+    // holds it, ENOLCK or EOPNOTSUPP where the file system has none). A test can put a file system without
+    // locks in its place.
+    virtual int LockFile(int fd);
 
     // The points of a save where another save of the same file may come between. A test stops a save at one
     // to let another run there.
@@ -82,6 +89,8 @@ private:
     bool TakePartialName();
     int TakeName(const QByteArray& partial);
     int RemoveLeftover(const QByteArray& partial);
+    int Lock(int fd);
+    void RemoveLaterLeftovers();
     bool PartialIsOurs() const;
     void RemovePartial();
     bool WriteAll(const char* data, qint64 size);
@@ -93,8 +102,9 @@ private:
     QString target_;      // as the caller named it, for messages
     QByteArray real_;     // the file replaced: the target past its links
     QByteArray partial_;  // empty until open has made it
+    int choice_ = -1;     // of the partial file's name
     Sync sync_;
-    int fd_ = -1;  // the partial file, locked; after the close that ends the writing, the lock alone
+    int fd_ = -1;          // the partial file, locked; after the close that ends the writing, the lock alone
     QByteArray gathered_;  // small writes, written together
     int failure_ = 0;      // errno of the first failure
     bool committed_ = false;

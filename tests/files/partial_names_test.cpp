@@ -1,6 +1,8 @@
 // A file is saved when the hidden name of its partial file cannot be used: the target's name leaves no room for
 // it, or something under it is not this save's to remove. Another name that is still a partial file's is taken,
-// and whatever stood under the hidden name is left as it was.
+// and whatever stood under the hidden name is left as it was. A save that found the name before free removes
+// what killed saves left under the later names. When no name serves, the reason told is one that holds for the
+// whole folder before one that holds for a single name.
 #include "files/save_outcome.h"
 #include "platform/files/replacing_file.h"
 
@@ -85,22 +87,36 @@ TEST(PartialNames, AFileIsSavedUnderAnotherPartialNameWhenTheHiddenOneCannotBeUs
         const char* what;
         QString name;       // of the file saved
         mode_t folderMode;  // of the folder it lies in
-        bool shared;        // the file is the saver's, saved by the saver; what lies beside it another user's
+        // The file is the saver's, saved by the saver; the folder and what lies beside it another user's.
+        bool shared;
         // Puts what lies beside the file beforehand; gives the names that must stay there.
         std::function<QStringList(const QString& target)> beside;
         Outcome outcome;
     } cases[] = {
-        {"a name of 254 bytes", QString(250, QLatin1Char('a')) + QStringLiteral(".mdb"), 0755, false,
-         [](const QString&) { return QStringList(); }, {true, {}}},
-        {"a name of 255 bytes, its characters three bytes each", japanese, 0755, false,
-         [](const QString&) { return QStringList(); }, {true, {}}},
-        {"a link under the hidden name", QStringLiteral("P.mdb"), 0755, false,
+        {"a name of 254 bytes",
+         QString(250, QLatin1Char('a')) + QStringLiteral(".mdb"),
+         0755,
+         false,
+         [](const QString&) { return QStringList(); },
+         {true, {}}},
+        {"a name of 255 bytes, its characters three bytes each",
+         japanese,
+         0755,
+         false,
+         [](const QString&) { return QStringList(); },
+         {true, {}}},
+        {"a link under the hidden name",
+         QStringLiteral("P.mdb"),
+         0755,
+         false,
          [](const QString& target) {
              QFile::link(QStringLiteral("elsewhere"), ReplacingFile::PartialPathFor(target));
              return QStringList{QStringLiteral(".P.mdb~")};
          },
          {true, {}}},
-        {"a folder under the hidden name, a killed save's partial file under the next", QStringLiteral("P.mdb"), 0755,
+        {"a folder under the hidden name, a killed save's partial file under the next",
+         QStringLiteral("P.mdb"),
+         0755,
          false,
          [](const QString& target) {
              QDir().mkdir(ReplacingFile::PartialPathFor(target));
@@ -108,19 +124,58 @@ TEST(PartialNames, AFileIsSavedUnderAnotherPartialNameWhenTheHiddenOneCannotBeUs
              return QStringList{QStringLiteral(".P.mdb~")};
          },
          {true, {}}},
-        {"another user's leftover in a folder with the sticky bit", QStringLiteral("P.mdb"), 01777, true,
+        {"another user's leftover in a folder with the sticky bit",
+         QStringLiteral("P.mdb"),
+         01777,
+         true,
          [](const QString& target) {
              Write(ReplacingFile::PartialPathFor(target), "half", kOtherUser, 0644);
              return QStringList{QStringLiteral(".P.mdb~")};
          },
          {true, {}}},
-        {"another user's leftover the saver may not read", QStringLiteral("P.mdb"), 0777, true,
+        {"another user's leftover the saver may not read",
+         QStringLiteral("P.mdb"),
+         0777,
+         true,
          [](const QString& target) {
              Write(ReplacingFile::PartialPathFor(target), "half", kOtherUser, 0600);
              return QStringList{QStringLiteral(".P.mdb~")};
          },
          {true, {}}},
-        {"a link that leads back to itself", QStringLiteral("P.mdb"), 0755, false,
+        {"killed saves' partial files under the later names, a folder among them",
+         QStringLiteral("P.mdb"),
+         0755,
+         false,
+         [](const QString& target) {
+             Write(ReplacingFile::PartialPathFor(target, 1), "half");
+             QDir().mkdir(ReplacingFile::PartialPathFor(target, 2));
+             Write(ReplacingFile::PartialPathFor(target, 3), "half");
+             return QStringList{QFileInfo(ReplacingFile::PartialPathFor(target, 2)).fileName()};
+         },
+         {true, {}}},
+        {"links under every partial name",
+         QStringLiteral("P.mdb"),
+         0755,
+         false,
+         [](const QString& target) {
+             QStringList links;
+             for (int choice = 0; choice < ReplacingFile::kPartialNames; ++choice) {
+                 QFile::link(QStringLiteral("elsewhere"), ReplacingFile::PartialPathFor(target, choice));
+                 links << QFileInfo(ReplacingFile::PartialPathFor(target, choice)).fileName();
+             }
+             return links;
+         },
+         {false, QStringLiteral("同じ名前のファイルがあります。")}},
+        {"a folder the saver may not write, the name too long for the hidden partial name",
+         QString(250, QLatin1Char('a')) + QStringLiteral(".mdb"),
+         0755,
+         true,
+         [](const QString&) { return QStringList(); },
+         {false, QStringLiteral("アクセスが拒否されました。")}},
+        {"a link that leads back to itself",
+         QStringLiteral("P.mdb"),
+         0755,
+         false,
          [](const QString& target) {
              QFile::link(QStringLiteral("loop.mdb"), target);
              QFile::link(QStringLiteral("P.mdb"), QFileInfo(target).dir().filePath(QStringLiteral("loop.mdb")));
@@ -153,9 +208,9 @@ TEST(PartialNames, AFileIsSavedUnderAnotherPartialNameWhenTheHiddenOneCannotBeUs
         if (c.outcome.saved) {
             EXPECT_EQ(ReadAll(target), QByteArray("new"));
         }
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                         QDir::Name),
-                  left);
+        EXPECT_EQ(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            left);
     }
     if (!notRun.isEmpty())
         GTEST_SKIP() << "not run without the superuser: " << notRun.join(QStringLiteral("; ")).toStdString();

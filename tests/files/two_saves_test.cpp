@@ -1,6 +1,8 @@
 // Two saves of one shared file at once never lose it: a save that reports success has put its own bytes in the
 // file, one that reports failure has put none there and says the file is in use, and a reader never finds the
 // file empty or torn. Among saves, one that is busy is told so when it opens, before it has written anything.
+// On a file system without locks both saves may succeed, the later replacing the earlier; the file is still
+// never lost.
 //
 // Each save runs on a thread of its own and is stopped at the named steps of a save, so that the other comes
 // between exactly there; then several processes save the same file over and over while this one reads it.
@@ -14,6 +16,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -34,14 +37,14 @@ namespace {
 
 const QString kBusy = QStringLiteral("ファイルが使用中です。");
 
-// A file whose save calls a hook at each step where another save may come between.
+// A file whose save calls a hook at each step where another save may come between; on a file system without
+// locks, if so told.
 class SteppedFile : public ReplacingFile {
 public:
     using ReplacingFile::Step;
-    SteppedFile(const QString& target, Sync sync, std::function<void(Step)> hook)
-        : ReplacingFile(target, sync), m_hook(std::move(hook))
-    {
-    }
+    SteppedFile(const QString& target, Sync sync, std::function<void(Step)> hook, bool locks = true)
+        : ReplacingFile(target, sync), m_hook(std::move(hook)), m_locks(locks)
+    {}
 
     bool open(OpenMode mode) override
     {
@@ -52,9 +55,17 @@ public:
 
 protected:
     void Reached(Step step) override { m_hook(step); }
+    int LockFile(int fd) override
+    {
+        if (m_locks)
+            return ReplacingFile::LockFile(fd);
+        errno = ENOLCK;
+        return -1;
+    }
 
 private:
     std::function<void(Step)> m_hook;
+    bool m_locks;
     bool m_opened = false;
 };
 using Step = SteppedFile::Step;
@@ -62,10 +73,9 @@ using Step = SteppedFile::Step;
 // A save on a thread of its own that goes on only as far as the test lets it.
 class SteppedSave {
 public:
-    SteppedSave(const QString& target, ReplacingFile::Sync sync, const QByteArray& bytes)
-        : m_target(target), m_sync(sync), m_bytes(bytes)
-    {
-    }
+    SteppedSave(const QString& target, ReplacingFile::Sync sync, bool locks, const QByteArray& bytes)
+        : m_target(target), m_sync(sync), m_locks(locks), m_bytes(bytes)
+    {}
     ~SteppedSave()
     {
         RunTo(std::nullopt);
@@ -101,14 +111,17 @@ public:
 private:
     void Run()
     {
-        SteppedFile file(m_target, m_sync, [this](Step step) {
-            std::unique_lock lock(m_mutex);
-            if (m_stopAt != step)
-                return;
-            m_running = false;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_running; });
-        });
+        SteppedFile file(
+            m_target, m_sync,
+            [this](Step step) {
+                std::unique_lock lock(m_mutex);
+                if (m_stopAt != step)
+                    return;
+                m_running = false;
+                m_changed.notify_all();
+                m_changed.wait(lock, [this] { return m_running; });
+            },
+            m_locks);
         const Outcome outcome = Save(file, m_bytes);
         std::lock_guard lock(m_mutex);
         m_outcome = outcome;
@@ -120,6 +133,7 @@ private:
 
     const QString m_target;
     const ReplacingFile::Sync m_sync;
+    const bool m_locks;
     const QByteArray m_bytes;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -161,7 +175,7 @@ std::string Inherited(const QString& folder)
 TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveThatSucceeded)
 {
     struct Move {
-        char save;                // 'A' or 'B', each saving its own letter
+        char save;               // 'A' or 'B', each saving its own letter
         std::optional<Step> to;  // nothing: to its end
     };
     const struct {
@@ -172,6 +186,7 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
         Outcome a, b;
         QByteArray file;
         QString name = QStringLiteral("P.mdb");  // of the file saved
+        bool locks = true;                       // the file system gives locks
     } cases[] = {
         {"A comes while B removes a leftover, and stops before its rename",
          ReplacingFile::Sync::ToDisk,
@@ -217,6 +232,16 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
          {false, kBusy},
          "A",
          QString(250, QLatin1Char('a')) + QStringLiteral(".mdb")},
+        {"Without locks, B meets A's partial file while A stops before its rename, and makes its own under the next "
+         "name",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'A', Step::Renaming}, {'B', Step::Locking}, {'A', {}}, {'B', {}}},
+         {true, {}},
+         {true, {}},
+         "B",
+         QStringLiteral("P.mdb"),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,8 +258,8 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
             ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
             leftover.write("half");
         }
-        SteppedSave a(target, c.sync, "A");
-        SteppedSave b(target, c.sync, "B");
+        SteppedSave a(target, c.sync, c.locks, "A");
+        SteppedSave b(target, c.sync, c.locks, "B");
         for (const Move& move : c.moves)
             (move.save == 'A' ? a : b).RunTo(move.to);
         EXPECT_EQ(Inherited(dir.path()), "");  // a save stopped part way passes no lock on
@@ -281,9 +306,13 @@ TEST(TwoSaves, SeveralProcessesSavingOneFileNeverLeaveItEmptyOrTornNorTakeEachOt
     const struct {
         ReplacingFile::Sync sync;
         int saves;  // by each saver
-    } cases[] = {{ReplacingFile::Sync::NotForced, 40}, {ReplacingFile::Sync::ToDisk, 10}};
+        bool locks;
+    } cases[] = {{ReplacingFile::Sync::NotForced, 40, true},
+                 {ReplacingFile::Sync::ToDisk, 10, true},
+                 {ReplacingFile::Sync::NotForced, 40, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sync == ReplacingFile::Sync::ToDisk ? "forced to disk" : "not forced to disk");
+        SCOPED_TRACE(c.locks ? "with locks" : "without locks");
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString target = dir.filePath(QStringLiteral("P.mdb"));
@@ -302,10 +331,13 @@ TEST(TwoSaves, SeveralProcessesSavingOneFileNeverLeaveItEmptyOrTornNorTakeEachOt
                 ::close(reports[0]);
                 for (int save = 0; save < c.saves; ++save) {
                     Report report{saver * 1000 + save, false, false, -1};
-                    SteppedFile file(target, c.sync, [&](Step step) {
-                        if (step == Step::Renamed)
-                            report.seenRenamed = SaveOf(ReadAll(target));
-                    });
+                    SteppedFile file(
+                        target, c.sync,
+                        [&](Step step) {
+                            if (step == Step::Renamed)
+                                report.seenRenamed = SaveOf(ReadAll(target));
+                        },
+                        c.locks);
                     const Outcome outcome = Save(file, Payload(saver, save));
                     report.saved = outcome.saved;
                     report.busy = outcome.reason == kBusy;
