@@ -311,7 +311,10 @@ int ReplacingFile::TakeName(const QByteArray& partial)
     // Without locks the file is kept: no save without locks removes it, and one with locks that does is found out
     // by SetAside.
     if (const int locked = Lock(fd); locked != 0 && locked != ENOLCK) {
-        ::close(fd);  // another save holds it for a leftover and removes it
+        // Busy: another save holds it for a leftover and removes it. Otherwise it cannot be locked, and it goes.
+        if (locked != EBUSY && UnderName(partial, fd) == Under::TheFile)
+            ::unlink(partial.constData());
+        ::close(fd);
         return locked;
     }
     if (UnderName(partial, fd) != Under::TheFile) {

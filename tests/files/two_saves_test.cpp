@@ -188,6 +188,7 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
         QByteArray file;
         QString name = QStringLiteral("P.mdb");  // of the file saved
         QByteArray locks = "AB";                 // the saves that the file system gives locks
+        int noLock = ENOLCK;                     // what the lock of any other save fails with
     } cases[] = {
         {"A comes while B removes a leftover, and stops before its rename",
          ReplacingFile::Sync::ToDisk,
@@ -260,6 +261,16 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
          "B",
          QStringLiteral("P.mdb"),
          "B"},
+        {"Neither save can lock its partial file for an error of the disk: each is told so and leaves nothing",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'A', {}}, {'B', {}}},
+         {false, QStringLiteral("ディスクの読み書きでエラーが発生しました。")},
+         {false, QStringLiteral("ディスクの読み書きでエラーが発生しました。")},
+         "old",
+         QStringLiteral("P.mdb"),
+         "",
+         EIO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,8 +287,8 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
             ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
             leftover.write("half");
         }
-        SteppedSave a(target, c.sync, c.locks.contains('A') ? 0 : ENOLCK, "A");
-        SteppedSave b(target, c.sync, c.locks.contains('B') ? 0 : ENOLCK, "B");
+        SteppedSave a(target, c.sync, c.locks.contains('A') ? 0 : c.noLock, "A");
+        SteppedSave b(target, c.sync, c.locks.contains('B') ? 0 : c.noLock, "B");
         for (const Move& move : c.moves)
             (move.save == 'A' ? a : b).RunTo(move.to);
         EXPECT_EQ(Inherited(dir.path()), "");  // a save stopped part way passes no lock on
