@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -88,16 +89,27 @@ QByteArray OwnPath(const QByteArray& path)
     return path.left(start) + TaggedName(path.mid(start), tag);
 }
 
-// Whether an entry of a folder bears a name that OwnPath gives the partial file of a target of that name.
-bool IsOwnName(const QByteArray& entry, const QByteArray& name)
-{
-    const QByteArray like = TaggedName(name, QByteArray(kOwnTagLength, '0'));
-    const qsizetype tag = like.size() - kOwnTagLength - (qsizetype(sizeof kPartialEnding) - 1);
-    if (entry.size() != like.size() || !entry.startsWith(like.left(tag)) || !entry.endsWith(kPartialEnding))
-        return false;
-    return std::all_of(entry.begin() + tag, entry.begin() + tag + kOwnTagLength,
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
+// The names OwnPath gives the partial files of a target of one name: the same start and ending, a tag of
+// kOwnTagLength hexadecimal digits between.
+class OwnNames {
+public:
+    explicit OwnNames(const QByteArray& name) : like_(TaggedName(name, QByteArray(kOwnTagLength, '0')))
+    {
+        tagStart_ = like_.size() - kOwnTagLength - (qsizetype(sizeof kPartialEnding) - 1);
+    }
+
+    bool Match(const QByteArray& entry) const
+    {
+        if (entry.size() != like_.size() || !entry.startsWith(like_.left(tagStart_)) || !entry.endsWith(kPartialEnding))
+            return false;
+        return std::all_of(entry.begin() + tagStart_, entry.begin() + tagStart_ + kOwnTagLength,
+                           [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    }
+
+private:
+    QByteArray like_;
+    qsizetype tagStart_ = 0;
+};
 
 // The paths beside the file at path that bear names OwnPath gives its partial files: the folder's names are read,
 // none of its files looked at.
@@ -108,8 +120,9 @@ QList<QByteArray> OwnPathsBeside(const QByteArray& path)
     if (folder == nullptr)
         return found;
     const qsizetype start = NameStart(path);
+    const OwnNames own(path.mid(start));
     while (const dirent* entry = ::readdir(folder)) {
-        if (IsOwnName(entry->d_name, path.mid(start)))
+        if (own.Match(QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name)))))
             found << path.left(start) + entry->d_name;
     }
     ::closedir(folder);
@@ -540,6 +553,10 @@ void ReplacingFile::RemoveLaterLeftovers()
 {
     for (int choice = choice_ + 1; choice < kPartialNames; ++choice)
         RemoveLeftover(PartialPath(real_, choice));
+    // Only for files kept on disk: the folder of a work file written by the thousand (a page image) is not read
+    // after each of them, and its leftovers go with the folder's work files.
+    if (sync_ != Sync::ToDisk)
+        return;
     for (const QByteArray& own : OwnPathsBeside(real_))
         RemoveLeftover(own);
 }

@@ -428,8 +428,8 @@ TEST(TwoSaves, SeveralProcessesSavingOneFileNeverLeaveItEmptyOrTornNorTakeEachOt
         if (c.locking > 0 && c.locking < kSavers) {
             // A save with locks gives up its partial file when it finds it gone, which it is for an instant while a
             // save without locks has it aside: that file is left, under the partial name or the other's own, for the
-            // next save with locks to remove.
-            ReplacingFile last(target, c.sync);
+            // next save with locks of a file kept on disk to remove.
+            ReplacingFile last(target, ReplacingFile::Sync::ToDisk);
             EXPECT_TRUE(Save(last, Payload(0, 1)).saved);
         }
         EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("P.mdb")});
