@@ -4,9 +4,12 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -32,7 +35,10 @@ constexpr char kPartialEnding[] = "~";
 // ".a.mdb.1f0c39e2~". Such a name is kShortName bytes long at most, or as long as the target's name once that is
 // longer, so that it fits wherever the target's name fits: a target's name of up to kShortName − 11 bytes is kept
 // whole, a longer one cut (a character kept whole). Saves of one file meet only where they cut its name alike.
+// The name a save sets its partial file aside under (see SetAside) is made alike, with a random tag of
+// kOwnTagLength digits.
 constexpr qsizetype kTagLength = 8;
+constexpr qsizetype kOwnTagLength = 16;
 constexpr qsizetype kShortName = 32;
 
 qsizetype NameStart(const QByteArray& path) { return path.lastIndexOf('/') + 1; }
@@ -45,6 +51,16 @@ QByteArray FolderOf(const QByteArray& path)
     return start == 1 ? QByteArrayLiteral("/") : path.left(start - 1);
 }
 
+// The start of a target's name, the tag and the ending (see kShortName).
+QByteArray TaggedName(const QByteArray& name, const QByteArray& tag)
+{
+    const qsizetype added = 2 + tag.size() + qsizetype(sizeof kPartialEnding) - 1;  // the dots, tag and ending
+    qsizetype kept = std::min(name.size(), std::max(name.size(), kShortName) - added);
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;  // a character is kept whole
+    return '.' + name.left(kept) + '.' + tag + kPartialEnding;
+}
+
 // The name of the partial file for a target's name (see PartialPathFor).
 QByteArray PartialName(const QByteArray& name, int choice)
 {
@@ -54,11 +70,7 @@ QByteArray PartialName(const QByteArray& name, int choice)
     const QByteArray tag = QCryptographicHash::hash(name + '/' + QByteArray::number(choice), QCryptographicHash::Sha256)
                                .toHex()
                                .left(kTagLength);
-    const qsizetype added = 2 + tag.size() + qsizetype(sizeof kPartialEnding) - 1;  // the dots, tag and ending
-    qsizetype kept = std::min(name.size(), std::max(name.size(), kShortName) - added);
-    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
-        --kept;  // a character is kept whole
-    return '.' + name.left(kept) + '.' + tag + kPartialEnding;
+    return TaggedName(name, tag);
 }
 
 // The path of the partial file for the file at path, under the name of that choice.
@@ -66,6 +78,66 @@ QByteArray PartialPath(const QByteArray& path, int choice)
 {
     const qsizetype start = NameStart(path);
     return path.left(start) + PartialName(path.mid(start), choice);
+}
+
+// A name for the partial file of the file at path that no other save comes to (see SetAside).
+QByteArray OwnPath(const QByteArray& path)
+{
+    const qsizetype start = NameStart(path);
+    const QByteArray tag =
+        QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(kOwnTagLength, '0');
+    return path.left(start) + TaggedName(path.mid(start), tag);
+}
+
+// The names OwnPath gives the partial files of a target of one name: the same start and ending, a tag of
+// kOwnTagLength hexadecimal digits between.
+class OwnNames {
+public:
+    explicit OwnNames(const QByteArray& name) : like_(TaggedName(name, QByteArray(kOwnTagLength, '0')))
+    {
+        tagStart_ = like_.size() - kOwnTagLength - (qsizetype(sizeof kPartialEnding) - 1);
+    }
+
+    bool Match(const QByteArray& entry) const
+    {
+        if (entry.size() != like_.size() || !entry.startsWith(like_.left(tagStart_)) || !entry.endsWith(kPartialEnding))
+            return false;
+        return std::all_of(entry.begin() + tagStart_, entry.begin() + tagStart_ + kOwnTagLength,
+                           [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    }
+
+private:
+    QByteArray like_;
+    qsizetype tagStart_ = 0;
+};
+
+// The paths beside the file at path that bear names OwnPath gives its partial files: the folder's names are read,
+// none of its files looked at.
+QList<QByteArray> OwnPathsBeside(const QByteArray& path)
+{
+    QList<QByteArray> found;
+    DIR* folder = ::opendir(FolderOf(path).constData());
+    if (folder == nullptr)
+        return found;
+    const qsizetype start = NameStart(path);
+    const OwnNames own(path.mid(start));
+    while (const dirent* entry = ::readdir(folder)) {
+        if (own.Match(QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name)))))
+            found << path.left(start) + entry->d_name;
+    }
+    ::closedir(folder);
+    return found;
+}
+
+// Renames, where the file system can, without replacing what came under the new name meanwhile: 0, or why not.
+// Where it cannot (NFS), the rename replaces.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 // Why a name of the partial file cannot be used, where another name may serve: too long for the folder, a
@@ -203,19 +275,21 @@ bool ReplacingFile::StartPartial()
 }
 
 // Two saves of one file (a project shared in a folder) never lose it, because a partial file is locked from
-// just after it is made until after it is renamed into place or removed, and a save removes a file under a
-// partial file's name only while it holds that file's lock and sees the name still naming it:
-// - no save removes the partial file of a save under way, so its name still names that save's own file when
-//   the save renames it, and the rename by name moves that file and no other;
+// just after it is made until after it is renamed into place or removed, a save removes a file under a partial
+// file's name only while it holds that file's lock and sees the name still naming it, and a save renames over
+// the target only its own file, set aside under a name no other save comes to (see SetAside):
+// - no save removes the partial file of a save under way whose lock it sees;
 // - a save that meets another's partial file, locked or made under the name after it looked, is busy;
 // - a save that found the name free and made its file, and another that took that file for a leftover in the
 //   instant before its lock, cannot both go on: the second removes it only holding its lock, and the first sees
 //   its name no longer naming its file once it has the lock.
 // The names are tried in turn until one is taken; a save under way under one of them makes this one busy.
-// Where the file system has no locks, no partial file is removed, as nothing proves its save over: each save's
-// name still names its own file at its rename, a save that meets another's partial file takes the next name,
-// and of two saves the later replaces the earlier. A killed save's partial file then stays until removed by
-// hand. Locks that reach only the computer that takes them cannot be told from working ones.
+// Where the file system has no locks, no partial file is removed, as nothing proves its save over: a save that
+// meets another's partial file takes the next name, and of two saves the later replaces the earlier. A killed
+// save's partial file then stays until removed by hand. Where a save's lock does not reach another save (that
+// one's computer has locks and this one's none, or locks reach only the computer that takes them), the other
+// may remove this save's partial file as a leftover and make its own under the name: this save finds another's
+// file when it sets its own aside, and is busy.
 bool ReplacingFile::TakePartialName()
 {
     int told = 0;
@@ -247,9 +321,13 @@ int ReplacingFile::TakeName(const QByteArray& partial)
     if (fd < 0)
         return errno == EEXIST ? EBUSY : errno;
     Reached(Step::Locking);
-    // Without locks the file is this save's all the same: no other save removes it.
+    // Without locks the file is kept: no save without locks removes it, and one with locks that does is found out
+    // by SetAside.
     if (const int locked = Lock(fd); locked != 0 && locked != ENOLCK) {
-        ::close(fd);  // another save holds it for a leftover and removes it
+        // Busy: another save holds it for a leftover and removes it. Otherwise it cannot be locked, and it goes.
+        if (locked != EBUSY && UnderName(partial, fd) == Under::TheFile)
+            ::unlink(partial.constData());
+        ::close(fd);
         return locked;
     }
     if (UnderName(partial, fd) != Under::TheFile) {
@@ -294,18 +372,46 @@ int ReplacingFile::RemoveLeftover(const QByteArray& partial)
     return reason;
 }
 
-// Whether the partial file's name still names the file this object wrote. Among saves it always does (see
-// TakePartialName); a user or another program may still have moved it.
-bool ReplacingFile::PartialIsOurs() const { return fd_ >= 0 && UnderName(partial_, fd_) == Under::TheFile; }
+// Moves the partial file to a name no other save comes to, so that what is renamed over the target, or removed,
+// under that name is this save's own file: where a save's lock does not reach another (see TakePartialName), the
+// other may have removed its partial file and made its own under the name. 0 once this save's file is under its
+// own name (aside_), EBUSY when the file under the partial name was another's, or why the rename failed.
+// A save killed between this rename and the next leaves its whole file under its own name, beside a target it did
+// not replace; a later save removes it once it can lock it (see RemoveLaterLeftovers).
+int ReplacingFile::SetAside()
+{
+    if (!aside_.isEmpty())  // removed as a leftover by a save this one's lock does not reach, or moved by hand
+        return UnderName(aside_, fd_) == Under::TheFile ? 0 : EBUSY;
+    const QByteArray own = OwnPath(real_);
+    if (const int reason = RenameNoReplace(partial_, own); reason != 0)
+        return reason == ENOENT ? EBUSY : reason;  // removed as a leftover, and nothing made under the name since
+    if (UnderName(own, fd_) == Under::TheFile) {
+        aside_ = own;
+        return 0;
+    }
+    // Another save's file: given back, that save finds it under its name. A third save's file that came under the
+    // name meanwhile stays (or, where the file system cannot refuse, is replaced, and that save fails); the file
+    // here then stays, its save, its name not naming its file, fails, and a later save removes it as a leftover.
+    RenameNoReplace(own, partial_);
+    partial_.clear();  // this save's file is under no name it knows
+    return EBUSY;
+}
 
-// The partial file is removed while still locked, and only while its name still names it: once the lock goes,
-// another save may take the name.
+// Whether the partial file's name still names the file this object wrote. A save whose lock does not reach
+// another's may find it not (see TakePartialName); so may one whose file a user or another program moved.
+bool ReplacingFile::PartialIsOurs() const
+{
+    return fd_ >= 0 && !partial_.isEmpty() && UnderName(partial_, fd_) == Under::TheFile;
+}
+
+// The partial file is removed while still locked, and only once set aside as this save's own: once the lock goes,
+// another save may take the name. A file plainly another's is not moved at all.
 void ReplacingFile::RemovePartial()
 {
     if (fd_ < 0)
         return;
-    if (PartialIsOurs())
-        ::unlink(partial_.constData());
+    if ((!aside_.isEmpty() || PartialIsOurs()) && SetAside() == 0)
+        ::unlink(aside_.constData());
     ::close(fd_);
     fd_ = -1;
 }
@@ -414,12 +520,15 @@ bool ReplacingFile::Commit()
         }
     }
     if (failure_ == 0 && !PartialIsOurs())
-        Fail(EBUSY);  // moved by someone outside these saves: whatever is under the name now is not this save's
+        Fail(EBUSY);  // removed as a leftover by a save this one's lock does not reach, or moved by hand
     if (failure_ == 0) {
         Reached(Step::Renaming);
-        if (std::rename(partial_.constData(), real_.constData()) != 0) {
-            const int reason = errno;
-            Fail(PartialIsOurs() ? reason : EBUSY);
+        if (const int reason = SetAside(); reason != 0) {
+            Fail(reason);
+        } else {
+            Reached(Step::SetAside);
+            if (std::rename(aside_.constData(), real_.constData()) != 0)
+                Fail(errno == ENOENT ? EBUSY : errno);  // as in SetAside, removed as a leftover
         }
     }
     if (failure_ != 0) {
@@ -437,11 +546,19 @@ bool ReplacingFile::Commit()
 }
 
 // The search for a name stops at the first that serves, so a killed save's partial file under a later name is
-// removed here, once this save is in place. What cannot be removed stays, and the save has succeeded all the same.
+// removed here, once this save is in place; so is one that a save killed before its rename had set aside under
+// its own name, which no save comes to but by reading the folder's names. What cannot be removed stays, and the
+// save has succeeded all the same.
 void ReplacingFile::RemoveLaterLeftovers()
 {
     for (int choice = choice_ + 1; choice < kPartialNames; ++choice)
         RemoveLeftover(PartialPath(real_, choice));
+    // Only for files kept on disk: the folder of a work file written by the thousand (a page image) is not read
+    // after each of them, and its leftovers go with the folder's work files.
+    if (sync_ != Sync::ToDisk)
+        return;
+    for (const QByteArray& own : OwnPathsBeside(real_))
+        RemoveLeftover(own);
 }
 
 // The rename is written to disk with the folder: until then a crash may bring the old file back. The new

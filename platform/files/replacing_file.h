@@ -48,10 +48,10 @@ public:
     // Ends the writing; the partial file waits for Commit or Discard. A writer that closes its device when
     // it is done (a PDF engine) does not decide whether the file is put in place.
     void close() override;
-    // Puts the file in place, and then removes what killed saves left under the later partial names; false
-    // when any write or any step of the commit failed, the partial file then removed and the target untouched.
-    // A disk that fails to write the folder after the rename is told too: the new file is in place, but a crash
-    // could still bring the old one back.
+    // Puts the file in place, and then removes what killed saves left under the later partial names or set aside
+    // under names of their own; false when any write or any step of the commit failed, the partial file then
+    // removed and the target untouched. A disk that fails to write the folder after the rename is told too: the
+    // new file is in place, but a crash could still bring the old one back.
     bool Commit();
     // Removes the partial file; the target stays as it was.
     void Discard();
@@ -79,7 +79,8 @@ protected:
         RemovingLeftover,  // a leftover partial file is locked and still under its name; it is removed next
         Creating,          // the name is free; the partial file is made under it next
         Locking,           // the partial file is made, not yet locked
-        Renaming,          // written, closed and still locked: it is renamed over the target next
+        Renaming,          // written, closed and still locked: it is set aside under this save's own name next
+        SetAside,          // under this save's own name, still locked: it is renamed over the target next
         Renamed,           // in place, still locked
     };
     virtual void Reached(Step) {}
@@ -91,6 +92,7 @@ private:
     int RemoveLeftover(const QByteArray& partial);
     int Lock(int fd);
     void RemoveLaterLeftovers();
+    int SetAside();
     bool PartialIsOurs() const;
     void RemovePartial();
     bool WriteAll(const char* data, qint64 size);
@@ -101,7 +103,8 @@ private:
 
     QString target_;      // as the caller named it, for messages
     QByteArray real_;     // the file replaced: the target past its links
-    QByteArray partial_;  // empty until open has made it
+    QByteArray partial_;  // empty until open has made it, and once another save's file came under its name
+    QByteArray aside_;    // this save's own name for the partial file, once it is set aside there
     int choice_ = -1;     // of the partial file's name
     Sync sync_;
     int fd_ = -1;          // the partial file, locked; after the close that ends the writing, the lock alone

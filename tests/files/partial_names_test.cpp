@@ -1,8 +1,8 @@
 // A file is saved when the hidden name of its partial file cannot be used: the target's name leaves no room for
 // it, or something under it is not this save's to remove. Another name that is still a partial file's is taken,
-// and whatever stood under the hidden name is left as it was. A save that found the name before free removes
-// what killed saves left under the later names. When no name serves, the reason told is one that holds for the
-// whole folder before one that holds for a single name.
+// and whatever stood under the hidden name is left as it was. A save removes what killed saves left under the
+// partial names after its own, or had set aside under names of their own. When no name serves, the reason told is
+// one that holds for the whole folder before one that holds for a single name.
 #include "files/save_outcome.h"
 #include "platform/files/replacing_file.h"
 
@@ -151,6 +151,17 @@ TEST(PartialNames, AFileIsSavedUnderAnotherPartialNameWhenTheHiddenOneCannotBeUs
              QDir().mkdir(ReplacingFile::PartialPathFor(target, 2));
              Write(ReplacingFile::PartialPathFor(target, 3), "half");
              return QStringList{QFileInfo(ReplacingFile::PartialPathFor(target, 2)).fileName()};
+         },
+         {true, {}}},
+        {"a killed save's file set aside under a name of its own, and one of another file's save",
+         QStringLiteral("P.mdb"),
+         0755,
+         false,
+         [](const QString& target) {
+             const QDir folder = QFileInfo(target).dir();
+             Write(folder.filePath(QStringLiteral(".P.mdb.0123456789abcdef~")), "whole");
+             Write(folder.filePath(QStringLiteral(".Q.mdb.0123456789abcdef~")), "whole");
+             return QStringList{QStringLiteral(".Q.mdb.0123456789abcdef~")};
          },
          {true, {}}},
         {"links under every partial name",

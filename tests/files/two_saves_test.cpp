@@ -1,8 +1,9 @@
 // Two saves of one shared file at once never lose it: a save that reports success has put its own bytes in the
 // file, one that reports failure has put none there and says the file is in use, and a reader never finds the
-// file empty or torn. Among saves, one that is busy is told so when it opens, before it has written anything.
-// On a file system without locks both saves may succeed, the later replacing the earlier; the file is still
-// never lost.
+// file empty or torn. Among saves with locks, one that is busy is told so when it opens, before it has written
+// anything. Both saves may succeed, the later replacing the earlier, on a file system without locks or when one
+// comes in the instant the other's file is on its way into place; the file is still never lost, nor where one save
+// has locks and the other none.
 //
 // Each save runs on a thread of its own and is stopped at the named steps of a save, so that the other comes
 // between exactly there; then several processes save the same file over and over while this one reads it.
@@ -37,13 +38,13 @@ namespace {
 
 const QString kBusy = QStringLiteral("ファイルが使用中です。");
 
-// A file whose save calls a hook at each step where another save may come between; on a file system without
-// locks, if so told.
+// A file whose save calls a hook at each step where another save may come between; where so told, every lock
+// it takes fails with that error (ENOLCK: a file system without locks).
 class SteppedFile : public ReplacingFile {
 public:
     using ReplacingFile::Step;
-    SteppedFile(const QString& target, Sync sync, std::function<void(Step)> hook, bool locks = true)
-        : ReplacingFile(target, sync), m_hook(std::move(hook)), m_locks(locks)
+    SteppedFile(const QString& target, Sync sync, std::function<void(Step)> hook, int lockError = 0)
+        : ReplacingFile(target, sync), m_hook(std::move(hook)), m_lockError(lockError)
     {}
 
     bool open(OpenMode mode) override
@@ -57,15 +58,15 @@ protected:
     void Reached(Step step) override { m_hook(step); }
     int LockFile(int fd) override
     {
-        if (m_locks)
+        if (m_lockError == 0)
             return ReplacingFile::LockFile(fd);
-        errno = ENOLCK;
+        errno = m_lockError;
         return -1;
     }
 
 private:
     std::function<void(Step)> m_hook;
-    bool m_locks;
+    int m_lockError;
     bool m_opened = false;
 };
 using Step = SteppedFile::Step;
@@ -73,8 +74,8 @@ using Step = SteppedFile::Step;
 // A save on a thread of its own that goes on only as far as the test lets it.
 class SteppedSave {
 public:
-    SteppedSave(const QString& target, ReplacingFile::Sync sync, bool locks, const QByteArray& bytes)
-        : m_target(target), m_sync(sync), m_locks(locks), m_bytes(bytes)
+    SteppedSave(const QString& target, ReplacingFile::Sync sync, int lockError, const QByteArray& bytes)
+        : m_target(target), m_sync(sync), m_lockError(lockError), m_bytes(bytes)
     {}
     ~SteppedSave()
     {
@@ -121,7 +122,7 @@ private:
                 m_changed.notify_all();
                 m_changed.wait(lock, [this] { return m_running; });
             },
-            m_locks);
+            m_lockError);
         const Outcome outcome = Save(file, m_bytes);
         std::lock_guard lock(m_mutex);
         m_outcome = outcome;
@@ -133,7 +134,7 @@ private:
 
     const QString m_target;
     const ReplacingFile::Sync m_sync;
-    const bool m_locks;
+    const int m_lockError;
     const QByteArray m_bytes;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -186,7 +187,8 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
         Outcome a, b;
         QByteArray file;
         QString name = QStringLiteral("P.mdb");  // of the file saved
-        bool locks = true;                       // the file system gives locks
+        QByteArray locks = "AB";                 // the saves that the file system gives locks
+        int noLock = ENOLCK;                     // what the lock of any other save fails with
     } cases[] = {
         {"A comes while B removes a leftover, and stops before its rename",
          ReplacingFile::Sync::ToDisk,
@@ -224,6 +226,13 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
          {true, {}},
          {false, kBusy},
          "A"},
+        {"B finds the name free while A has set its partial file aside, and saves before A's rename",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'A', Step::SetAside}, {'B', {}}, {'A', {}}},
+         {true, {}},
+         {true, {}},
+         "A"},
         {"B comes while A stops before its rename, the name too long for the hidden partial name",
          ReplacingFile::Sync::ToDisk,
          false,
@@ -241,7 +250,27 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
          {true, {}},
          "B",
          QStringLiteral("P.mdb"),
-         false},
+         ""},
+        {"A without locks stops before its rename; B with locks takes A's partial file for a leftover and makes its "
+         "own under the name",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'A', Step::Renaming}, {'B', Step::Locking}, {'A', {}}, {'B', {}}},
+         {false, kBusy},
+         {true, {}},
+         "B",
+         QStringLiteral("P.mdb"),
+         "B"},
+        {"Neither save can lock its partial file for an error of the disk: each is told so and leaves nothing",
+         ReplacingFile::Sync::ToDisk,
+         false,
+         {{'A', {}}, {'B', {}}},
+         {false, QStringLiteral("ディスクの読み書きでエラーが発生しました。")},
+         {false, QStringLiteral("ディスクの読み書きでエラーが発生しました。")},
+         "old",
+         QStringLiteral("P.mdb"),
+         "",
+         EIO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -258,15 +287,20 @@ TEST(TwoSaves, WhicheverStepTheOtherComesBetweenTheFileHoldsTheBytesOfTheSaveTha
             ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
             leftover.write("half");
         }
-        SteppedSave a(target, c.sync, c.locks, "A");
-        SteppedSave b(target, c.sync, c.locks, "B");
+        SteppedSave a(target, c.sync, c.locks.contains('A') ? 0 : c.noLock, "A");
+        SteppedSave b(target, c.sync, c.locks.contains('B') ? 0 : c.noLock, "B");
         for (const Move& move : c.moves)
             (move.save == 'A' ? a : b).RunTo(move.to);
         EXPECT_EQ(Inherited(dir.path()), "");  // a save stopped part way passes no lock on
         EXPECT_EQ(a.Result(), c.a);
         EXPECT_EQ(b.Result(), c.b);
-        EXPECT_EQ(a.Opened(), c.a.saved);
-        EXPECT_EQ(b.Opened(), c.b.saved);
+        // A save with locks that is busy is told so when it opens; one without may be told only at its commit.
+        if (c.locks.contains('A')) {
+            EXPECT_EQ(a.Opened(), c.a.saved);
+        }
+        if (c.locks.contains('B')) {
+            EXPECT_EQ(b.Opened(), c.b.saved);
+        }
         EXPECT_EQ(ReadAll(target), c.file);
         EXPECT_EQ(Entries(dir.path()), QStringList{c.name});
     }
@@ -305,14 +339,15 @@ TEST(TwoSaves, SeveralProcessesSavingOneFileNeverLeaveItEmptyOrTornNorTakeEachOt
 {
     const struct {
         ReplacingFile::Sync sync;
-        int saves;  // by each saver
-        bool locks;
-    } cases[] = {{ReplacingFile::Sync::NotForced, 40, true},
-                 {ReplacingFile::Sync::ToDisk, 10, true},
-                 {ReplacingFile::Sync::NotForced, 40, false}};
+        int saves;    // by each saver
+        int locking;  // savers that the file system gives locks, the others none
+    } cases[] = {{ReplacingFile::Sync::NotForced, 40, kSavers},
+                 {ReplacingFile::Sync::ToDisk, 10, kSavers},
+                 {ReplacingFile::Sync::NotForced, 40, 0},
+                 {ReplacingFile::Sync::NotForced, 40, kSavers / 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sync == ReplacingFile::Sync::ToDisk ? "forced to disk" : "not forced to disk");
-        SCOPED_TRACE(c.locks ? "with locks" : "without locks");
+        SCOPED_TRACE(std::to_string(c.locking) + " savers with locks");
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString target = dir.filePath(QStringLiteral("P.mdb"));
@@ -337,7 +372,7 @@ TEST(TwoSaves, SeveralProcessesSavingOneFileNeverLeaveItEmptyOrTornNorTakeEachOt
                             if (step == Step::Renamed)
                                 report.seenRenamed = SaveOf(ReadAll(target));
                         },
-                        c.locks);
+                        saver <= c.locking ? 0 : ENOLCK);
                     const Outcome outcome = Save(file, Payload(saver, save));
                     report.saved = outcome.saved;
                     report.busy = outcome.reason == kBusy;
@@ -390,6 +425,13 @@ TEST(TwoSaves, SeveralProcessesSavingOneFileNeverLeaveItEmptyOrTornNorTakeEachOt
         for (const int id : read)
             EXPECT_TRUE(saved.contains(id)) << id << " read, but that save reported failure";
         EXPECT_TRUE(saved.contains(SaveOf(ReadAll(target))));
+        if (c.locking > 0 && c.locking < kSavers) {
+            // A save with locks gives up its partial file when it finds it gone, which it is for an instant while a
+            // save without locks has it aside: that file is left, under the partial name or the other's own, for the
+            // next save with locks of a file kept on disk to remove.
+            ReplacingFile last(target, ReplacingFile::Sync::ToDisk);
+            EXPECT_TRUE(Save(last, Payload(0, 1)).saved);
+        }
         EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("P.mdb")});
     }
 }
