@@ -208,6 +208,23 @@ TEST(CollapseMechanism, EqualRatiosReduceThePlasticMoment)
     }
 }
 
+// □-300×300×12 of BCR295 (F = 295) with corner radius r, its Zp and Mp as given, under the axial force N
+// alone.
+CollapseInputs Box300(std::int16_t pattern, float r, float Zp, float Mp, float N)
+{
+    CollapseInputs in = HColumn();
+    in.ColumnType = pattern;
+    in.D = in.W = 300;
+    in.t1 = in.t2 = 12;
+    in.r = r;
+    in.F = 295;
+    in.Zp = Zp;
+    in.Mp = Mp;
+    in.NL = N;
+    in.NE = 0;
+    return in;
+}
+
 TEST(CollapseMechanism, BoxColumnSpendsItsWebsOnTheAxialForceFirst)
 {
     // □-300×300×12 r30 of BCR295: A = 13,330, Ny = 3,932, Aw/A = 5,760 / 13,330 = 0.43, Mp = 41,890. A
@@ -228,16 +245,7 @@ TEST(CollapseMechanism, BoxColumnSpendsItsWebsOnTheAxialForceFirst)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.N);
-        CollapseInputs in = HColumn();
-        in.ColumnType = 7;
-        in.D = in.W = 300;
-        in.t1 = in.t2 = 12;
-        in.r = 30;
-        in.F = 295;
-        in.Zp = 1420;
-        in.Mp = 41890;
-        in.NL = row.N;
-        in.NE = 0;
+        const CollapseInputs in = Box300(7, 30, 1420, 41890, row.N);
         const CollapseResult r = FirstColumn(in);
         EXPECT_EQ(r.Ny, 3932);
         EXPECT_FLOAT_EQ(*r.WebRatio, 0.43f);
@@ -250,17 +258,7 @@ TEST(CollapseMechanism, BoxColumnSpendsItsWebsOnTheAxialForceFirst)
     }
 
     // Corners of half the box leave no straight web: the flange formula would pass Mp and is held to it.
-    CollapseInputs round = HColumn();
-    round.ColumnType = 5;
-    round.D = round.W = 300;
-    round.t1 = round.t2 = 12;
-    round.r = 150;
-    round.F = 295;
-    round.Zp = 995;
-    round.Mp = 29352;
-    round.NL = 100;
-    round.NE = 0;
-    const CollapseResult r = FirstColumn(round);
+    const CollapseResult r = FirstColumn(Box300(5, 150, 995, 29352, 100));
     EXPECT_EQ(r.Branch, MpcBranch::BoxFlanges);
     EXPECT_EQ(*r.MpcFormula, 44683);  // (3,203 − 100) × 288 / 2 / 10
     EXPECT_TRUE(r.MpcHeldToMp());
